@@ -1,0 +1,55 @@
+#include "app/Program.h"
+
+#include "app/UserFiles.h"
+#include "platform/Account.h"
+#include "settings/SettingsFile.h"
+#include "ui/main/frmMain.h"
+
+#include <QCoreApplication>
+
+namespace kolvex {
+
+Program::Program(QString programFolder, QObject* parent) : QObject(parent), m_programFolder(std::move(programFolder)) {}
+
+Program::~Program() = default;
+
+bool Program::StartProgram() {
+    try {
+        const std::optional<QString> account = accountName();
+        if (!account)
+            m_prompter.error(QStringLiteral("ユーザー名が取得できません"), programTitle());
+        const UserFiles files = userFilesFor(m_programFolder, account.value_or(QString()));
+        ensureSettingsFile(files);
+        m_ini.setFileName(files.settingsFile);
+        m_ini.setSection(settingsSection());
+        loadSettings(m_ini, m_settings);
+        m_settings.system.SettingsPath = files.settingsFile;
+
+        m_errorLog = std::make_unique<ErrorLog>(files.userFolder, m_clock);
+        m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
+                                                            m_ini, m_settings, files.programFolder, files.userFolder});
+        m_mainWindow = std::make_unique<frmMain>(*m_context);
+        m_mainWindow->setEndHandler([this] { EndProgram(); });
+        m_prompter.setParentWindow(m_mainWindow.get());
+        m_mainWindow->show();
+        return true;
+    } catch (const KolvexError& e) {
+        m_prompter.error(e.failure().description, programTitle());
+    } catch (const std::exception&) {
+        m_prompter.error(failureOf(FailureKind::Internal).description, programTitle());
+    }
+    return false;
+}
+
+void Program::EndProgram() {
+    if (m_ending || !m_context)
+        return;
+    m_ending = true;
+    if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
+        m_errorLog->write(QStringLiteral("frmMain"), QStringLiteral("Form_Unload"), failureOf(FailureKind::PermissionDenied));
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    QCoreApplication::quit();
+}
+
+}  // namespace kolvex

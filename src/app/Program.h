@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/DesktopLauncher.h"
+#include "platform/ErrorLog.h"
+#include "platform/LocalFileSystem.h"
+#include "settings/AppContext.h"
+#include "settings/Settings.h"
+#include "settings/cIniFile.h"
+#include "ui/common/WidgetPrompter.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace kolvex {
+
+class frmMain;
+
+// Start-up and exit: makes the shared objects, finds the account's folder and settings file,
+// loads every setting, shows the main window; at the end saves every setting in its order.
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Program(QString programFolder, QObject* parent = nullptr);
+    ~Program() override;
+
+    // False when start-up stopped at a failure (the user has been told); the program then ends.
+    bool StartProgram();
+    // Saves the settings and quits the event loop. Safe to call more than once.
+    void EndProgram();
+
+private:
+    QString m_programFolder;
+    LocalFileSystem m_fileSystem;
+    SystemClock m_clock;
+    WidgetPrompter m_prompter;
+    XdgDesktopLauncher m_launcher;
+    cIniFile m_ini;
+    Settings m_settings;
+    std::unique_ptr<ErrorLog> m_errorLog;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<frmMain> m_mainWindow;
+    bool m_ending = false;
+};
+
+}  // namespace kolvex

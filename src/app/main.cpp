@@ -1,0 +1,21 @@
+#include "app/Program.h"
+#include "app/TerminationSignals.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kolvex"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the program may live in the tray
+
+    kolvex::Program program(QCoreApplication::applicationDirPath());
+    kolvex::TerminationSignals signals;
+    QObject::connect(&signals, &kolvex::TerminationSignals::terminationRequested, &program, &kolvex::Program::EndProgram);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program,
+                     [&program](QSessionManager&) { program.EndProgram(); });
+
+    if (!program.StartProgram())
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,35 @@
+#include "platform/ErrorLog.h"
+
+#include "platform/PathNames.h"
+
+#include <QFile>
+
+namespace kolvex {
+namespace {
+
+QString field(QString text, int width) {
+    text.replace(u'\r', u' ').replace(u'\n', u' ');  // one failure, one line
+    return text.leftJustified(width, u' ', true);
+}
+
+}  // namespace
+
+QString errorLogLine(const QDateTime& when, const QString& moduleLabel, const QString& procedureLabel,
+                     const Failure& failure) {
+    return field(when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")), 25) + field(moduleLabel, 20)
+        + field(procedureLabel, 20) + field(QString::number(failure.number), 5) + field(failure.description, 50);
+}
+
+void WriteErrorLog(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
+                   const Failure& failure, const QDateTime& when) {
+    QFile file(folder + QStringLiteral("ErrorLog.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(errorLogLine(when, moduleLabel, procedureLabel, failure).toUtf8() + "\r\n");
+}
+
+void ErrorLog::write(const QString& moduleLabel, const QString& procedureLabel, const Failure& failure) const {
+    WriteErrorLog(withTrailingSlash(m_folder), moduleLabel, procedureLabel, failure, m_clock.now());
+}
+
+}  // namespace kolvex

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace kolvex {
+
+// One entry of a folder as the file-system service reports it. A symbolic link is reported as
+// a file (its own size and time), never as the folder it may point to.
+struct DirEntry {
+    QString path;  // full path: folder + "/" + name
+    QString name;
+    qint64 size = 0;
+    qint64 modifiedSecs = 0;  // seconds since the epoch
+
+    QDateTime modified() const { return QDateTime::fromSecsSinceEpoch(modifiedSecs); }
+};
+
+// Everything Kolvex does to files goes through this one service, so that tests can make chosen
+// paths fail and a dry run can report deletions without touching anything.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // A real folder; a link to a folder is not one.
+    virtual bool folderExists(const QString& path) const = 0;
+    // Any entry that is not a real folder: a file, a link (dangling or not), a device.
+    virtual bool fileExists(const QString& path) const = 0;
+    bool exists(const QString& path) const { return folderExists(path) || fileExists(path); }
+
+    // The direct files (links included) or direct subfolders of a folder, in the order the
+    // system lists them; std::nullopt when the folder cannot be read.
+    virtual std::optional<QList<DirEntry>> listFiles(const QString& folder) const = 0;
+    virtual std::optional<QList<DirEntry>> listFolders(const QString& folder) const = 0;
+
+    // Opens a file for reading without following a link; nullptr on failure.
+    virtual std::unique_ptr<QIODevice> openForReading(const QString& path) const = 0;
+
+    // Permanent deletion: read-only items too; a link goes as a link, its target stays.
+    virtual bool deleteFile(const QString& path) = 0;
+    virtual bool deleteFolder(const QString& path) = 0;  // with everything in it
+    // The user's trash; true when the item was taken.
+    virtual bool moveToTrash(const QString& path) = 0;
+
+    // Creates one folder level; true when it exists afterwards as a folder.
+    virtual bool createFolder(const QString& path) = 0;
+    // Moves never overwrite. A file crosses volumes by copy and delete (keeping its time);
+    // a folder moves by rename only.
+    virtual bool moveFile(const QString& from, const QString& to) = 0;
+    virtual bool moveFolder(const QString& from, const QString& to) = 0;
+
+    // Bytes available to the user on the volume that holds the path.
+    virtual std::optional<qint64> freeSpace(const QString& path) const = 0;
+    // Mount point of the volume that holds the path (or its nearest existing ancestor).
+    virtual QString volumeOf(const QString& path) const = 0;
+};
+
+// Passes every call to another service; a base for services that change a few of them.
+class ForwardingFileSystem : public FileSystem {
+public:
+    explicit ForwardingFileSystem(FileSystem& inner) : m_inner(inner) {}
+
+    bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
+    bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override { return m_inner.listFiles(folder); }
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override { return m_inner.listFolders(folder); }
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override { return m_inner.openForReading(path); }
+    bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
+    bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
+    bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
+    bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
+    bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
+    bool moveFolder(const QString& from, const QString& to) override { return m_inner.moveFolder(from, to); }
+    std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
+    QString volumeOf(const QString& path) const override { return m_inner.volumeOf(path); }
+
+protected:
+    FileSystem& inner() const { return m_inner; }
+
+private:
+    FileSystem& m_inner;
+};
+
+}  // namespace kolvex

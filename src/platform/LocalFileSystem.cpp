@@ -1,0 +1,278 @@
+#include "platform/LocalFileSystem.h"
+
+#include "platform/PathNames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kolvex {
+namespace {
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
+
+// Lists one folder, keeping the entries for which `wanted` holds.
+template <typename Wanted>
+std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) {
+    DIR* dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return std::nullopt;
+    const int fd = ::dirfd(dir);
+    QList<DirEntry> entries;
+    errno = 0;
+    while (const dirent* ent = ::readdir(dir)) {
+        const char* n = ent->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // vanished while listed
+        if (!wanted(st))
+            continue;
+        DirEntry entry;
+        entry.name = QFile::decodeName(n);
+        entry.path = joinPath(folder, entry.name);
+        entry.size = st.st_size;
+        entry.modifiedSecs = st.st_mtim.tv_sec;
+        entries.append(std::move(entry));
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+bool makeWritable(int parentFd, const char* name) {
+    struct stat st;
+    if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return ::fchmodat(parentFd, name, st.st_mode | S_IRWXU, 0) == 0;
+}
+
+// Removes the folder `name` of the folder open as parentFd with all it holds. Links inside are
+// removed as links. Read-only folders are made writable first, as a forced deletion would.
+bool removeTree(int parentFd, const char* name) {
+    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES && makeWritable(parentFd, name))
+        fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    bool madeWritable = false;
+    while (const dirent* ent = ::readdir(dir)) {
+        const char* n = ent->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (!removeTree(fd, n) && !madeWritable) {
+                madeWritable = ::fchmod(fd, S_IRWXU) == 0;
+                removeTree(fd, n);
+            }
+        } else if (::unlinkat(fd, n, 0) != 0 && errno == EACCES && !madeWritable) {
+            madeWritable = ::fchmod(fd, S_IRWXU) == 0;
+            ::unlinkat(fd, n, 0);
+        }
+    }
+    ::closedir(dir);
+    if (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0)
+        return true;
+    return errno == EACCES && makeWritable(parentFd, name) && ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
+}
+
+// Copies a regular file or a link to a new name that must not exist yet, keeping the time.
+bool copyEntry(const QByteArray& from, const QByteArray& to, const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray target(st.st_size + 1, '\0');
+        const ssize_t len = ::readlink(from.constData(), target.data(), target.size());
+        if (len < 0 || len >= target.size())
+            return false;
+        target.truncate(len);
+        return ::symlink(target.constData(), to.constData()) == 0;
+    }
+    if (!S_ISREG(st.st_mode))
+        return false;
+    const int in = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, got - done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                ok = false;
+                break;
+            }
+            done += put;
+        }
+        if (!ok)
+            break;
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ok = ok && ::futimens(out, times) == 0;
+    ok = (::close(out) == 0) && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(to.constData());
+    return ok;
+}
+
+bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+}
+
+QString nearestExisting(const QString& path) {
+    QFileInfo info(path);
+    QString current = info.absoluteFilePath();
+    while (!QFileInfo::exists(current)) {
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    return current;
+}
+
+}  // namespace
+
+bool LocalFileSystem::folderExists(const QString& path) const {
+    struct stat st;
+    return lstatPath(withoutTrailingSlash(path), st) && S_ISDIR(st.st_mode);
+}
+
+bool LocalFileSystem::fileExists(const QString& path) const {
+    struct stat st;
+    return lstatPath(withoutTrailingSlash(path), st) && !S_ISDIR(st.st_mode);
+}
+
+std::optional<QList<DirEntry>> LocalFileSystem::listFiles(const QString& folder) const {
+    return listFolder(folder, [](const struct stat& st) { return !S_ISDIR(st.st_mode); });
+}
+
+std::optional<QList<DirEntry>> LocalFileSystem::listFolders(const QString& folder) const {
+    return listFolder(folder, [](const struct stat& st) { return S_ISDIR(st.st_mode); });
+}
+
+std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) const {
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+bool LocalFileSystem::deleteFile(const QString& path) {
+    struct stat st;
+    const QByteArray name = native(path);
+    if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(name.constData()) == 0;
+}
+
+bool LocalFileSystem::deleteFolder(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    struct stat st;
+    if (!lstatPath(clean, st))
+        return false;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(native(clean).constData()) == 0;  // a link goes as a link
+    const QFileInfo info(clean);
+    const int parentFd = ::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0)
+        return false;
+    const bool ok = removeTree(parentFd, native(info.fileName()).constData());
+    ::close(parentFd);
+    return ok;
+}
+
+bool LocalFileSystem::moveToTrash(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    if (!exists(clean))
+        return false;
+    return QFile::moveToTrash(clean);
+}
+
+bool LocalFileSystem::createFolder(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    if (clean.isEmpty())
+        return false;
+    if (::mkdir(native(clean).constData(), 0777) == 0)
+        return true;
+    return errno == EEXIST && folderExists(clean);
+}
+
+bool LocalFileSystem::moveFile(const QString& from, const QString& to) {
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    struct stat st;
+    if (::lstat(source.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    if (renameNoReplace(source, target))
+        return true;
+    if (errno != EXDEV)
+        return false;
+    if (!copyEntry(source, target, st))
+        return false;
+    if (::unlink(source.constData()) == 0)
+        return true;
+    ::unlink(target.constData());  // the source stays: undo the copy rather than keep two
+    return false;
+}
+
+bool LocalFileSystem::moveFolder(const QString& from, const QString& to) {
+    const QString source = withoutTrailingSlash(from);
+    if (!folderExists(source))
+        return false;
+    return renameNoReplace(native(source), native(withoutTrailingSlash(to)));
+}
+
+std::optional<qint64> LocalFileSystem::freeSpace(const QString& path) const {
+    const QStorageInfo info(nearestExisting(path));
+    if (!info.isValid())
+        return std::nullopt;
+    const qint64 available = info.bytesAvailable();
+    if (available < 0)
+        return std::nullopt;
+    return available;
+}
+
+QString LocalFileSystem::volumeOf(const QString& path) const {
+    const QStorageInfo info(nearestExisting(path));
+    return info.isValid() ? info.rootPath() : QString();
+}
+
+}  // namespace kolvex

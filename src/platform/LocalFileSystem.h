@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace kolvex {
+
+// The file-system service on the local POSIX file system.
+class LocalFileSystem final : public FileSystem {
+public:
+    bool folderExists(const QString& path) const override;
+    bool fileExists(const QString& path) const override;
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override;
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override;
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
+    bool deleteFile(const QString& path) override;
+    bool deleteFolder(const QString& path) override;
+    bool moveToTrash(const QString& path) override;
+    bool createFolder(const QString& path) override;
+    bool moveFile(const QString& from, const QString& to) override;
+    bool moveFolder(const QString& from, const QString& to) override;
+    std::optional<qint64> freeSpace(const QString& path) const override;
+    QString volumeOf(const QString& path) const override;
+};
+
+}  // namespace kolvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kolvex {
+
+// Joins a folder (with or without its trailing "/") and a name.
+QString joinPath(const QString& folder, const QString& name);
+// The path without trailing "/" (the root "/" stays itself).
+QString withoutTrailingSlash(const QString& path);
+// The path with exactly one trailing "/".
+QString withTrailingSlash(const QString& path);
+// The last "/"-separated part, or the part before a trailing "/" ("/data/work/" gives "work").
+QString lastPathPart(const QString& path);
+// Whether a name given by a user or a list file stays a plain name inside one folder.
+bool isPlainName(const QString& name);
+
+}  // namespace kolvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kolvex {
+
+// Kolvex writes its text files as UTF-8 without BOM with CR LF line ends. It reads UTF-8 with or
+// without BOM and falls back to Shift_JIS (CP932) for files from Windows systems.
+QString decodeText(const QByteArray& bytes);
+QByteArray encodeText(const QString& text);
+
+// Splits at CR LF or LF. A line end after the last line does not make an empty last line.
+QStringList splitLines(const QString& text);
+// Joins the lines, each followed by CR LF.
+QByteArray encodeLines(const QStringList& lines);
+
+// Reads and decodes a whole file; std::nullopt when it cannot be read.
+std::optional<QString> readTextFile(const QString& path);
+// Writes a file through a temporary file in the same folder that is renamed over the old one,
+// so a crash never leaves a truncated file.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace kolvex

@@ -1,0 +1,190 @@
+#include "settings/cIniFile.h"
+
+#include "platform/TextCodec.h"
+
+#include <QFile>
+
+#include <limits>
+#include <optional>
+
+namespace kolvex {
+namespace {
+
+std::optional<QString> sectionNameOf(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> keyLineOf(const QString& line) {
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0 || line.trimmed().startsWith(u';'))
+        return std::nullopt;
+    return KeyLine{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()};
+}
+
+// The lines of a file, and where one section stands in them.
+struct Profile {
+    QStringList lines;
+    bool fileExists = false;
+
+    static Profile read(const QString& fileName) {
+        Profile profile;
+        if (QFile::exists(fileName)) {
+            profile.fileExists = true;
+            if (const auto text = readTextFile(fileName))
+                profile.lines = splitLines(*text);
+        }
+        return profile;
+    }
+
+    bool write(const QString& fileName) const { return writeFileAtomically(fileName, encodeLines(lines)); }
+
+    // Index of the header line of the first section of that name, or -1.
+    qsizetype headerOf(const QString& section) const {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (const auto name = sectionNameOf(lines[i]); name && sameName(*name, section))
+                return i;
+        return -1;
+    }
+
+    // Index just past the last line of the section that starts at header.
+    qsizetype endOf(qsizetype header) const {
+        qsizetype i = header + 1;
+        while (i < lines.size() && !sectionNameOf(lines[i]))
+            ++i;
+        return i;
+    }
+
+    qsizetype keyLine(const QString& section, const QString& key) const {
+        const qsizetype header = headerOf(section);
+        if (header < 0)
+            return -1;
+        const qsizetype end = endOf(header);
+        for (qsizetype i = header + 1; i < end; ++i)
+            if (const auto entry = keyLineOf(lines[i]); entry && sameName(entry->key, key))
+                return i;
+        return -1;
+    }
+};
+
+QString cutToReadBuffer(const QString& value) {
+    QByteArray bytes = value.toUtf8();
+    if (bytes.size() < cIniFile::kReadBufferBytes)
+        return value;
+    bytes.truncate(cIniFile::kReadBufferBytes - 1);
+    while (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0xC0) == 0x80)
+        bytes.chop(1);  // a continuation byte: the character did not fit whole
+    if (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0x80))
+        bytes.chop(1);  // the lead byte of that character
+    return QString::fromUtf8(bytes);
+}
+
+}  // namespace
+
+QString cIniFile::GetString(const QString& strKey, const QString& strDefault) const {
+    const Profile profile = Profile::read(m_fileName);
+    const qsizetype line = profile.keyLine(m_section, strKey);
+    if (line < 0)
+        return strDefault;
+    const QString value = cutToReadBuffer(keyLineOf(profile.lines[line])->value);
+    return value.isEmpty() ? strDefault : value;
+}
+
+bool cIniFile::SetString(const QString& strKey, const QString& strValue) {
+    if (m_fileName.isEmpty() || m_section.isEmpty() || strKey.trimmed().isEmpty())
+        return false;
+    Profile profile = Profile::read(m_fileName);
+    const QString entry = strKey + u'=' + strValue;
+    const qsizetype existing = profile.keyLine(m_section, strKey);
+    if (existing >= 0) {
+        profile.lines[existing] = entry;
+    } else {
+        const qsizetype header = profile.headerOf(m_section);
+        if (header < 0) {
+            profile.lines.append(u'[' + m_section + u']');
+            profile.lines.append(entry);
+        } else {
+            qsizetype at = profile.endOf(header);
+            while (at > header + 1 && profile.lines[at - 1].trimmed().isEmpty())
+                --at;  // after the section's last entry, before blank lines
+            profile.lines.insert(at, entry);
+        }
+    }
+    return profile.write(m_fileName);
+}
+
+int cIniFile::GetInteger(const QString& strKey, int lngDefault) const {
+    const Profile profile = Profile::read(m_fileName);
+    const qsizetype line = profile.keyLine(m_section, strKey);
+    if (line < 0)
+        return lngDefault;
+    // Like the profile service: the leading decimal digits, 0 when there are none.
+    const QString value = keyLineOf(profile.lines[line])->value;
+    qsizetype i = 0;
+    const bool negative = value.startsWith(u'-');
+    if (negative || value.startsWith(u'+'))
+        i = 1;
+    qint64 number = 0;
+    for (; i < value.size() && value[i].isDigit() && value[i].unicode() < 128; ++i) {
+        number = number * 10 + (value[i].unicode() - u'0');
+        if (number > std::numeric_limits<int>::max())
+            number = std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(negative ? -number : number);
+}
+
+void cIniFile::DeleteKeyName(const QString& strKey) {
+    Profile profile = Profile::read(m_fileName);
+    const qsizetype line = profile.keyLine(m_section, strKey);
+    if (line < 0)
+        return;
+    profile.lines.removeAt(line);
+    profile.write(m_fileName);
+}
+
+void cIniFile::DeleteSection(QString& strSection) {
+    if (strSection.isEmpty())
+        strSection = m_section;
+    Profile profile = Profile::read(m_fileName);
+    const qsizetype header = profile.headerOf(strSection);
+    if (header < 0)
+        return;
+    profile.lines.remove(header, profile.endOf(header) - header);
+    profile.write(m_fileName);
+}
+
+int cIniFile::EnumSectionString(QStringList& strSectionString) const {
+    strSectionString.clear();
+    const Profile profile = Profile::read(m_fileName);
+    const qsizetype header = profile.headerOf(m_section);
+    if (header < 0)
+        return 0;
+    const qsizetype end = profile.endOf(header);
+    for (qsizetype i = header + 1; i < end; ++i)
+        if (const auto entry = keyLineOf(profile.lines[i]))
+            strSectionString.append(entry->key + u'=' + entry->value);
+    return static_cast<int>(strSectionString.size());
+}
+
+int cIniFile::FoldernumSection(QStringList& strSection) const {
+    strSection.clear();
+    const Profile profile = Profile::read(m_fileName);
+    for (const QString& line : profile.lines)
+        if (const auto name = sectionNameOf(line); name && !name->isEmpty())
+            strSection.append(*name);
+    return static_cast<int>(strSection.size());
+}
+
+}  // namespace kolvex

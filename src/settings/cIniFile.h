@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kolvex {
+
+// The settings store: INI profile semantics on one file. Section and key names are compared
+// without letter case, values are trimmed, an existing key keeps its place and a new key is
+// appended at the end of its section; the file and the section are created when missing.
+// Every call reads the file afresh and every change rewrites it through a temporary file.
+class cIniFile {
+public:
+    // Values are read back through a buffer of this many bytes, terminating zero included.
+    static constexpr int kReadBufferBytes = 32767;
+
+    QString FileName() const { return m_fileName; }
+    void setFileName(const QString& strNewFileName) { m_fileName = strNewFileName; }
+    QString Section() const { return m_section; }
+    void setSection(const QString& strNewValue) { m_section = strNewValue; }
+
+    QString GetString(const QString& strKey, const QString& strDefault) const;
+    bool SetString(const QString& strKey, const QString& strValue);
+    int GetInteger(const QString& strKey, int lngDefault) const;
+    void DeleteKeyName(const QString& strKey);
+    void DeleteSection(QString& strSection);
+    int EnumSectionString(QStringList& strSectionString) const;
+    int FoldernumSection(QStringList& strSection) const;
+
+private:
+    QString m_fileName;
+    QString m_section;
+};
+
+}  // namespace kolvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+
+namespace kolvex {
+
+// Where an operation's rows go. Called on the operation's worker thread, in report order; the
+// implementation delivers them to the result log.
+class ResultSink {
+public:
+    virtual ~ResultSink() = default;
+    virtual void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
+                              bool IsDetail) = 0;
+};
+
+// Everything a running operation reads, fixed when it starts. Only the stop flag changes under
+// it: the stop command sets it, the operation reads and clears it at its check points.
+struct OperationContext {
+    FileSystem& fileSystem;
+    ResultSink& sink;
+    std::atomic<bool>& StopRequested;
+    bool logOnlyDeleted = false;  // the tick of "削除した項目のみ履歴に出力(&D)" (LOG)
+    bool reportEachItem = false;  // SYS_FC "1": one detail row per deleted or moved item
+    QString userFolder;           // holds Type.txt, Del.txt and the staging folder temp (no trailing "/")
+    QString programFolder;        // the folder of the executable (its volume matters to TR)
+    QDateTime now;                // when the run started (PK's age of a file counts from this date)
+};
+
+}  // namespace kolvex

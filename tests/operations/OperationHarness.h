@@ -91,6 +91,15 @@ struct Harness {
                          (row.detail ? u'1' : u'0'));
         return lines;
     }
+    // The rows with the detail rows sorted, for runs that follow the system's listing order.
+    QStringList rowsDetailsSorted() const { return detailsSorted(rows()); }
+    static QStringList detailsSorted(const QStringList& rows) {
+        QStringList details, others;
+        for (const QString& row : rows)
+            (row.endsWith(QStringLiteral("|1")) ? details : others).append(row);
+        details.sort();
+        return details + others;
+    }
     QStringList processNames() const {
         QStringList names;
         for (const auto& row : sink.rows)

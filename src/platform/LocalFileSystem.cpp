@@ -196,11 +196,9 @@ std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) 
 }
 
 bool LocalFileSystem::deleteFile(const QString& path) {
-    struct stat st;
-    const QByteArray name = native(path);
-    if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    return ::unlink(name.constData()) == 0;
+    // unlink never removes a folder (EISDIR), so no look before it: bulk deletions stay at one
+    // system call per file.
+    return ::unlink(native(path).constData()) == 0;
 }
 
 bool LocalFileSystem::deleteFolder(const QString& path) {

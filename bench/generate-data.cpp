@@ -1,0 +1,108 @@
+// Writes the benchmark folders, the same bytes and times on every run (a fixed-seed generator).
+//   kolvex-bench-data duplicates FOLDER COUNT   COUNT small files, half of them copies of the others
+//   kolvex-bench-data distinct FOLDER COUNT     COUNT small files of distinct sizes
+//   kolvex-bench-data pairs FOLDER COUNT MIB    COUNT files of about MIB MiB, pairing by size and
+//                                               differing only in their last byte
+//   kolvex-bench-data tiny FOLDER COUNT         COUNT files of one byte
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Random {
+    std::uint64_t state;
+    std::uint64_t next() {  // splitmix64
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    void fill(std::vector<char>& bytes) {
+        for (char& b : bytes)
+            b = static_cast<char>(next());
+    }
+};
+
+constexpr std::time_t kBaseTime = 1700000000;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "kolvex-bench-data: %s: %s\n", what.c_str(), std::strerror(errno));
+    std::exit(1);
+}
+
+void writeFile(const std::string& folder, std::size_t index, const std::vector<char>& bytes) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/f%07zu.dat", index);
+    const std::string path = folder + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        fail(path);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0)
+            fail(path);
+        done += static_cast<std::size_t>(put);
+    }
+    const struct timespec times[2] = {{kBaseTime, 0}, {kBaseTime + static_cast<std::time_t>(index), 0}};
+    ::futimens(fd, times);
+    ::close(fd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|tiny FOLDER COUNT [MIB]\n");
+        return 2;
+    }
+    const std::string kind = argv[1];
+    const std::string folder = argv[2];
+    const std::size_t count = std::strtoull(argv[3], nullptr, 10);
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+        fail(folder);
+    Random random{42};
+    std::vector<char> bytes;
+    if (kind == "duplicates") {
+        // File i and file i + count/2 hold the same bytes; sizes vary between 64 and 4159 bytes.
+        const std::size_t half = count / 2;
+        for (std::size_t i = 0; i < half; ++i) {
+            bytes.resize(64 + random.next() % 4096);
+            random.fill(bytes);
+            writeFile(folder, i, bytes);
+            writeFile(folder, i + half, bytes);
+        }
+    } else if (kind == "distinct") {
+        for (std::size_t i = 0; i < count; ++i) {
+            bytes.resize(i + 1);
+            random.fill(bytes);
+            writeFile(folder, i, bytes);
+        }
+    } else if (kind == "pairs" && argc > 4) {
+        const std::size_t mib = std::strtoull(argv[4], nullptr, 10);
+        for (std::size_t pair = 0; pair < count / 2; ++pair) {
+            bytes.resize(mib * 1024 * 1024 + pair);
+            random.fill(bytes);
+            bytes.back() = 'a';
+            writeFile(folder, 2 * pair, bytes);
+            bytes.back() = 'b';
+            writeFile(folder, 2 * pair + 1, bytes);
+        }
+    } else if (kind == "tiny") {
+        bytes.assign(1, 'x');
+        for (std::size_t i = 0; i < count; ++i)
+            writeFile(folder, i, bytes);
+    } else {
+        std::fprintf(stderr, "kolvex-bench-data: unknown kind %s\n", kind.c_str());
+        return 2;
+    }
+    return 0;
+}

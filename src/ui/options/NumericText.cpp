@@ -12,9 +12,10 @@ std::optional<double> parseNumber(const QString& text) {
         return std::nullopt;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    if (ok)
+        return value;
+    // Digits beyond a double's range still make a number, just an out-of-range one.
+    return text.trimmed().startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
 }
 
 double roundedWhole(double value) { return std::round(value); }

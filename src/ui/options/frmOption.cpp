@@ -93,6 +93,8 @@ void frmOption::createWidgets() {
     m_description->setObjectName(QStringLiteral("lblDescription"));
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setTextFormat(Qt::PlainText);
+    m_description->setWordWrap(true);
+    m_description->setMargin(6);
     m_list = new RegistrationListView(this);
     m_list->setFont(editFont());
     m_editor = new RegistrationEditor(*m_highlighter, this);

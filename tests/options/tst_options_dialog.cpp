@@ -347,6 +347,11 @@ void TestOptionsDialog::editsSurvivePageChanges() {
     QCOMPARE(f.rowCells(0), QStringList({QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("/in/"), QStringLiteral("/out/"),
                                          QStringLiteral("しない"), QStringLiteral("01"), QStringLiteral("1")}));
     QVERIFY(f.stored(QStringLiteral("TR_SKPATH")).isEmpty());
+    // The Delete key deletes the selected row, as the button does.
+    f.clickRow(0);
+    QCOMPARE(f.edit(QStringLiteral("txtPath0"))->text(), QStringLiteral("/in/"));
+    QTest::keyClick(f.list(), Qt::Key_Delete);
+    QCOMPARE(f.list()->topLevelItemCount(), 0);
 }
 
 void TestOptionsDialog::damagedListsAreLoggedNotFatal() {
@@ -375,6 +380,8 @@ void TestOptionsDialog::damagedListsAreLoggedNotFatal() {
     QCOMPARE(f.list()->topLevelItemCount(), 1);
     f.button(3)->click();
     QCOMPARE(f.stored(QStringLiteral("SZ_UNI")), QStringLiteral("PetaByte"));
+    QTest::keyClick(f.list(), Qt::Key_Delete);  // still nothing selected
+    QCOMPARE(f.list()->topLevelItemCount(), 1);
 }
 
 void TestOptionsDialog::closePrompt() {

@@ -44,7 +44,11 @@ void RegistrationListView::keyPressEvent(QKeyEvent* event) {
         Q_EMIT deletePressed();
         return;
     }
+    // Moving to another row with the keyboard loads it, as a click does.
+    QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before)
+        Q_EMIT rowClicked(indexOfTopLevelItem(currentItem()));
 }
 
 }  // namespace kolvex

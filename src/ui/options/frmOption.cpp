@@ -7,10 +7,11 @@
 #include "ui/options/OptionsStyle.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
+#include "ui/options/RepaintLock.h"
 #include "ui/options/SplitterHandle.h"
 #include "ui/options/Twips.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,24 +23,6 @@ namespace kolvex {
 namespace {
 
 const QString kModule = QStringLiteral("frmOption");
-
-// Shows the busy pointer and holds back repainting for as long as it lives.
-class BusyRepaintLock {
-public:
-    explicit BusyRepaintLock(QWidget* window) : m_window(window) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_window->setUpdatesEnabled(false);
-    }
-    ~BusyRepaintLock() {
-        m_window->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    BusyRepaintLock(const BusyRepaintLock&) = delete;
-    BusyRepaintLock& operator=(const BusyRepaintLock&) = delete;
-
-private:
-    QWidget* m_window;
-};
 
 bool hasTallEditPane(const std::optional<RegistrationPage>& page) {
     if (!page)
@@ -238,7 +221,7 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
     const int order = node->data(0, Qt::UserRole).toInt();
     if (order == m_currentNode)
         return;
-    const BusyRepaintLock lock(this);
+    const RepaintLock lock(this, RepaintLock::BusyPointer);
     m_context.errorLog.guard(kModule, QStringLiteral("Tree_NodeClick"), [&] {
         const CategoryNode* clicked = categoryNode(order);
         if (!clicked)

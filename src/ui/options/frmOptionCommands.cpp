@@ -8,6 +8,7 @@
 #include "ui/options/OptionsLayout.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
+#include "ui/options/RepaintLock.h"
 #include "ui/options/Twips.h"
 
 #include <QCoreApplication>
@@ -21,18 +22,6 @@ namespace {
 const QString kModule = QStringLiteral("frmOption");
 
 AutostartEntry startupEntry() { return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle()); }
-
-// Holds back repainting while a command rebuilds the list.
-class RepaintLock {
-public:
-    explicit RepaintLock(QWidget* window) : m_window(window) { m_window->setUpdatesEnabled(false); }
-    ~RepaintLock() { m_window->setUpdatesEnabled(true); }
-    RepaintLock(const RepaintLock&) = delete;
-    RepaintLock& operator=(const RepaintLock&) = delete;
-
-private:
-    QWidget* m_window;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "operations/RunReport.h"
 
 #include "operations/Framework.h"
+#include "platform/PathNames.h"
 
 namespace kolvex {
 
@@ -25,6 +26,14 @@ bool RunReport::deleteItem(const QString& name, const QString& path, const QStri
         return false;
     itemDone(name, path, lead);
     return true;
+}
+
+void RunReport::deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag) {
+    for (const QString& path : paths) {
+        if (takeStopRequest(m_context))
+            return;
+        deleteItem(lastPathPart(path), path, recycleFlag, false);
+    }
 }
 
 void RunReport::notice(QStringView text) const {

@@ -32,6 +32,9 @@ public:
     // Deletes one item with F_DeleteItem; on success counts it and reports it as itemDone does.
     bool deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
                     Lead lead = Lead::IdeographicSpace);
+    // Deletes the files in order, each reported by its name (the last part of its path). A stop
+    // request, read before each file, is taken and ends the deleting.
+    void deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag);
 
     void notice(QStringView text) const;
     // A notice that is written whatever the btnLog tick.

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 
 namespace kolvex::test {
@@ -28,7 +29,7 @@ public:
 // command would while an operation works.
 class StopTrigger final : public ForwardingFileSystem {
 public:
-    enum class On { Never, ListFiles, ListFolders, Open, Delete };
+    enum class On { Never, ListFiles, ListFolders, Open, Delete, Move };
 
     StopTrigger(FileSystem& inner, std::atomic<bool>& flag) : ForwardingFileSystem(inner), m_flag(flag) {}
     void stopAt(On kind, int nth = 1) {
@@ -53,6 +54,12 @@ public:
         return count(On::Delete), ForwardingFileSystem::deleteFolder(path);
     }
     bool moveToTrash(const QString& path) override { return count(On::Delete), ForwardingFileSystem::moveToTrash(path); }
+    bool moveFile(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFile(from, to);
+    }
+    bool moveFolder(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFolder(from, to);
+    }
 
 private:
     void count(On kind) const {
@@ -76,12 +83,13 @@ struct Harness {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    QString programFolder;
 
     Harness() { tree.folder(QStringLiteral("in")); }
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {
-        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), {}, now};
+        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), programFolder, now};
     }
     // "text|path|0 or 1" per row.
     QStringList rows() const {
@@ -89,6 +97,14 @@ struct Harness {
         for (const auto& row : sink.rows)
             lines.append(row.text + u'|' + QString(row.path).replace(tree.root(), QStringLiteral("~")) + u'|' +
                          (row.detail ? u'1' : u'0'));
+        return lines;
+    }
+    // The rows with all but the last sorted: detail rows follow the order in which a folder lists
+    // its entries, the summary row comes last.
+    QStringList rowsDetailsSorted() const {
+        QStringList lines = rows();
+        if (!lines.isEmpty())
+            std::sort(lines.begin(), lines.end() - 1);
         return lines;
     }
     QStringList processNames() const {

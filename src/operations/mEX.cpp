@@ -51,8 +51,10 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
         return;  // a list that cannot be read ends the run without a row, deleting nothing
     const QSet<QString> kept = readEntries(context, *text);
 
+    // A list without any line keeps every file.
     QList<FileEntry> files;
-    F_GetFileList(context, folder, files, false, false);
+    if (!kept.isEmpty())
+        F_GetFileList(context, folder, files, false, false);
     for (const FileEntry& file : std::as_const(files)) {
         if (takeStopRequest(context))
             break;

@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <atomic>
 
 namespace kolvex::test {
@@ -99,13 +98,14 @@ struct Harness {
                          (row.detail ? u'1' : u'0'));
         return lines;
     }
-    // The rows with all but the last sorted: detail rows follow the order in which a folder lists
-    // its entries, the summary row comes last.
-    QStringList rowsDetailsSorted() const {
-        QStringList lines = rows();
-        if (!lines.isEmpty())
-            std::sort(lines.begin(), lines.end() - 1);
-        return lines;
+    // The rows with the detail rows sorted, for runs that follow the system's listing order.
+    QStringList rowsDetailsSorted() const { return detailsSorted(rows()); }
+    static QStringList detailsSorted(const QStringList& rows) {
+        QStringList details, others;
+        for (const QString& row : rows)
+            (row.endsWith(QStringLiteral("|1")) ? details : others).append(row);
+        details.sort();
+        return details + others;
     }
     QStringList processNames() const {
         QStringList names;

@@ -10,13 +10,12 @@ using namespace kolvex::test;
 
 namespace {
 
-QString s(const char16_t* text) { return QString::fromUtf16(text); }
-
-const QString kName = s(u"ブラックリストファイル削除");
+const QString kName = QStringLiteral("ブラックリストファイル削除");
 
 // The blacklist as its editor writes it: one keyword a line, CR LF, UTF-8.
 void writeList(Harness& h, const QStringList& keywords) {
-    h.tree.file(QStringLiteral("user/Del.txt"), (keywords.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    h.tree.file(QStringLiteral("user/Del.txt"),
+                (keywords.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 void run(Harness& h, const QString& recycleFlag = QStringLiteral("0")) {
@@ -26,8 +25,8 @@ void run(Harness& h, const QString& recycleFlag = QStringLiteral("0")) {
 // A second run on the same folders without the refusals of the first.
 void runWithoutFaults(Harness& h, const QString& recycleFlag) {
     LocalFileSystem local;
-    const OperationContext context{local, h.sink, h.stop, h.logOnlyDeleted, h.reportEachItem,
-                                   h.tree.path(QStringLiteral("user")), {}, h.now};
+    const OperationContext context{
+        local, h.sink, h.stop, h.logOnlyDeleted, h.reportEachItem, h.tree.path(QStringLiteral("user")), {}, h.now};
     S_DeleteBlacklistFiles(context, h.in(), recycleFlag);
 }
 
@@ -44,10 +43,8 @@ private Q_SLOTS:
     void keywordsMatchNamesOfTheFolderOnly();
     void endsWithoutRow_data();
     void endsWithoutRow();
-    void missingListGivesNotice_data();
-    void missingListGivesNotice();
-    void nothingMatchingGivesZeroSummary_data();
-    void nothingMatchingGivesZeroSummary();
+    void runsThatDeleteNothing_data();
+    void runsThatDeleteNothing();
     void recycleSendsStagedItemsToTrash();
     void itemsTheTrashRefusesStayForNextRun();
     void leftoversOfEarlierRunAreDeletedWithNewOnes();
@@ -68,7 +65,7 @@ void BlacklistTest::initTestCase() {
 void BlacklistTest::deletesMatchingFilesAndFolders_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<bool>("trailingSlash");
-    const QByteArray copyUtf8 = s(u"コピー").toUtf8();
+    const QByteArray copyUtf8 = QStringLiteral("コピー").toUtf8();
     QTest::newRow("UTF-8, CR LF") << QByteArray("tmp\r\n" + copyUtf8 + "\r\n") << true;
     QTest::newRow("UTF-8, LF, empty lines, folder without trailing slash")
         << QByteArray("\ntmp\n\n" + copyUtf8 + "\n") << false;
@@ -86,19 +83,19 @@ void BlacklistTest::deletesMatchingFilesAndFolders() {
     h.tree.file(QStringLiteral("user/Del.txt"), list);
     h.tree.file(QStringLiteral("in/a.TMP"));
     h.tree.file(QStringLiteral("in/memo.doc"));
-    h.tree.file(s(u"in/写真 - コピー.jpg"));
-    for (const char* name : {"1", "2", "3"})
-        h.tree.file(QStringLiteral("in/tmpdata/") + QLatin1StringView(name));
+    h.tree.file(QStringLiteral("in/写真 - コピー.jpg"));
+    for (const char* name : {"1", "2", "3"}) h.tree.file(QStringLiteral("in/tmpdata/") + QLatin1StringView(name));
     const QString folder = trailingSlash ? h.in() : h.tree.path(QStringLiteral("in"));
     S_DeleteBlacklistFiles(h.context(), folder, QStringLiteral("0"));
 
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("memo.doc")});
     QCOMPARE(h.tree.names(QStringLiteral("user")), QStringList{QStringLiteral("Del.txt")});
-    QCOMPARE(h.rowsDetailsSorted(), (QStringList{
-                                        s(u"　a.TMPを削除しました。|~/user/temp/a.TMP|1"),
-                                        s(u"　写真 - コピー.jpgを削除しました。|~/user/temp/写真 - コピー.jpg|1"),
-                                        s(u"2件のファイルを削除しました。|~/in/|0"),
-                                    }));
+    QCOMPARE(h.rowsDetailsSorted(),
+             (QStringList{
+                 QStringLiteral("　a.TMPを削除しました。|~/user/temp/a.TMP|1"),
+                 QStringLiteral("　写真 - コピー.jpgを削除しました。|~/user/temp/写真 - コピー.jpg|1"),
+                 QStringLiteral("2件のファイルを削除しました。|~/in/|0"),
+             }));
     QCOMPARE(h.processNames(), QStringList(3, kName));
 }
 
@@ -107,7 +104,8 @@ void BlacklistTest::keywordsMatchNamesOfTheFolderOnly_data() {
     QTest::addColumn<QStringList>("left");
     const QStringList all{QStringLiteral("a_c.txt"), QStringLiteral("abc.txt"), QStringLiteral("ac.txt"),
                           QStringLiteral("sub")};
-    QTest::newRow("? is one character") << QStringLiteral("a?c") << QStringList{QStringLiteral("ac.txt"), QStringLiteral("sub")};
+    QTest::newRow("? is one character") << QStringLiteral("a?c")
+                                        << QStringList{QStringLiteral("ac.txt"), QStringLiteral("sub")};
     QTest::newRow("* takes everything in the folder") << QStringLiteral("*") << QStringList();
     QTest::newRow("slash reaches nowhere") << QStringLiteral("../out") << all;
     QTest::newRow("parent reaches nowhere") << QStringLiteral("..") << all;
@@ -155,39 +153,28 @@ void BlacklistTest::endsWithoutRow() {
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
 }
 
-void BlacklistTest::missingListGivesNotice_data() {
+void BlacklistTest::runsThatDeleteNothing_data() {
+    QTest::addColumn<bool>("listExists");
     QTest::addColumn<bool>("logOnlyDeleted");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("all rows") << false << QStringList{s(u"ブラックリストファイルがありません。|~/in/|0")};
-    QTest::newRow("only deletions") << true << QStringList();
+    QTest::newRow("list missing") << false << false
+                                  << QStringList{QStringLiteral("ブラックリストファイルがありません。|~/in/|0")};
+    QTest::newRow("list missing, only deletions logged") << false << true << QStringList();
+    QTest::newRow("nothing matches") << true << false
+                                     << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("nothing matches, only deletions logged") << true << true << QStringList();
 }
 
-void BlacklistTest::missingListGivesNotice() {
+void BlacklistTest::runsThatDeleteNothing() {
+    QFETCH(bool, listExists);
     QFETCH(bool, logOnlyDeleted);
     QFETCH(QStringList, rows);
     Harness h;
     h.logOnlyDeleted = logOnlyDeleted;
+    if (listExists)
+        writeList(h, {QStringLiteral("zzz")});
     h.tree.file(QStringLiteral("in/a.txt"));
     S_DeleteBlacklistFiles(h.context(), h.tree.path(QStringLiteral("in")), QStringLiteral("0"));
-    QCOMPARE(h.rows(), rows);
-    QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));
-}
-
-void BlacklistTest::nothingMatchingGivesZeroSummary_data() {
-    QTest::addColumn<bool>("logOnlyDeleted");
-    QTest::addColumn<QStringList>("rows");
-    QTest::newRow("all rows") << false << QStringList{s(u"0件のファイルを削除しました。|~/in/|0")};
-    QTest::newRow("only deletions") << true << QStringList();
-}
-
-void BlacklistTest::nothingMatchingGivesZeroSummary() {
-    QFETCH(bool, logOnlyDeleted);
-    QFETCH(QStringList, rows);
-    Harness h;
-    h.logOnlyDeleted = logOnlyDeleted;
-    writeList(h, {QStringLiteral("zzz")});
-    h.tree.file(QStringLiteral("in/a.txt"));
-    run(h);
     QCOMPARE(h.rows(), rows);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
@@ -209,7 +196,7 @@ void BlacklistTest::recycleSendsStagedItemsToTrash() {
     QFile info(trash.filePath(QStringLiteral("info/junk1.txt.trashinfo")));
     QVERIFY(info.open(QIODevice::ReadOnly));
     QVERIFY(info.readAll().contains(h.tree.path(QStringLiteral("user/temp/junk1.txt")).toUtf8()));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 
 // What the trash does not take is never deleted for good: it stays staged, the staging folder
@@ -223,16 +210,17 @@ void BlacklistTest::itemsTheTrashRefusesStayForNextRun() {
     h.faulty.failTrashing(h.tree.path(QStringLiteral("user/temp/junk2.txt")));
     h.faulty.failTrashing(h.tree.path(QStringLiteral("user/temp/junkdir")));
     run(h, QStringLiteral("1"));
-    QCOMPARE(h.tree.names(QStringLiteral("user/temp")), (QStringList{QStringLiteral("junk2.txt"), QStringLiteral("junkdir")}));
+    QCOMPARE(h.tree.names(QStringLiteral("user/temp")),
+             (QStringList{QStringLiteral("junk2.txt"), QStringLiteral("junkdir")}));
     QCOMPARE(h.tree.read(QStringLiteral("user/temp/junkdir/inner.txt")), QByteArray("3"));
-    QCOMPARE(h.rows(), QStringList{s(u"2件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを削除しました。|~/in/|0")});
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
 
     h.sink.rows.clear();
     runWithoutFaults(h, QStringLiteral("1"));
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
     QVERIFY(QDir(m_dataHome.filePath(QStringLiteral("Trash/files"))).exists(QStringLiteral("junk2.txt")));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 
 void BlacklistTest::leftoversOfEarlierRunAreDeletedWithNewOnes() {
@@ -246,9 +234,9 @@ void BlacklistTest::leftoversOfEarlierRunAreDeletedWithNewOnes() {
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
     QCOMPARE(h.rowsDetailsSorted(), (QStringList{
-                                        s(u"　left.txtを削除しました。|~/user/temp/left.txt|1"),
-                                        s(u"　new.txtを削除しました。|~/user/temp/new.txt|1"),
-                                        s(u"2件のファイルを削除しました。|~/in/|0"),
+                                        QStringLiteral("　left.txtを削除しました。|~/user/temp/left.txt|1"),
+                                        QStringLiteral("　new.txtを削除しました。|~/user/temp/new.txt|1"),
+                                        QStringLiteral("2件のファイルを削除しました。|~/in/|0"),
                                     }));
 }
 
@@ -260,18 +248,17 @@ void BlacklistTest::nameTakenInStagingFolderStaysInFolder() {
     run(h);
     QCOMPARE(h.tree.read(QStringLiteral("in/a.txt")), QByteArray("new"));
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 
 void BlacklistTest::refusedMoveLeavesItemAndOthersStillMove() {
     Harness h;
     writeList(h, {QStringLiteral("x")});
-    for (const char* name : {"x1", "x2", "x3"})
-        h.tree.file(QStringLiteral("in/") + QLatin1StringView(name));
+    for (const char* name : {"x1", "x2", "x3"}) h.tree.file(QStringLiteral("in/") + QLatin1StringView(name));
     h.faulty.failMoving(h.in(QStringLiteral("x2")));
     run(h);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("x2")});
-    QCOMPARE(h.rows(), QStringList{s(u"2件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを削除しました。|~/in/|0")});
 }
 
 // A stop ends the keywords; what was staged is still deleted and reported, and the next run
@@ -285,13 +272,13 @@ void BlacklistTest::stopEndsKeywordsButDeletesWhatWasStaged() {
     run(h);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("b.txt")});
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
     QVERIFY(!h.stop.load());
 
     h.sink.rows.clear();
     run(h);
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 
 void BlacklistTest::stopRequestBeforeRunIsDiscarded() {
@@ -302,7 +289,7 @@ void BlacklistTest::stopRequestBeforeRunIsDiscarded() {
     h.stop = true;
     run(h);
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
-    QCOMPARE(h.rows(), QStringList{s(u"2件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを削除しました。|~/in/|0")});
 }
 
 QTEST_GUILESS_MAIN(BlacklistTest)

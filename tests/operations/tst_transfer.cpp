@@ -14,11 +14,11 @@ using namespace kolvex::test;
 
 namespace {
 
-QString s(const char16_t* text) { return QString::fromUtf16(text); }
+const QString kName = QStringLiteral("ファイル転送");
 
-const QString kName = s(u"ファイル転送");
-
-QString destination(const Harness& h) { return h.tree.path(QStringLiteral("dst")) + u'/'; }
+QString destination(const Harness& h) {
+    return h.tree.path(QStringLiteral("dst")) + u'/';
+}
 
 void run(Harness& h, const QString& keywords, const QString& extensions) {
     S_TransferFiles(h.context(), destination(h), h.in(), keywords, extensions);
@@ -82,38 +82,69 @@ void TransferTest::conditionsSelectWhatMoves_data() {
     QTest::addColumn<QStringList>("source");
     QTest::addColumn<QStringList>("moved");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("or of extensions")
-        << s(u"report") << s(u"xls,doc") << QStringList{s(u"report1.xls"), s(u"Q Report.DOC"), s(u"report.pdf"), s(u"memo.xls")}
-        << QStringList{s(u"Q Report.DOC"), s(u"report1.xls")} << QStringList{s(u"memo.xls"), s(u"report.pdf")};
-    QTest::newRow("or of keywords") << s(u"a,b") << s(u"*") << QStringList{s(u"a.txt"), s(u"b.txt"), s(u"c.txt")}
-                                    << QStringList{s(u"a.txt"), s(u"b.txt")} << QStringList{s(u"c.txt")};
-    QTest::newRow("and, either order")
-        << s(u"2007-見積") << s(u"*") << QStringList{s(u"2007見積.txt"), s(u"見積_2007.doc"), s(u"2007.txt"), s(u"見積.txt")}
-        << QStringList{s(u"2007見積.txt"), s(u"見積_2007.doc")} << QStringList{s(u"2007.txt"), s(u"見積.txt")};
-    QTest::newRow("and of three words, files need two") << s(u"a-b-c") << s(u"*") << QStringList{s(u"b_a.txt"), s(u"a.txt")}
-                                                        << QStringList{s(u"b_a.txt")} << QStringList{s(u"a.txt")};
+    QTest::newRow("or of extensions") << QStringLiteral("report") << QStringLiteral("xls,doc")
+                                      << QStringList{QStringLiteral("report1.xls"), QStringLiteral("Q Report.DOC"),
+                                                     QStringLiteral("report.pdf"), QStringLiteral("memo.xls")}
+                                      << QStringList{QStringLiteral("Q Report.DOC"), QStringLiteral("report1.xls")}
+                                      << QStringList{QStringLiteral("memo.xls"), QStringLiteral("report.pdf")};
+    QTest::newRow("or of keywords") << QStringLiteral("a,b") << QStringLiteral("*")
+                                    << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                                   QStringLiteral("c.txt")}
+                                    << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}
+                                    << QStringList{QStringLiteral("c.txt")};
+    QTest::newRow("and, either order") << QStringLiteral("2007-見積") << QStringLiteral("*")
+                                       << QStringList{QStringLiteral("2007見積.txt"), QStringLiteral("見積_2007.doc"),
+                                                      QStringLiteral("2007.txt"), QStringLiteral("見積.txt")}
+                                       << QStringList{QStringLiteral("2007見積.txt"), QStringLiteral("見積_2007.doc")}
+                                       << QStringList{QStringLiteral("2007.txt"), QStringLiteral("見積.txt")};
+    QTest::newRow("and of three words, files need two")
+        << QStringLiteral("a-b-c") << QStringLiteral("*")
+        << QStringList{QStringLiteral("b_a.txt"), QStringLiteral("a.txt")} << QStringList{QStringLiteral("b_a.txt")}
+        << QStringList{QStringLiteral("a.txt")};
     QTest::newRow("and of three words, folders need all in order")
-        << s(u"a-b-c") << s(u"フォルダ") << QStringList{s(u"a1b2c3/"), s(u"a_b/"), s(u"c_b_a/"), s(u"ab.txt")}
-        << QStringList{s(u"a1b2c3")} << QStringList{s(u"a_b"), s(u"ab.txt"), s(u"c_b_a")};
-    QTest::newRow("not keyword") << s(u"*,!old") << s(u"*") << QStringList{s(u"a.txt"), s(u"OLD_b.txt"), s(u"c")}
-                                 << QStringList{s(u"a.txt"), s(u"c")} << QStringList{s(u"OLD_b.txt")};
-    QTest::newRow("not extension") << s(u"*") << s(u"*,!exe") << QStringList{s(u"a.txt"), s(u"b.EXE"), s(u"README")}
-                                   << QStringList{s(u"README"), s(u"a.txt")} << QStringList{s(u"b.EXE")};
-    QTest::newRow("folder word") << s(u"photo") << s(u"フォルダ") << QStringList{s(u"photo1/"), s(u"other/"), s(u"photo.jpg")}
-                                 << QStringList{s(u"photo1")} << QStringList{s(u"other"), s(u"photo.jpg")};
-    QTest::newRow("half-width folder word") << s(u"photo") << s(u"ﾌｫﾙﾀﾞ") << QStringList{s(u"photo1/"), s(u"photo.jpg")}
-                                            << QStringList{s(u"photo1")} << QStringList{s(u"photo.jpg")};
+        << QStringLiteral("a-b-c") << QStringLiteral("フォルダ")
+        << QStringList{QStringLiteral("a1b2c3/"), QStringLiteral("a_b/"), QStringLiteral("c_b_a/"),
+                       QStringLiteral("ab.txt")}
+        << QStringList{QStringLiteral("a1b2c3")}
+        << QStringList{QStringLiteral("a_b"), QStringLiteral("ab.txt"), QStringLiteral("c_b_a")};
+    QTest::newRow("not keyword") << QStringLiteral("*,!old") << QStringLiteral("*")
+                                 << QStringList{QStringLiteral("a.txt"), QStringLiteral("OLD_b.txt"),
+                                                QStringLiteral("c")}
+                                 << QStringList{QStringLiteral("a.txt"), QStringLiteral("c")}
+                                 << QStringList{QStringLiteral("OLD_b.txt")};
+    QTest::newRow("not extension") << QStringLiteral("*") << QStringLiteral("*,!exe")
+                                   << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.EXE"),
+                                                  QStringLiteral("README")}
+                                   << QStringList{QStringLiteral("README"), QStringLiteral("a.txt")}
+                                   << QStringList{QStringLiteral("b.EXE")};
+    QTest::newRow("folder word") << QStringLiteral("photo") << QStringLiteral("フォルダ")
+                                 << QStringList{QStringLiteral("photo1/"), QStringLiteral("other/"),
+                                                QStringLiteral("photo.jpg")}
+                                 << QStringList{QStringLiteral("photo1")}
+                                 << QStringList{QStringLiteral("other"), QStringLiteral("photo.jpg")};
+    QTest::newRow("half-width folder word")
+        << QStringLiteral("photo") << QStringLiteral("ﾌｫﾙﾀﾞ")
+        << QStringList{QStringLiteral("photo1/"), QStringLiteral("photo.jpg")} << QStringList{QStringLiteral("photo1")}
+        << QStringList{QStringLiteral("photo.jpg")};
     QTest::newRow("not conditions act on files only")
-        << s(u"*,!album") << s(u"*,フォルダ,!jpg") << QStringList{s(u"a.txt"), s(u"x.jpg"), s(u"album.jpg/"), s(u"album.txt")}
-        << QStringList{s(u"a.txt"), s(u"album.jpg")} << QStringList{s(u"album.txt"), s(u"x.jpg")};
+        << QStringLiteral("*,!album") << QStringLiteral("*,フォルダ,!jpg")
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("x.jpg"), QStringLiteral("album.jpg/"),
+                       QStringLiteral("album.txt")}
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("album.jpg")}
+        << QStringList{QStringLiteral("album.txt"), QStringLiteral("x.jpg")};
     QTest::newRow("not entry stages names holding the mark")
-        << s(u"!old") << s(u"*") << QStringList{s(u"a!old.txt"), s(u"old.txt")} << QStringList() << QStringList{s(u"a!old.txt"), s(u"old.txt")};
+        << QStringLiteral("!old") << QStringLiteral("*")
+        << QStringList{QStringLiteral("a!old.txt"), QStringLiteral("old.txt")} << QStringList()
+        << QStringList{QStringLiteral("a!old.txt"), QStringLiteral("old.txt")};
     QTest::newRow("keyword with slash reaches nowhere")
-        << s(u"../out") << s(u"*") << QStringList{s(u"a.txt")} << QStringList() << QStringList{s(u"a.txt")};
-    QTest::newRow("keyword list without entry") << QString() << s(u"*") << QStringList{s(u"a.txt")} << QStringList()
-                                                << QStringList{s(u"a.txt")};
-    QTest::newRow("extension list without entry") << s(u"*") << QString() << QStringList{s(u"a.txt")} << QStringList()
-                                                  << QStringList{s(u"a.txt")};
+        << QStringLiteral("../out") << QStringLiteral("*") << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("keyword list without entry")
+        << QString() << QStringLiteral("*") << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("extension list without entry")
+        << QStringLiteral("*") << QString() << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
 }
 
 void TransferTest::conditionsSelectWhatMoves() {
@@ -133,20 +164,20 @@ void TransferTest::conditionsSelectWhatMoves() {
     const qsizetype files = std::count_if(moved.cbegin(), moved.cend(), [&h](const QString& name) {
         return QFileInfo(h.tree.path(QStringLiteral("dst/") + name)).isFile();
     });
-    QCOMPARE(h.rows(), QStringList{QString::number(files) + s(u"件のファイルを転送しました。|~/dst/|0")});
+    QCOMPARE(h.rows(), QStringList{QString::number(files) + QStringLiteral("件のファイルを転送しました。|~/dst/|0")});
 }
 
 // A staged folder gets a detail row with the path it is about to take; the count is of files.
 void TransferTest::reportsFilesAndFoldersButCountsFiles() {
     Harness h;
     h.reportEachItem = true;
-    makeSource(h, {s(u"report.xls"), s(u"report_dir/")});
-    run(h, s(u"report"), s(u"xls,フォルダ"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst/report_dir")), QStringList{s(u"inner.txt")});
+    makeSource(h, {QStringLiteral("report.xls"), QStringLiteral("report_dir/")});
+    run(h, QStringLiteral("report"), QStringLiteral("xls,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst/report_dir")), QStringList{QStringLiteral("inner.txt")});
     QCOMPARE(h.rows(), (QStringList{
-                           s(u"　report.xlsを転送しました。|~/dst/report.xls|1"),
-                           s(u"　report_dirを転送しました。|~/dst/report_dir|1"),
-                           s(u"1件のファイルを転送しました。|~/dst/|0"),
+                           QStringLiteral("　report.xlsを転送しました。|~/dst/report.xls|1"),
+                           QStringLiteral("　report_dirを転送しました。|~/dst/report_dir|1"),
+                           QStringLiteral("1件のファイルを転送しました。|~/dst/|0"),
                        }));
     QCOMPARE(h.processNames(), QStringList(3, kName));
 }
@@ -156,11 +187,11 @@ void TransferTest::nothingMatchingRemovesEmptyDestination_data() {
     QTest::addColumn<QStringList>("destinationHolds");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<bool>("destinationStays");
-    const QStringList zero{s(u"0件のファイルを転送しました。|~/dst/|0")};
+    const QStringList zero{QStringLiteral("0件のファイルを転送しました。|~/dst/|0")};
     QTest::newRow("created for the run") << false << QStringList() << zero << false;
     QTest::newRow("only deletions logged") << true << QStringList() << QStringList() << false;
     QTest::newRow("existing and empty") << false << QStringList{QString()} << zero << false;
-    QTest::newRow("existing with a file") << false << QStringList{s(u"keep.txt")} << zero << true;
+    QTest::newRow("existing with a file") << false << QStringList{QStringLiteral("keep.txt")} << zero << true;
 }
 
 void TransferTest::nothingMatchingRemovesEmptyDestination() {
@@ -172,8 +203,8 @@ void TransferTest::nothingMatchingRemovesEmptyDestination() {
     h.logOnlyDeleted = logOnlyDeleted;
     for (const QString& name : destinationHolds)
         name.isEmpty() ? h.tree.folder(QStringLiteral("dst")) : h.tree.file(QStringLiteral("dst/") + name);
-    makeSource(h, {s(u"a.txt")});
-    run(h, s(u"zzz"), s(u"*"));
+    makeSource(h, {QStringLiteral("a.txt")});
+    run(h, QStringLiteral("zzz"), QStringLiteral("*"));
     QCOMPARE(h.rows(), rows);
     QCOMPARE(h.tree.exists(QStringLiteral("dst")), destinationStays);
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
@@ -190,11 +221,11 @@ void TransferTest::endsWithoutRow() {
     QFETCH(bool, sourceMissing);
     QFETCH(bool, destinationRefused);
     Harness h;
-    makeSource(h, {s(u"a.txt")});
+    makeSource(h, {QStringLiteral("a.txt")});
     if (destinationRefused)
         h.faulty.failCreating(h.tree.path(QStringLiteral("dst")));
     const QString source = sourceMissing ? h.tree.path(QStringLiteral("gone/")) : h.in();
-    S_TransferFiles(h.context(), destination(h), source, s(u"*"), s(u"*"));
+    S_TransferFiles(h.context(), destination(h), source, QStringLiteral("*"), QStringLiteral("*"));
     QCOMPARE(h.rows(), QStringList());
     QVERIFY(!h.tree.exists(QStringLiteral("dst")));
     QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));
@@ -204,10 +235,14 @@ void TransferTest::choosesStagingFolderByVolume_data() {
     QTest::addColumn<QString>("sourceVolume");
     QTest::addColumn<QString>("destinationVolume");
     QTest::addColumn<QString>("staging");
-    QTest::newRow("source and destination apart from the program") << s(u"/mnt/d") << s(u"/mnt/d") << s(u"dst/temp");
-    QTest::newRow("destination on a third volume") << s(u"/mnt/d") << s(u"/mnt/e") << s(u"user/transfer-temp");
-    QTest::newRow("all on the program's volume") << s(u"/mnt/c") << s(u"/mnt/c") << s(u"user/transfer-temp");
-    QTest::newRow("source on the program's volume") << s(u"/mnt/c") << s(u"/mnt/d") << s(u"user/transfer-temp");
+    QTest::newRow("source and destination apart from the program")
+        << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/d") << QStringLiteral("dst/temp");
+    QTest::newRow("destination on a third volume")
+        << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/e") << QStringLiteral("user/transfer-temp");
+    QTest::newRow("all on the program's volume")
+        << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/c") << QStringLiteral("user/transfer-temp");
+    QTest::newRow("source on the program's volume")
+        << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/d") << QStringLiteral("user/transfer-temp");
 }
 
 void TransferTest::choosesStagingFolderByVolume() {
@@ -216,12 +251,12 @@ void TransferTest::choosesStagingFolderByVolume() {
     QFETCH(QString, staging);
     Harness h;
     h.programFolder = h.tree.path(QStringLiteral("program"));
-    h.faulty.setVolume(h.programFolder, s(u"/mnt/c"));
+    h.faulty.setVolume(h.programFolder, QStringLiteral("/mnt/c"));
     h.faulty.setVolume(h.tree.path(QStringLiteral("in")), sourceVolume);
     h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), destinationVolume);
-    makeSource(h, {s(u"x.txt")});
-    run(h, s(u"x"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"x.txt")});
+    makeSource(h, {QStringLiteral("x.txt")});
+    run(h, QStringLiteral("x"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("x.txt")});
     QVERIFY(h.faulty.changedPaths.contains(h.tree.path(staging + QStringLiteral("/x.txt"))));
     QVERIFY(!h.tree.exists(staging));
 }
@@ -243,16 +278,17 @@ void TransferTest::stagesOnRealSecondVolume() {
 
     // Destination on the source's volume: staging inside it, and the folder moves too.
     const QString near = other.filePath(QStringLiteral("dst")) + u'/';
-    S_TransferFiles(h.context(), near, source, s(u"x"), s(u"*,フォルダ"));
-    QCOMPARE(QDir(near).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), (QStringList{s(u"x.txt"), s(u"xdir")}));
-    QVERIFY(h.faulty.changedPaths.contains(near + s(u"temp/x.txt")));
+    S_TransferFiles(h.context(), near, source, QStringLiteral("x"), QStringLiteral("*,フォルダ"));
+    QCOMPARE(QDir(near).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("x.txt"), QStringLiteral("xdir")}));
+    QVERIFY(h.faulty.changedPaths.contains(near + QStringLiteral("temp/x.txt")));
 
     // Destination on the program's volume: staging in the user folder; the folder stays.
     QDir(near).rename(QStringLiteral("x.txt"), source + QStringLiteral("x.txt"));
     QDir(near).rename(QStringLiteral("xdir"), source + QStringLiteral("xdir"));
-    S_TransferFiles(h.context(), destination(h), source, s(u"x"), s(u"*,フォルダ"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"x.txt")});
-    QCOMPARE(QDir(source).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{s(u"xdir")});
+    S_TransferFiles(h.context(), destination(h), source, QStringLiteral("x"), QStringLiteral("*,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("x.txt")});
+    QCOMPARE(QDir(source).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("xdir")});
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
 }
 
@@ -261,17 +297,18 @@ void TransferTest::stagesOnRealSecondVolume() {
 void TransferTest::existingTempInDestinationKeepsItsContent() {
     Harness h;
     h.programFolder = h.tree.path(QStringLiteral("program"));
-    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), s(u"/mnt/d"));
-    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), s(u"/mnt/d"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
     h.tree.file(QStringLiteral("dst/temp/x_mine.txt"), "mine");
     h.tree.file(QStringLiteral("dst/temp/old_mine.txt"));
-    makeSource(h, {s(u"x.txt"), s(u"x_old.txt")});
-    run(h, s(u"x,!old"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{s(u"temp"), s(u"x.txt")}));
-    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), (QStringList{s(u"old_mine.txt"), s(u"x_mine.txt")}));
-    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{s(u"x_old.txt")});
+    makeSource(h, {QStringLiteral("x.txt"), QStringLiteral("x_old.txt")});
+    run(h, QStringLiteral("x,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("temp"), QStringLiteral("x.txt")}));
+    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")),
+             (QStringList{QStringLiteral("old_mine.txt"), QStringLiteral("x_mine.txt")}));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("x_old.txt")});
     QVERIFY(h.faulty.changedPaths.contains(h.tree.path(QStringLiteral("dst/temp (2)/x.txt"))));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを転送しました。|~/dst/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
 }
 
 // Neither BL's staging folder nor a temp folder in the destination is a source.
@@ -280,17 +317,17 @@ void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
     h.programFolder = h.tree.path(QStringLiteral("program"));
     h.tree.file(QStringLiteral("user/temp/blacklisted.txt"));
     h.tree.file(QStringLiteral("dst/temp/mine.txt"));
-    makeSource(h, {s(u"a.txt")});
-    run(h, QString(), s(u"*"));
-    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), s(u"/mnt/d"));
-    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), s(u"/mnt/d"));
-    run(h, s(u"*"), QString());
+    makeSource(h, {QStringLiteral("a.txt")});
+    run(h, QString(), QStringLiteral("*"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
+    run(h, QStringLiteral("*"), QString());
     QVERIFY(h.tree.exists(QStringLiteral("user/temp/blacklisted.txt")));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"temp")});
-    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), QStringList{s(u"mine.txt")});
-    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{s(u"a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("temp")});
+    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), QStringList{QStringLiteral("mine.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(h.faulty.changedPaths, QStringList(2, destination(h)));  // only the tries to remove it
-    QCOMPARE(h.rows(), QStringList(2, s(u"0件のファイルを転送しました。|~/dst/|0")));
+    QCOMPARE(h.rows(), QStringList(2, QStringLiteral("0件のファイルを転送しました。|~/dst/|0")));
 }
 
 // A file that a Not condition sends back, while a new file took its name in the source, stays
@@ -304,19 +341,19 @@ void TransferTest::excludedItemThatCannotReturnStaysStaged() {
         if (to.endsWith(QStringLiteral("transfer-temp/old.txt")))
             h.tree.file(QStringLiteral("in/old.txt"), "new");
     });
-    const OperationContext context{newFileInSource, h.sink, h.stop, false, false,
-                                   h.tree.path(QStringLiteral("user")), h.programFolder, h.now};
-    S_TransferFiles(context, destination(h), h.in(), s(u"*,!old"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"a.txt")});
+    const OperationContext context{newFileInSource, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")),
+                                   h.programFolder, h.now};
+    S_TransferFiles(context, destination(h), h.in(), QStringLiteral("*,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
     QCOMPARE(h.tree.read(QStringLiteral("in/old.txt")), QByteArray("new"));
-    QCOMPARE(h.rows(), QStringList{s(u"1件のファイルを転送しました。|~/dst/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
 
     // A later run, even one without the Not condition, stages afresh and leaves it alone.
-    run(h, s(u"*"), s(u"*"));
+    run(h, QStringLiteral("*"), QStringLiteral("*"));
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
     QCOMPARE(h.tree.read(QStringLiteral("dst/old.txt")), QByteArray("new"));
-    QCOMPARE(h.tree.names(QStringLiteral("user")), QStringList{s(u"transfer-temp")});
+    QCOMPARE(h.tree.names(QStringLiteral("user")), QStringList{QStringLiteral("transfer-temp")});
 }
 
 // What cannot move into the destination because its name is taken there stays staged; it counts,
@@ -327,55 +364,56 @@ void TransferTest::nameTakenInDestinationStaysStaged() {
     h.tree.file(QStringLiteral("dst/a.txt"), "old");
     h.tree.file(QStringLiteral("in/a.txt"), "new");
     h.tree.file(QStringLiteral("in/b.txt"));
-    run(h, s(u"*"), s(u"txt"));
+    run(h, QStringLiteral("*"), QStringLiteral("txt"));
     QCOMPARE(h.tree.read(QStringLiteral("dst/a.txt")), QByteArray("old"));
     QVERIFY(h.tree.exists(QStringLiteral("dst/b.txt")));
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/a.txt")), QByteArray("new"));
-    QCOMPARE(h.rows(), QStringList{s(u"2件のファイルを転送しました。|~/dst/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを転送しました。|~/dst/|0")});
 }
 
 void TransferTest::refusedMoveLeavesItemAndOthersStillMove() {
     Harness h;
-    makeSource(h, {s(u"x1"), s(u"x2"), s(u"x3")});
-    h.faulty.failMoving(h.in(s(u"x2")));
-    run(h, s(u"x"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{s(u"x1"), s(u"x3")}));
-    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{s(u"x2")});
-    QCOMPARE(h.rows(), QStringList{s(u"2件のファイルを転送しました。|~/dst/|0")});
+    makeSource(h, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3")});
+    h.faulty.failMoving(h.in(QStringLiteral("x2")));
+    run(h, QStringLiteral("x"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("x1"), QStringLiteral("x3")}));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("x2")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを転送しました。|~/dst/|0")});
 }
 
 void TransferTest::destinationInsideSourceNeverMoves() {
     Harness h;
-    makeSource(h, {s(u"a/"), s(u"b.txt")});
+    makeSource(h, {QStringLiteral("a/"), QStringLiteral("b.txt")});
     h.tree.folder(QStringLiteral("in/out"));
-    S_TransferFiles(h.context(), h.in(s(u"out/")), h.in(), s(u"*"), s(u"*,フォルダ"));
-    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{s(u"out")});
-    QCOMPARE(h.tree.names(QStringLiteral("in/out")), (QStringList{s(u"a"), s(u"b.txt")}));
+    S_TransferFiles(h.context(), h.in(QStringLiteral("out/")), h.in(), QStringLiteral("*"),
+                    QStringLiteral("*,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("out")});
+    QCOMPARE(h.tree.names(QStringLiteral("in/out")), (QStringList{QStringLiteral("a"), QStringLiteral("b.txt")}));
 }
 
 // A stop ends the staging; what was staged is transferred all the same, and a later run moves
 // the rest.
 void TransferTest::stopEndsStagingAndTransfersWhatWasStaged() {
     Harness h;
-    makeSource(h, {s(u"a.txt"), s(u"b.txt")});
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
     h.files.stopAt(StopTrigger::On::Move);
-    run(h, s(u"a,b"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"a.txt")});
-    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{s(u"b.txt")});
+    run(h, QStringLiteral("a,b"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("b.txt")});
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
     QVERIFY(!h.stop.load());
-    run(h, s(u"a,b"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{s(u"a.txt"), s(u"b.txt")}));
-    QCOMPARE(h.rows(), QStringList(2, s(u"1件のファイルを転送しました。|~/dst/|0")));
+    run(h, QStringLiteral("a,b"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QCOMPARE(h.rows(), QStringList(2, QStringLiteral("1件のファイルを転送しました。|~/dst/|0")));
 }
 
 void TransferTest::stopDuringNotConditionsStillAppliesThemAll() {
     Harness h;
-    makeSource(h, {s(u"a.txt"), s(u"old1.txt"), s(u"old2.txt")});
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("old1.txt"), QStringLiteral("old2.txt")});
     h.files.stopAt(StopTrigger::On::Move, 4);  // three moves stage, the fourth returns
-    run(h, s(u"*,!old"), s(u"*"));
-    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{s(u"a.txt")});
-    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{s(u"old1.txt"), s(u"old2.txt")}));
+    run(h, QStringLiteral("*,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("old1.txt"), QStringLiteral("old2.txt")}));
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
 }
 

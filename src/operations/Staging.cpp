@@ -18,14 +18,15 @@ bool holdsAny(const QString& folder, const QStringList& paths) {
 
 }  // namespace
 
-void moveMatching(const OperationContext& context, const QString& folder, const QString& pattern, const QString& target,
-                  MatchKinds kinds, const QStringList& guarded) {
+void moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
+                  const QString& target, MatchKinds kinds, const QStringList& guarded) {
     FileSystem& fs = context.fileSystem;
     const auto matches = matchInFolder(fs, folder, pattern);
     if (!matches)
         return;
     if (kinds != MatchKinds::Folders)
-        for (const DirEntry& file : matches->files) fs.moveFile(file.path, joinPath(target, file.name));
+        for (const DirEntry& file : matches->files)
+            fs.moveFile(file.path, joinPath(target, file.name));
     if (kinds != MatchKinds::Files)
         for (const DirEntry& subfolder : matches->folders)
             if (!holdsAny(subfolder.path, guarded))
@@ -34,7 +35,8 @@ void moveMatching(const OperationContext& context, const QString& folder, const 
 
 QString unusedPath(const FileSystem& fileSystem, const QString& base, const QString& stem) {
     QString path = joinPath(base, stem);
-    for (int n = 2; fileSystem.exists(path); ++n) path = joinPath(base, QStringLiteral("%1 (%2)").arg(stem).arg(n));
+    for (int n = 2; fileSystem.exists(path); ++n)
+        path = joinPath(base, QStringLiteral("%1 (%2)").arg(stem).arg(n));
     return path;
 }
 

@@ -31,14 +31,16 @@ QStringList readKeywords(const OperationContext& context, const QStringList& lin
 // it still holds.
 void deleteStaged(const OperationContext& context, const QString& staging, const QList<FileEntry>& files,
                   const QString& recycleFlag) {
-    for (const FileEntry& file : files) F_DeleteItem(context, file.Path, recycleFlag, false);
+    for (const FileEntry& file : files)
+        F_DeleteItem(context, file.Path, recycleFlag, false);
     if (recycleFlag != u"1") {
         context.fileSystem.deleteFolder(staging);
         return;
     }
     QList<FolderEntry> folders;
     F_GetFolderList(context, staging, folders);
-    for (const FolderEntry& folder : std::as_const(folders)) F_DeleteItem(context, folder.Path, recycleFlag, true);
+    for (const FolderEntry& folder : std::as_const(folders))
+        F_DeleteItem(context, folder.Path, recycleFlag, true);
     context.fileSystem.removeEmptyFolder(staging);
 }
 
@@ -80,7 +82,8 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
     QList<FileEntry> files;
     if (F_GetFileList(context, staging, files, false, false) == Listing::Unreadable)
         return;
-    for (const FileEntry& file : std::as_const(files)) report.itemDone(file.Name, file.Path);
+    for (const FileEntry& file : std::as_const(files))
+        report.itemDone(file.Name, file.Path);
     deleteStaged(context, staging, files, recycleFlag);
     report.summary(kFilesDeletedSummary);
 }

@@ -75,11 +75,13 @@ void transferStaged(const OperationContext& context, const QString& staging, con
         if (!conditions.excludes(file.Name))
             files.append(file);
 
-    for (const FileEntry& file : std::as_const(files)) report.itemDone(file.Name, joinPath(destination, file.Name));
+    for (const FileEntry& file : std::as_const(files))
+        report.itemDone(file.Name, joinPath(destination, file.Name));
     for (const FolderEntry& folder : std::as_const(folders))
         report.detail(folder.Name, joinPath(destination, folder.Name));
 
-    for (const FileEntry& file : std::as_const(files)) fs.moveFile(file.Path, joinPath(destination, file.Name));
+    for (const FileEntry& file : std::as_const(files))
+        fs.moveFile(file.Path, joinPath(destination, file.Name));
     for (const FolderEntry& folder : std::as_const(folders))
         fs.moveFolder(folder.Path, joinPath(destination, folder.Name));
     fs.removeEmptyFolder(staging);

@@ -13,6 +13,10 @@ RunReport::RunReport(const OperationContext& context, QString processName, QStri
 
 void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
     ++m_count;
+    detail(name, path, lead);
+}
+
+void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
     if (!m_context.reportEachItem)
         return;
     const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + name + m_detailSuffix

@@ -29,6 +29,8 @@ public:
 
     // Counts one item done and reports its detail row: lead + name + suffix, with its path.
     void itemDone(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace);
+    // Reports the detail row of an item that the count leaves out (a folder that TR moves).
+    void detail(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace) const;
     // Deletes one item with F_DeleteItem; on success counts it and reports it as itemDone does.
     bool deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
                     Lead lead = Lead::IdeographicSpace);

@@ -28,7 +28,7 @@ public:
 // command would while an operation works.
 class StopTrigger final : public ForwardingFileSystem {
 public:
-    enum class On { Never, ListFiles, ListFolders, Open, Delete };
+    enum class On { Never, ListFiles, ListFolders, Open, Delete, Move };
 
     StopTrigger(FileSystem& inner, std::atomic<bool>& flag) : ForwardingFileSystem(inner), m_flag(flag) {}
     void stopAt(On kind, int nth = 1) {
@@ -53,6 +53,12 @@ public:
         return count(On::Delete), ForwardingFileSystem::deleteFolder(path);
     }
     bool moveToTrash(const QString& path) override { return count(On::Delete), ForwardingFileSystem::moveToTrash(path); }
+    bool moveFile(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFile(from, to);
+    }
+    bool moveFolder(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFolder(from, to);
+    }
 
 private:
     void count(On kind) const {
@@ -76,12 +82,13 @@ struct Harness {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    QString programFolder;
 
     Harness() { tree.folder(QStringLiteral("in")); }
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {
-        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), {}, now};
+        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), programFolder, now};
     }
     // "text|path|0 or 1" per row.
     QStringList rows() const {

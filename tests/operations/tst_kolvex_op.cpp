@@ -14,6 +14,9 @@ private Q_SLOTS:
     void wrongArgumentsGiveUsage();
     void dryRunReportsWithoutTouching();
     void realRunWithOptions();
+    void stagingOperationsRefuseDryRun_data();
+    void stagingOperationsRefuseDryRun();
+    void runsBlacklistAndTransfer();
 
 private:
     struct Result {
@@ -79,6 +82,52 @@ void KolvexOpTest::realRunWithOptions() {
                   QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QString());
+}
+
+void KolvexOpTest::stagingOperationsRefuseDryRun_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("BL") << QStringList{QStringLiteral("BL"), QStringLiteral("IN"), QStringLiteral("0")};
+    QTest::newRow("TR") << QStringList{QStringLiteral("TR"), QStringLiteral("OUT"), QStringLiteral("IN"), QStringLiteral("*"),
+                                       QStringLiteral("*")};
+}
+
+// Their rows count what reached the staging folder, which a dry run never fills.
+void KolvexOpTest::stagingOperationsRefuseDryRun() {
+    QFETCH(QStringList, arguments);
+    TempTree tree;
+    tree.file(QStringLiteral("user/Del.txt"), "a\r\n");
+    tree.file(QStringLiteral("in/a.txt"));
+    arguments.replaceInStrings(QStringLiteral("IN"), tree.path(QStringLiteral("in")));
+    arguments.replaceInStrings(QStringLiteral("OUT"), tree.path(QStringLiteral("out")));
+    const Result result = run(QStringList{QStringLiteral("--dry-run"), QStringLiteral("--user-folder"),
+                                          tree.path(QStringLiteral("user"))} + arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.err.contains(QStringLiteral("--dry-run is not available for ") + arguments[0]));
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(tree.names(), (QStringList{QStringLiteral("in"), QStringLiteral("user")}));
+    QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
+}
+
+void KolvexOpTest::runsBlacklistAndTransfer() {
+    TempTree tree;
+    tree.file(QStringLiteral("user/Del.txt"), "junk\r\n");
+    tree.file(QStringLiteral("in/junk.txt"));
+    tree.file(QStringLiteral("in/report.xls"));
+    const QString in = tree.path(QStringLiteral("in")) + u'/';
+    const QString out = tree.path(QStringLiteral("out")) + u'/';
+    const QString user = tree.path(QStringLiteral("user"));
+    Result result = run({QStringLiteral("--user-folder"), user, QStringLiteral("--detail"), QStringLiteral("BL"), in,
+                         QStringLiteral("0")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("ブラックリストファイル削除\t　junk.txtを削除しました。\t%1/temp/junk.txt\t1\n"
+                                        "ブラックリストファイル削除\t1件のファイルを削除しました。\t%2\t0\n")
+                             .arg(user, in));
+    result = run({QStringLiteral("--user-folder"), user, QStringLiteral("TR"), out, in, QStringLiteral("report"),
+                  QStringLiteral("xls")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("ファイル転送\t1件のファイルを転送しました。\t%1\t0\n").arg(out));
+    QVERIFY(tree.names(QStringLiteral("in")).isEmpty());
+    QCOMPARE(tree.names(QStringLiteral("out")), QStringList{QStringLiteral("report.xls")});
 }
 
 QTEST_GUILESS_MAIN(KolvexOpTest)

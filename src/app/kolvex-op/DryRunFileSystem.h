@@ -12,6 +12,7 @@ public:
 
     bool deleteFile(const QString&) override { return true; }
     bool deleteFolder(const QString&) override { return true; }
+    bool removeEmptyFolder(const QString&) override { return true; }
     bool moveToTrash(const QString&) override { return true; }
     bool createFolder(const QString&) override { return true; }
     bool moveFile(const QString&, const QString&) override { return true; }

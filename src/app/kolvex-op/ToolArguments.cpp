@@ -42,10 +42,10 @@ QString usageText() {
         "  --user-folder DIR  where the list files are read (default: the account's folder beside the program)\n"
         "  --detail           one row per deleted item\n"
         "  --deleted-only     leave out the rows of runs that deleted nothing\n"
-        "  --dry-run          change nothing; report every deletion as done\n"
+        "  --dry-run          change nothing; report every deletion as done (not for BL and TR)\n"
         "CODE and ARGS:\n");
     for (const ToolOperation& operation : toolOperations())
-        text += QStringLiteral("  %1 FOLDER %2\n").arg(operation.code, operation.argumentNames);
+        text += QStringLiteral("  %1 %2 %3\n").arg(operation.code, operation.folderName, operation.argumentNames);
     return text;
 }
 

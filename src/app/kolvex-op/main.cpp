@@ -38,6 +38,13 @@ int main(int argc, char* argv[]) {
         std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
         return 2;
     }
+    if (request->dryRun && !request->operation->dryRunShowsRealRows) {
+        const QString message = QStringLiteral("kolvex-op: --dry-run is not available for %1: its rows depend on "
+                                               "what a real run moves into its staging folder\n")
+                                    .arg(request->operation->code);
+        std::fputs(message.toUtf8().constData(), stderr);
+        return 2;
+    }
     kolvex::LocalFileSystem local;
     kolvex::DryRunFileSystem dryRun(local);
     PrintingSink sink;

@@ -2,6 +2,7 @@
 
 #include "app/UserFiles.h"
 #include "platform/Account.h"
+#include "schedule/ScheduleEngine.h"
 #include "settings/SettingsFile.h"
 #include "ui/main/frmMain.h"
 
@@ -28,6 +29,8 @@ bool Program::StartProgram() {
         m_errorLog = std::make_unique<ErrorLog>(files.userFolder, m_clock);
         m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
                                                             m_ini, m_settings, files.programFolder, files.userFolder});
+        m_engine = std::make_unique<ScheduleEngine>(*m_context);
+        m_engine->start();
         m_mainWindow = std::make_unique<frmMain>(*m_context);
         m_mainWindow->setEndHandler([this] { EndProgram(); });
         m_prompter.setParentWindow(m_mainWindow.get());
@@ -45,6 +48,8 @@ void Program::EndProgram() {
     if (m_ending || !m_context)
         return;
     m_ending = true;
+    if (m_engine)
+        m_engine->shutdown();  // a running operation stops and is waited for before the settings go
     if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
         m_errorLog->write(QStringLiteral("frmMain"), QStringLiteral("Form_Unload"), failureOf(FailureKind::PermissionDenied));
     if (m_mainWindow)

@@ -17,6 +17,7 @@
 namespace kolvex {
 
 class frmMain;
+class ScheduleEngine;
 
 // Start-up and exit: makes the shared objects, finds the account's folder and settings file,
 // loads every setting, shows the main window; at the end saves every setting in its order.
@@ -42,6 +43,7 @@ private:
     Settings m_settings;
     std::unique_ptr<ErrorLog> m_errorLog;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<ScheduleEngine> m_engine;
     std::unique_ptr<frmMain> m_mainWindow;
     bool m_ending = false;
 };

@@ -11,6 +11,7 @@ Failure failureOf(FailureKind kind) {
     case FailureKind::TypeMismatch: return {number, QStringLiteral("型が一致しません。")};
     case FailureKind::FileNotFound: return {number, QStringLiteral("ファイルが見つかりません。")};
     case FailureKind::DeviceIo: return {number, QStringLiteral("デバイス I/O エラーです。")};
+    case FailureKind::InputPastEnd: return {number, QStringLiteral("ファイルにこれ以上データがありません。")};
     case FailureKind::PermissionDenied: return {number, QStringLiteral("書き込みできません。")};
     case FailureKind::PathAccess: return {number, QStringLiteral("パス名が無効です。")};
     case FailureKind::PathNotFound: return {number, QStringLiteral("パスが見つかりません。")};

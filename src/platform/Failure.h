@@ -14,6 +14,7 @@ enum class FailureKind {
     TypeMismatch = 13,
     FileNotFound = 53,
     DeviceIo = 57,
+    InputPastEnd = 62,
     PermissionDenied = 70,
     PathAccess = 75,
     PathNotFound = 76,

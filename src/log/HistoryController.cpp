@@ -1,0 +1,155 @@
+#include "log/HistoryController.h"
+
+#include "log/HistoryFile.h"
+#include "platform/PathNames.h"
+
+namespace kolvex {
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+
+QString saveFilter() { return QStringLiteral("ログファイル(*.log);;全てのファイル(*)"); }
+QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
+
+}  // namespace
+
+HistoryController::HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent)
+    : QObject(parent), m_log(log), m_context(context) {
+    if (m_context.settings.system.HistoryName.isEmpty())
+        m_context.settings.system.HistoryName = untitledName();
+    m_cooldown.setSingleShot(true);
+    m_cooldown.setInterval(1000);
+    connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
+}
+
+QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
+
+void HistoryController::setName(const QString& name) {
+    m_context.settings.system.HistoryName = name;
+    Q_EMIT captionChanged(caption());
+}
+
+void HistoryController::WriteHistoryFile() {
+    if (!writeHistory(m_path, m_log.rows()))
+        throw KolvexError(FailureKind::PermissionDenied);
+}
+
+void HistoryController::ReadHistoryFile(const QString& procedureLabel) {
+    setName(historyBaseName(m_path));
+    const HistoryReading reading = readHistory(m_path);
+    m_log.appendRows(reading.rows);  // rows read before a damaged record stay
+    if (reading.failure)
+        m_context.errorLog.write(kModule, procedureLabel, failureOf(*reading.failure));
+}
+
+// Save As and Open propose the user folder and the caption's text before its first "-".
+QString HistoryController::proposedPath() const {
+    return withTrailingSlash(m_context.userFolder) + caption().section(u'-', 0, 0);
+}
+
+void HistoryController::Save() {
+    m_context.errorLog.guard(kModule, QStringLiteral("btnSave1_Click"), [this] {
+        if (CurrentHistoryName() == untitledName()) {
+            const QString chosen =
+                m_context.prompter.saveFileName(QStringLiteral("上書き保存"), untitledName(), saveFilter());
+            if (chosen.isEmpty())
+                return;
+            m_path = chosen;
+        }
+        WriteHistoryFile();
+        setName(historyBaseName(m_path));
+    });
+}
+
+void HistoryController::SaveAs() {
+    m_context.errorLog.guard(kModule, QStringLiteral("btnSave_Click"), [this] {
+        const QString chosen =
+            m_context.prompter.saveFileName(QStringLiteral("名前を付けて保存"), proposedPath(), saveFilter());
+        if (chosen.isEmpty())
+            return;
+        m_path = chosen;
+        WriteHistoryFile();
+        setName(historyBaseName(m_path));
+    });
+}
+
+void HistoryController::Open() {
+    const QString label = QStringLiteral("btnOpen_Click");
+    m_context.errorLog.guard(kModule, label, [this, &label] {
+        if (autoSaveOn()) {
+            m_context.prompter.warn(refusedWhileAutoSaving());
+            return;
+        }
+        const QString chosen = m_context.prompter.openFileName(QStringLiteral("開く"), proposedPath(), openFilter());
+        if (chosen.isEmpty())
+            return;
+        m_log.clear();
+        m_path = chosen;
+        ReadHistoryFile(label);
+    });
+}
+
+void HistoryController::OpenTodayHistory(const QString& procedureLabel) {
+    const QString today = m_context.clock.now().date().toString(QStringLiteral("yyyyMMdd"));
+    setName(today);
+    m_path = joinPath(m_context.userFolder, today + QStringLiteral(".log"));
+    if (m_context.fileSystem.fileExists(m_path))
+        ReadHistoryFile(procedureLabel);
+}
+
+void HistoryController::ResetHistoryName(const QString& procedureLabel) {
+    if (autoSaveOn())
+        OpenTodayHistory(procedureLabel);
+    else
+        setName(untitledName());
+}
+
+void HistoryController::checkChangeOfDay() {
+    if (!autoSaveOn())
+        return;
+    if (CurrentHistoryName() == m_context.clock.now().date().toString(QStringLiteral("yyyyMMdd")))
+        return;
+    flushAutoSave();  // the last rows of the old day belong in the old day's file
+    m_log.clear();
+    OpenTodayHistory(QStringLiteral("Timer2_Timer"));
+}
+
+void HistoryController::setAutoSave(bool on) {
+    if (on) {
+        m_context.settings.system.SYS_AUTO = QStringLiteral("1");
+        OpenTodayHistory(QStringLiteral("mnuAuto_Click"));
+    } else {
+        flushAutoSave();
+        m_context.settings.system.SYS_AUTO = QStringLiteral("0");
+    }
+}
+
+void HistoryController::rowAdded() {
+    if (!autoSaveOn())
+        return;
+    if (m_cooldown.isActive()) {
+        m_pendingRows = true;
+        return;
+    }
+    saveNow();
+}
+
+void HistoryController::flushAutoSave() {
+    if (!m_pendingRows)
+        return;
+    m_cooldown.stop();
+    saveNow();
+}
+
+void HistoryController::saveNow() {
+    m_pendingRows = false;
+    Save();
+    m_cooldown.start();
+}
+
+void HistoryController::onCooldownEnded() {
+    if (m_pendingRows && autoSaveOn())
+        saveNow();
+}
+
+}  // namespace kolvex

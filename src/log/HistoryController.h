@@ -1,0 +1,72 @@
+#pragma once
+
+#include "log/ResultLogModel.h"
+#include "settings/AppContext.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace kolvex {
+
+// The current history file and the commands on it: Save, Save As, Open, today's file, the
+// untitled state, the change of day and the automatic saving by date (SYS_AUTO "1").
+//
+// Automatic saving leaves the file exactly as a rewrite after every row would, but writes at
+// most about once a second while rows arrive; flushAutoSave() writes what is still pending (the
+// dispatcher calls it when a run ends).
+class HistoryController : public QObject {
+    Q_OBJECT
+
+public:
+    HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent = nullptr);
+
+    static QString untitledName() { return QStringLiteral("無題"); }
+    // Open and Reset would empty the log that today's file mirrors.
+    static QString refusedWhileAutoSaving() {
+        return QStringLiteral("履歴の自動保存機能がオンになっている場合、初期化することはできません。");
+    }
+
+    QString CurrentHistoryName() const { return m_context.settings.system.HistoryName; }
+    QString CurrentHistoryPath() const { return m_path; }
+    // "name - Kolvex"
+    QString caption() const;
+    bool autoSaveOn() const { return isOn(m_context.settings.system.SYS_AUTO); }
+
+    // File menu commands; failures go to the error log under the command's handler name.
+    void Save();    // 上書き保存 (btnSave1)
+    void SaveAs();  // 名前を付けて保存 (btnSave)
+    void Open();    // 開く (btnOpen)
+
+    // Makes today's file (UserFolder/yyyymmdd.log) current and appends its rows when it exists.
+    // A failed reading is logged under procedureLabel.
+    void OpenTodayHistory(const QString& procedureLabel);
+    // Untitled, or today's file while automatic saving is on.
+    void ResetHistoryName(const QString& procedureLabel);
+    // Once a second: while automatic saving is on, a new day empties the log and opens its file.
+    void checkChangeOfDay();
+
+    // The 日付ごとに履歴を自動保存 toggle (mnuAuto).
+    void setAutoSave(bool on);
+    // Called after each new row of the log.
+    void rowAdded();
+    void flushAutoSave();
+
+Q_SIGNALS:
+    void captionChanged(const QString& caption);
+
+private:
+    void setName(const QString& name);
+    void WriteHistoryFile();
+    void ReadHistoryFile(const QString& procedureLabel);
+    void saveNow();
+    void onCooldownEnded();
+    QString proposedPath() const;
+
+    ResultLogModel& m_log;
+    const AppContext& m_context;
+    QString m_path;
+    QTimer m_cooldown;
+    bool m_pendingRows = false;
+};
+
+}  // namespace kolvex

@@ -1,0 +1,94 @@
+#include "log/HistoryFile.h"
+
+#include "platform/TextCodec.h"
+
+namespace kolvex {
+namespace {
+
+constexpr int kIndent = 20;  // result, info and path start at character 21
+constexpr int kTimeWidth = 19;
+
+// A line break inside a cell (file names may hold one) would shift every later record.
+QString oneLine(QString cell) { return cell.replace(u'\r', u' ').replace(u'\n', u' '); }
+
+QString indented(const QString& cell) { return QString(kIndent, u' ') + oneLine(cell); }
+
+HistoryReading parseCurrentLayout(const QStringList& lines) {
+    HistoryReading reading;
+    for (qsizetype at = 1; at < lines.size(); at += 5) {
+        if (at + 5 > lines.size()) {
+            reading.failure = FailureKind::InputPastEnd;  // the file ends inside a record
+            break;
+        }
+        const QString& first = lines.at(at);
+        reading.rows.append({first.left(kTimeWidth), first.mid(kIndent), lines.at(at + 1).mid(kIndent),
+                             lines.at(at + 2).mid(kIndent), lines.at(at + 3).mid(kIndent)});
+    }
+    return reading;
+}
+
+// Older files: time in characters 1-20, name 20-34, result 35-84, path 85-339, all trimmed; the
+// info cell is the last part of the path.
+HistoryReading parseOlderLayout(const QStringList& lines) {
+    constexpr int kPathStart = 84;
+    HistoryReading reading;
+    for (qsizetype at = 1; at < lines.size(); ++at) {
+        const QString& line = lines.at(at);
+        const QString path = line.mid(kPathStart, 255).trimmed();
+        if (path.isEmpty()) {
+            reading.failure = FailureKind::InvalidArgument;  // a line without a path
+            break;
+        }
+        const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+        reading.rows.append({line.left(20).trimmed(), line.mid(19, 15).trimmed(), line.mid(34, 50).trimmed(),
+                             path.mid(cut + 1), path});
+    }
+    return reading;
+}
+
+}  // namespace
+
+QString historyHeader() { return QStringLiteral("Kolvex ver 1.2"); }
+
+QByteArray renderHistory(const QList<ResultRow>& rows) {
+    QStringList lines;
+    lines.reserve(1 + 5 * rows.size());
+    lines.append(historyHeader());
+    for (const ResultRow& row : rows) {
+        lines.append(oneLine(row.time) + u' ' + oneLine(row.name));
+        lines.append(indented(row.result));
+        lines.append(indented(row.info));
+        lines.append(indented(row.path));
+        lines.append(QString());
+    }
+    return encodeLines(lines);
+}
+
+bool writeHistory(const QString& path, const QList<ResultRow>& rows) {
+    return writeFileAtomically(path, renderHistory(rows));
+}
+
+HistoryReading parseHistory(const QString& text) {
+    const QStringList lines = splitLines(text);
+    if (lines.isEmpty())
+        return {{}, FailureKind::InputPastEnd};  // not even the first line
+    if (lines.first().startsWith(QStringLiteral("Kolvex")))
+        return parseCurrentLayout(lines);
+    return parseOlderLayout(lines);
+}
+
+HistoryReading readHistory(const QString& path) {
+    const std::optional<QString> text = readTextFile(path);
+    if (!text)
+        return {{}, FailureKind::FileNotFound};
+    return parseHistory(*text);
+}
+
+QString historyBaseName(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString last = path.mid(slash + 1);
+    const qsizetype dot = last.indexOf(u'.');
+    return dot < 0 ? last : last.left(dot);
+}
+
+}  // namespace kolvex

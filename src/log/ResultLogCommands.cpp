@@ -1,0 +1,16 @@
+#include "log/ResultLogCommands.h"
+
+namespace kolvex {
+
+void ResultLogCommands::Reset() {
+    if (m_history.autoSaveOn()) {
+        m_context.prompter.warn(HistoryController::refusedWhileAutoSaving());
+        return;
+    }
+    if (!m_context.prompter.askYesNo(QStringLiteral("処理結果をリセットしますか？")))
+        return;
+    m_log.clear();
+    m_history.ResetHistoryName(QStringLiteral("btnNew_Click"));
+}
+
+}  // namespace kolvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+namespace kolvex {
+
+// One row of the result log: five text cells. A detail row holds one blank in 日時, 処理名 and 情報.
+struct ResultRow {
+    QString time;
+    QString name;
+    QString result;
+    QString info;
+    QString path;
+
+    bool operator==(const ResultRow&) const = default;
+};
+
+// The result log as the window shows it: newest row on top, five text columns, read only.
+class ResultLogModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { TimeColumn, NameColumn, ResultColumn, InfoColumn, PathColumn, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A new row goes to the top; rows read from a file go to the bottom, in file order.
+    void prependRow(const ResultRow& row);
+    void appendRows(const QList<ResultRow>& rows);
+    void clear();
+
+    const QList<ResultRow>& rows() const { return m_rows; }
+
+private:
+    QList<ResultRow> m_rows;
+};
+
+}  // namespace kolvex

@@ -1,0 +1,35 @@
+#include "schedule/FreeSpace.h"
+
+#include <cmath>
+
+namespace kolvex {
+namespace {
+
+// Rounds to the given number of decimals, halves to even (the default rounding mode).
+double roundHalfEven(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
+
+QString shortest(double value) {
+    QString text = QString::number(value, 'f', 1);
+    if (text.endsWith(QStringLiteral(".0")))
+        text.chop(2);
+    return text;
+}
+
+}  // namespace
+
+QString FormatFreeSpace(qint64 bytes) {
+    const QString label = QStringLiteral("空き容量：");
+    const double kib = double(bytes) / 1024;
+    const double mib = kib / 1024;
+    if (shortest(roundHalfEven(mib, 1)).startsWith(u'0'))
+        return label + shortest(roundHalfEven(kib, 0)) + QStringLiteral("KB");
+    const double gib = mib / 1024;
+    if (shortest(roundHalfEven(gib, 1)).startsWith(u'0'))
+        return label + shortest(roundHalfEven(mib, 0)) + QStringLiteral("MB");
+    return label + shortest(roundHalfEven(gib, 1)) + QStringLiteral("GB");
+}
+
+}  // namespace kolvex

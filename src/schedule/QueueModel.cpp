@@ -1,0 +1,97 @@
+#include "schedule/QueueModel.h"
+
+#include "platform/Failure.h"
+
+namespace kolvex {
+
+QString waitingState() { return QStringLiteral("処理待ち"); }
+QString runningState() { return QStringLiteral("実行中"); }
+
+int QueueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+
+int QueueModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant QueueModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const QueueEntry& entry = m_entries.at(index.row());
+    switch (index.column()) {
+    case TimeColumn: return entry.added;
+    case NameColumn: return entry.name;
+    case StateColumn: return entry.state;
+    case InfoColumn: return entry.info;
+    case PathColumn: return entry.shownPath();
+    default: return {};
+    }
+}
+
+QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    switch (section) {
+    case TimeColumn: return QStringLiteral("日時");
+    case NameColumn: return QStringLiteral("処理名");
+    case StateColumn: return QStringLiteral("状態");
+    case InfoColumn: return QStringLiteral("情報");
+    case PathColumn: return QStringLiteral("パス");
+    default: return {};
+    }
+}
+
+const QueueEntry& QueueModel::head() const {
+    if (m_entries.isEmpty())
+        throw KolvexError(FailureKind::OutOfRange);
+    return m_entries.first();
+}
+
+void QueueModel::append(const QList<QueueEntry>& entries) {
+    if (entries.isEmpty())
+        return;
+    beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + entries.size() - 1));
+    m_entries.append(entries);
+    endInsertRows();
+}
+
+void QueueModel::markHeadRunning() {
+    if (m_entries.isEmpty() || m_entries.first().state == runningState())
+        return;
+    m_entries.first().state = runningState();
+    Q_EMIT dataChanged(index(0, StateColumn), index(0, StateColumn));
+}
+
+void QueueModel::removeHead() { removeEntries(0, m_entries.isEmpty() ? 0 : 1); }
+
+void QueueModel::clear(bool keepHead) {
+    const int first = keepHead ? 1 : 0;
+    removeEntries(first, int(m_entries.size()) - first);
+}
+
+void QueueModel::setSelectedQueueIndex(int position) {
+    if (position == m_selected)
+        return;
+    m_selected = position;
+    Q_EMIT selectedQueueIndexChanged(position);
+}
+
+bool QueueModel::deleteSelected() {
+    if (m_selected <= 1 || m_selected > m_entries.size())
+        return false;
+    removeEntries(m_selected - 1, 1);
+    setSelectedQueueIndex(0);
+    return true;
+}
+
+void QueueModel::removeEntries(int first, int count) {
+    if (count <= 0)
+        return;
+    beginRemoveRows({}, first, first + count - 1);
+    m_entries.remove(first, count);
+    endRemoveRows();
+    const int selectedRow = m_selected - 1;
+    if (selectedRow >= first + count)
+        setSelectedQueueIndex(m_selected - count);
+    else if (selectedRow >= first)
+        setSelectedQueueIndex(0);
+}
+
+}  // namespace kolvex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "schedule/Queuer.h"
+#include "settings/AppContext.h"
+
+#include <QObject>
+
+namespace kolvex {
+
+// The run state and timing of one registration, as the scheduler reads them.
+struct DueCheck {
+    QString started;   // "": nothing known, "0": added or edited, "1": queued before
+    QString lastRun;   // seconds since midnight of the last queuing; "" or "0": none
+    QString time;      // start minute "00" to "59"
+    QString interval;  // minutes; a number equal to 0 means no repetition
+};
+
+// Whether the registration is due at `now` (seconds since midnight, whole minutes). Throws
+// KolvexError for a non-numeric value it has to read.
+bool isDue(const DueCheck& check, int now);
+// The text stored as LastRun for a queuing at `now`. Midnight is stored as "86400", since "0"
+// means that no queuing was recorded; it counts the same in the elapsed-time sum.
+QString lastRunText(int now);
+
+// Once a second: refreshes the free-space text and queues every registration that is due, code
+// by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK. A failure ends the tick, is logged
+// under "Timer1_Timer" and leaves the run state of the code being examined as it was.
+class Scheduler : public QObject {
+    Q_OBJECT
+
+public:
+    Scheduler(Queuer& queuer, const AppContext& context, QObject* parent = nullptr)
+        : QObject(parent), m_queuer(queuer), m_context(context) {}
+
+    void Timer1_Timer();
+    QString freeSpaceText() const { return m_freeSpaceText; }
+
+Q_SIGNALS:
+    void freeSpaceTextChanged(const QString& text);
+
+private:
+    void refreshFreeSpace();
+    void scheduleCode(OperationCode code, int now);
+
+    Queuer& m_queuer;
+    const AppContext& m_context;
+    QString m_freeSpaceText;
+    bool m_freeSpaceFailing = false;
+};
+
+}  // namespace kolvex

@@ -10,8 +10,9 @@ namespace kolvex {
 
 namespace {
 
-// Initial widths of the four panels in twips; the status text takes whatever width is left over.
-constexpr int kPanelWidths[] = {4950, 2505, 1440, 1440};
+// Widths of the four panels in twips. The status text (about 4950 in a window of the initial
+// size) takes whatever width the other three leave.
+constexpr int kPanelWidths[] = {0, 2505, 1440, 1440};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
     m_timer1.setInterval(1000);
     m_timer2.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, &m_scheduler, &Scheduler::Timer1_Timer);
-    connect(&m_timer2, &QTimer::timeout, this, &ScheduleEngine::onDispatcherTick);
+    connect(&m_timer2, &QTimer::timeout, this, &ScheduleEngine::dispatcherTick);
     connect(&m_dispatcher, &Dispatcher::runEnded, &m_history, &HistoryController::flushAutoSave);
 }
 
@@ -62,8 +62,7 @@ void ScheduleEngine::runNow(OperationCode code) {
     m_queuer.S_SetList(operationName(code));
 }
 
-// The dispatcher's tick ends with the change of day of the history file.
-void ScheduleEngine::onDispatcherTick() {
+void ScheduleEngine::dispatcherTick() {
     m_dispatcher.Timer2_Timer();
     m_history.checkChangeOfDay();
 }

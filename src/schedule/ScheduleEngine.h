@@ -52,8 +52,10 @@ public:
     Scheduler& scheduler() { return m_scheduler; }
     Queuer& queuer() { return m_queuer; }
 
+    // The dispatcher timer's tick: the dispatcher, then the change of day of the history file.
+    void dispatcherTick();
+
 private:
-    void onDispatcherTick();
 
     const AppContext& m_context;
     QueueModel m_queue;

@@ -1,0 +1,145 @@
+#include "log/HistoryFile.h"
+#include "platform/TextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace kolvex;
+
+Q_DECLARE_METATYPE(QList<kolvex::ResultRow>)
+Q_DECLARE_METATYPE(std::optional<kolvex::FailureKind>)
+
+namespace {
+
+const QString kBlank(1, u' ');
+
+ResultRow summaryRow() {
+    return {QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
+            QStringLiteral("フォルダ：data"), QStringLiteral("/home/u/data/")};
+}
+
+ResultRow detailRow() {
+    return {kBlank, kBlank, QStringLiteral("　a.txtを削除しました。"), kBlank, QStringLiteral("/home/u/data/a.txt")};
+}
+
+QString oldLine(const QString& time, const QString& name, const QString& result, const QString& path) {
+    return time.leftJustified(20) + name.leftJustified(14) + result.leftJustified(50) + path;
+}
+
+}  // namespace
+
+class HistoryFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesTheCurrentLayout() {
+        const QByteArray expected = "Kolvex ver 1.2\r\n"
+                                    "2026/12/01 10:00:05 " + QStringLiteral("空フォルダ削除").toUtf8() + "\r\n"
+                                    + QByteArray(20, ' ') + QStringLiteral("2件のフォルダを削除しました。").toUtf8() + "\r\n"
+                                    + QByteArray(20, ' ') + QStringLiteral("フォルダ：data").toUtf8() + "\r\n"
+                                    + QByteArray(20, ' ') + "/home/u/data/\r\n"
+                                    "\r\n"
+                                    "   \r\n"
+                                    + QByteArray(20, ' ') + QStringLiteral("　a.txtを削除しました。").toUtf8() + "\r\n"
+                                    + QByteArray(21, ' ') + "\r\n"
+                                    + QByteArray(20, ' ') + "/home/u/data/a.txt\r\n"
+                                    "\r\n";
+        QCOMPARE(renderHistory({summaryRow(), detailRow()}), expected);
+        QCOMPARE(renderHistory({}), QByteArray("Kolvex ver 1.2\r\n"));
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<QList<ResultRow>>("rows");
+        QTest::addColumn<QList<ResultRow>>("readBack");
+        QTest::newRow("empty log") << QList<ResultRow>{} << QList<ResultRow>{};
+        QTest::newRow("summary row") << QList<ResultRow>{summaryRow()} << QList<ResultRow>{summaryRow()};
+        // A detail row's first line is its three blanks; the name after them reads as empty.
+        QTest::newRow("detail row") << QList<ResultRow>{detailRow()}
+                                    << QList<ResultRow>{{QStringLiteral("   "), QString(), detailRow().result, kBlank,
+                                                         detailRow().path}};
+        // A line break in a file name must not shift the records after it.
+        ResultRow broken = summaryRow();
+        broken.path = QStringLiteral("/data/odd\nname");
+        ResultRow mended = broken;
+        mended.path = QStringLiteral("/data/odd name");
+        QTest::newRow("line break in a cell") << QList<ResultRow>{broken, summaryRow()}
+                                              << QList<ResultRow>{mended, summaryRow()};
+    }
+    void roundTrip() {
+        QFETCH(QList<ResultRow>, rows);
+        QFETCH(QList<ResultRow>, readBack);
+        const HistoryReading reading = parseHistory(decodeText(renderHistory(rows)));
+        QVERIFY(!reading.failure);
+        QCOMPARE(reading.rows, readBack);
+    }
+
+    void readsTheOlderLayout() {
+        const QString text = QStringLiteral("any first line\r\n")
+            + oldLine(QStringLiteral("2003/01/02 03:04:05"), QStringLiteral("重複ファイル削除"),
+                      QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("C:\\data\\work\\   "))
+            + QStringLiteral("\r\n")
+            + oldLine(QString(), QString(), QStringLiteral("x.txt"), QStringLiteral("plainpath")) + QStringLiteral("\r\n");
+        const HistoryReading reading = parseHistory(text);
+        QVERIFY(!reading.failure);
+        QCOMPARE(reading.rows.size(), 2);
+        QCOMPARE(reading.rows[0], (ResultRow{QStringLiteral("2003/01/02 03:04:05"), QStringLiteral("重複ファイル削除"),
+                                             QStringLiteral("3件のファイルを削除しました。"), QString(),
+                                             QStringLiteral("C:\\data\\work\\")}));
+        QCOMPARE(reading.rows[1].info, QStringLiteral("plainpath"));
+        QCOMPARE(reading.rows[1].result, QStringLiteral("x.txt"));
+    }
+
+    void damagedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rowsKept");
+        QTest::addColumn<bool>("fails");
+        const QByteArray two = renderHistory({summaryRow(), detailRow()});
+        QTest::newRow("ends inside a record") << two.left(two.size() - 4) << 1 << true;
+        QTest::newRow("no empty fifth line") << two.left(two.size() - 2) << 1 << true;
+        QTest::newRow("empty file") << QByteArray() << 0 << true;
+        QTest::newRow("header only") << QByteArray("Kolvex ver 1.2\r\n") << 0 << false;
+        QTest::newRow("LF line ends") << QByteArray(two).replace("\r\n", "\n") << 2 << false;
+        QTest::newRow("binary junk") << QByteArray("Kolvex\r\n\x00\x01\xff\xfe\r\n", 14) << 0 << true;
+        const QByteArray good = oldLine(QStringLiteral("t"), QStringLiteral("n"), QStringLiteral("r"), QStringLiteral("/p/q")).toUtf8();
+        QTest::newRow("older line without path") << "old\r\n" + good + "\r\n" + QByteArray(90, ' ') + "\r\n" + good + "\r\n" << 1 << true;
+        QTest::newRow("older line too short") << "old\r\n" + good + "\r\nshort\r\n" << 1 << true;
+        QTest::newRow("older empty line") << "old\r\n\r\n" + good + "\r\n" << 0 << true;
+    }
+    void damagedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rowsKept);
+        QFETCH(bool, fails);
+        const HistoryReading reading = parseHistory(decodeText(bytes));
+        QCOMPARE(reading.rows.size(), rowsKept);
+        QCOMPARE(reading.failure.has_value(), fails);
+    }
+
+    void readsShiftJis() {
+        QStringEncoder toShiftJis("Shift_JIS");
+        QVERIFY(toShiftJis.isValid());
+        const QString text = decodeText(renderHistory({summaryRow()}));
+        const QByteArray bytes = toShiftJis.encode(text);
+        QVERIFY(bytes != text.toUtf8());
+        const HistoryReading reading = parseHistory(decodeText(bytes));
+        QVERIFY(!reading.failure);
+        QCOMPARE(reading.rows, QList<ResultRow>{summaryRow()});
+    }
+
+    void baseName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("daily file") << QStringLiteral("/u/20261201.log") << QStringLiteral("20261201");
+        QTest::newRow("two dots") << QStringLiteral("/u/my.log.old") << QStringLiteral("my");
+        QTest::newRow("no dot") << QStringLiteral("/u/plain") << QStringLiteral("plain");
+        QTest::newRow("dot in folder") << QStringLiteral("/u.v/a-b.log") << QStringLiteral("a-b");
+    }
+    void baseName() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(historyBaseName(path), name);
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryFileTest)
+#include "tst_historyfile.moc"

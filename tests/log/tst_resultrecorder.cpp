@@ -1,0 +1,124 @@
+#include "log/HistoryFile.h"
+#include "log/ResultLogCommands.h"
+#include "log/ResultRecorder.h"
+#include "support/ContextFixture.h"
+
+#include <QTest>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+struct Fixture : ContextFixture {
+    ResultLogModel log;
+    HistoryController history{log, context};
+    QString headInfo = QStringLiteral("フォルダ：data");
+    bool queueEmpty = false;
+    ResultRecorder recorder{log, history, context, [this] {
+                                if (queueEmpty)
+                                    throw KolvexError(FailureKind::OutOfRange);
+                                return headInfo;
+                            }};
+    ResultLogCommands commands{log, history, context};
+};
+
+}  // namespace
+
+class ResultRecorderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cells_data() {
+        QTest::addColumn<bool>("isDetail");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("summary") << false
+                                 << QStringList{QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("空フォルダ削除"),
+                                                QStringLiteral("2件のフォルダを削除しました。"), QStringLiteral("フォルダ：data"),
+                                                QStringLiteral("/d/")};
+        QTest::newRow("detail") << true
+                                << QStringList{QStringLiteral(" "), QStringLiteral(" "),
+                                               QStringLiteral("2件のフォルダを削除しました。"), QStringLiteral(" "),
+                                               QStringLiteral("/d/")};
+    }
+    void cells() {
+        QFETCH(bool, isDetail);
+        QFETCH(QStringList, cells);
+        Fixture f;
+        f.recorder.AppendResult(QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
+                                QStringLiteral("/d/"), isDetail);
+        QCOMPARE(f.log.rowCount(), 1);
+        QStringList shown;
+        for (int column = 0; column < f.log.columnCount(); ++column)
+            shown.append(f.log.index(0, column).data().toString());
+        QCOMPARE(shown, cells);
+    }
+
+    void newestRowOnTop() {
+        Fixture f;
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true);
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false);
+        QCOMPARE(f.log.rows().at(0).result, QStringLiteral("1件のファイルを削除しました。"));
+        QCOMPARE(f.log.rows().at(1).path, QStringLiteral("/d/a"));
+    }
+
+    void failureIsShown() {
+        Fixture f;
+        f.queueEmpty = true;
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
+        QCOMPARE(f.log.rowCount(), 0);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
+    }
+
+    void savesByDate() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
+        QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
+    }
+
+    void toggles() {
+        Fixture f;
+        f.commands.setLogOnlyDeleted(true);
+        f.commands.setReportEachItem(true);
+        QCOMPARE(f.settings.system.LOG, QStringLiteral("1"));
+        QCOMPARE(f.settings.system.SYS_FC, QStringLiteral("1"));
+        f.commands.setLogOnlyDeleted(false);
+        f.commands.setReportEachItem(false);
+        QCOMPARE(f.settings.system.LOG, QStringLiteral("0"));
+        QCOMPARE(f.settings.system.SYS_FC, QStringLiteral("0"));
+        f.commands.setAutoSave(true);
+        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("1"));
+    }
+
+    void reset_data() {
+        QTest::addColumn<QString>("autoSave");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<QString>("shownKind");
+        QTest::newRow("refused while saving by date") << QStringLiteral("1") << QList<bool>{true} << 1 << QStringLiteral("warn");
+        QTest::newRow("answered no") << QStringLiteral("0") << QList<bool>{false} << 1 << QStringLiteral("ask");
+        QTest::newRow("answered yes") << QStringLiteral("0") << QList<bool>{true} << 0 << QStringLiteral("ask");
+    }
+    void reset() {
+        QFETCH(QString, autoSave);
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, rowsLeft);
+        QFETCH(QString, shownKind);
+        Fixture f;
+        f.settings.system.SYS_AUTO = autoSave;
+        f.settings.system.HistoryName = QStringLiteral("named");
+        f.log.prependRow({});
+        f.prompter.yesNoAnswers = answers;
+        f.commands.Reset();
+        QCOMPARE(f.log.rowCount(), rowsLeft);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.first().kind, shownKind);
+        QCOMPARE(f.history.CurrentHistoryName(), rowsLeft == 0 ? QStringLiteral("無題") : QStringLiteral("named"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ResultRecorderTest)
+#include "tst_resultrecorder.moc"

@@ -1,0 +1,216 @@
+#include "log/HistoryFile.h"
+#include "schedule/ScheduleEngine.h"
+#include "support/ContextFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+// An operation that reports the rows it is given, optionally after waiting to be released or
+// stopped, and records what it was called with.
+struct FakeOperation {
+    std::atomic<bool> release{true};
+    std::atomic<int> calls{0};
+    QStringList rows;  // "D:text" for a detail row, "S:text" for a summary
+    QString name;
+    QStringList values;
+    bool logOnlyDeleted = false;
+    bool reportEachItem = false;
+    QDateTime startedAt;
+
+    bool operator()(const OperationContext& context, const QString& operationName, const QStringList& entryValues) {
+        ++calls;
+        name = operationName;
+        values = entryValues;
+        logOnlyDeleted = context.logOnlyDeleted;
+        reportEachItem = context.reportEachItem;
+        startedAt = context.now;
+        while (!release && !context.StopRequested)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const QString& row : rows)
+            context.sink.AppendResult(operationName, row.mid(2), values.value(0), row.startsWith(u'D'));
+        return true;
+    }
+};
+
+struct Fixture : ContextFixture {
+    FakeOperation operation;
+    ScheduleEngine engine{context, [this](const OperationContext& c, const QString& n, const QStringList& v) {
+                              return operation(c, n, v);
+                          }};
+
+    void queue(const QStringList& folders) {
+        QList<QueueEntry> entries;
+        for (const QString& folder : folders)
+            entries.append({QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), waitingState(),
+                            QStringLiteral("フォルダ：") + folder, {folder, QStringLiteral("0"), QStringLiteral("7"), QStringLiteral(" "), QStringLiteral(" ")}});
+        engine.queue().append(entries);
+    }
+    QStringList states() {
+        QStringList result;
+        for (const QueueEntry& e : engine.queue().entries())
+            result.append(e.state);
+        return result;
+    }
+    bool running() { return engine.dispatcher().OperationRunning(); }
+};
+
+}  // namespace
+
+class DispatcherTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headStaysUntilItsOperationEnds() {
+        Fixture f;
+        f.queue({QStringLiteral("a"), QStringLiteral("b")});
+        f.operation.release = false;
+        f.engine.dispatcherTick();
+        QVERIFY(f.running());
+        QCOMPARE(f.states(), (QStringList{runningState(), waitingState()}));
+        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。"));
+        f.engine.dispatcherTick();  // one at a time
+        QTest::qWait(20);
+        QCOMPARE(f.operation.calls.load(), 1);
+        QCOMPARE(f.engine.queue().size(), 2);
+        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。"));
+
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.operation.release = true;
+        QVERIFY(ended.wait(5000));
+        QVERIFY(!f.running());
+        QCOMPARE(f.states(), QStringList{runningState()});  // the next one is marked
+        QCOMPARE(f.engine.queue().head().values.first(), QStringLiteral("b"));
+        QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QVERIFY(f.engine.queue().isEmpty());
+        QCOMPARE(f.operation.calls.load(), 2);
+    }
+
+    void operationGetsTheEntryAndTheSwitches_data() {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("fc");
+        QTest::newRow("both off") << QStringLiteral("0") << QString();
+        QTest::newRow("both on") << QStringLiteral("1") << QStringLiteral("1");
+    }
+    void operationGetsTheEntryAndTheSwitches() {
+        QFETCH(QString, log);
+        QFETCH(QString, fc);
+        Fixture f;
+        f.settings.system.LOG = log;
+        f.settings.system.SYS_FC = fc;
+        f.queue({QStringLiteral("a")});
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.operation.name, QStringLiteral("一括削除"));
+        QCOMPARE(f.operation.values, (QStringList{QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral(" "), QStringLiteral(" ")}));
+        QCOMPARE(f.operation.logOnlyDeleted, log == QStringLiteral("1"));
+        QCOMPARE(f.operation.reportEachItem, fc == QStringLiteral("1"));
+        QCOMPARE(f.operation.startedAt, f.clock.now());
+    }
+
+    void rowsArriveInOrderWithTheHeadsInfo() {
+        Fixture f;
+        f.operation.rows = {QStringLiteral("D:　x を削除しました。"), QStringLiteral("D:　y を削除しました。"),
+                            QStringLiteral("S:2件のファイルを削除しました。")};
+        f.queue({QStringLiteral("a")});
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        const QList<ResultRow>& rows = f.engine.resultLog().rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], (ResultRow{QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"),
+                                     QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("フォルダ：a"), QStringLiteral("a")}));
+        QCOMPARE(rows[1].result, QStringLiteral("　y を削除しました。"));
+        QCOMPARE(rows[2].result, QStringLiteral("　x を削除しました。"));
+    }
+
+    void stopCommandEndsTheRun() {
+        Fixture f;
+        f.queue({QStringLiteral("a"), QStringLiteral("b")});
+        f.operation.release = false;
+        f.engine.dispatcherTick();
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.stopRunning();
+        QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.engine.queue().size(), 1);  // the queue goes on with the next entry
+        f.engine.runNow(OperationCode::PK);    // a run-now command clears a request left over
+        QVERIFY(!f.engine.dispatcher().stopRequested());
+    }
+
+    void clearKeepsTheRunningEntry() {
+        Fixture f;
+        f.queue({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        f.operation.release = false;
+        f.engine.dispatcherTick();
+        f.engine.clearQueue();
+        QCOMPARE(f.engine.queue().size(), 1);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.operation.release = true;
+        QVERIFY(ended.wait(5000));
+        QVERIFY(f.engine.queue().isEmpty());
+        f.queue({QStringLiteral("d"), QStringLiteral("e")});
+        f.engine.clearQueue();
+        QVERIFY(f.engine.queue().isEmpty());
+    }
+
+    // At exit the program waits for the running operation; its rows still reach today's file.
+    void shutdownWaitsForTheRunAndSavesItsRows() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.operation.rows = {QStringLiteral("S:0件のファイルを削除しました。")};
+        f.operation.release = false;
+        f.queue({QStringLiteral("a")});
+        f.engine.dispatcherTick();
+        QTest::qWait(20);
+        f.engine.shutdown();
+        QVERIFY(!f.running());
+        QVERIFY(f.engine.queue().isEmpty());
+        QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.engine.resultLog().rows());
+        QCOMPARE(f.engine.resultLog().rows().size(), 1);
+    }
+
+    // Saving by date writes at most about once a second during a run, and everything at its end.
+    void manyRowsAreSavedWhenTheRunEnds() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        for (int i = 0; i < 2000; ++i)
+            f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
+        f.operation.rows.append(QStringLiteral("S:2000件のファイルを削除しました。"));
+        f.queue({QStringLiteral("a")});
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.engine.resultLog().rowCount(), 2001);
+        QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.engine.resultLog().rows()));
+    }
+
+    void changeOfDayAtTheEndOfTheTick() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.engine.resultLog().prependRow({});
+        QSignalSpy captions(&f.engine.history(), &HistoryController::captionChanged);
+        f.clock.set(QDateTime(QDate(2026, 12, 2), QTime(0, 0, 0)));
+        f.engine.dispatcherTick();
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions.first().first().toString(), QStringLiteral("20261202 - Kolvex"));
+        QCOMPARE(f.engine.resultLog().rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(DispatcherTest)
+#include "tst_dispatcher.moc"

@@ -1,0 +1,273 @@
+#include "schedule/FreeSpace.h"
+#include "schedule/Scheduler.h"
+#include "support/ContextFixture.h"
+
+#include "platform/PathNames.h"
+
+#include <QTest>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+struct Fixture : ContextFixture {
+    QueueModel queue;
+    Queuer queuer{queue, context};
+    Scheduler scheduler{queuer, context};
+
+    Fixture() { clock.set(at(8, 5)); }
+
+    static QDateTime at(int hour, int minute, int day = 1) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute, 30)); }
+
+    // A registered folder that exists, ending in "/".
+    QString folder(const QString& name) const { return withTrailingSlash(tree.folder(name)); }
+
+    // Adds one registration with everything a code needs; the caller changes what it tests.
+    void add(OperationCode code, const QString& folderName, const QString& active = QStringLiteral("0")) {
+        OperationSettings& r = settings[code];
+        const auto push = [](QString& list, const QString& value) { list = list.isEmpty() ? value : list + u'\t' + value; };
+        const bool first = (code == OperationCode::TR ? r.SKPATH : r.PATH).isEmpty();
+        if (code == OperationCode::TR) {
+            push(r.MTPATH, folder(folderName));
+            push(r.SKPATH, folder(folderName + QStringLiteral("-dest")));
+            push(r.KEY, QStringLiteral("*"));
+            push(r.TYPE, QStringLiteral("*"));
+        } else {
+            push(r.PATH, folder(folderName));
+            push(r.SUB, QStringLiteral("0"));
+            push(r.TRANS, QStringLiteral("0"));
+        }
+        push(r.PRO, active);
+        push(r.TIME, QStringLiteral("30"));
+        push(r.INT, QStringLiteral("60"));
+        if (code == OperationCode::SZ) {
+            push(r.SIZE, QStringLiteral("1"));
+            push(r.UNI, QStringLiteral("MByte"));
+            push(r.JUB, QStringLiteral("以上"));
+        }
+        if (code == OperationCode::PK)
+            push(r.DATE, QStringLiteral("0"));
+        if (!first) {  // run state, when a test has set it, grows with the registrations
+            push(r.Started, QString());
+            push(r.LastRun, QString());
+        }
+    }
+
+    QStringList queuedNames() const {
+        QStringList names;
+        for (const QueueEntry& e : queue.entries())
+            names.append(e.name);
+        return names;
+    }
+};
+
+}  // namespace
+
+class SchedulerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void due_data() {
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("lastRun");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("after start-up, any minute") << QString() << QString() << QStringLiteral("60") << QTime(8, 5) << true;
+        QTest::newRow("edited, before its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 10) << false;
+        QTest::newRow("edited, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 30) << true;
+        QTest::newRow("edited, its minute of another hour") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(23, 30) << true;
+        QTest::newRow("interval not yet passed") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60") << QTime(11, 29) << false;
+        QTest::newRow("interval passed") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60") << QTime(11, 30) << true;
+        QTest::newRow("midnight between, due") << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 30) << true;
+        QTest::newRow("midnight between, not yet") << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 29) << false;
+        QTest::newRow("queued at midnight, due") << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(1, 0) << true;
+        QTest::newRow("queued at midnight, not yet") << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(0, 59) << false;
+        QTest::newRow("no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("0") << QTime(20, 30) << false;
+        QTest::newRow("no repetition written 00") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("00") << QTime(20, 30) << false;
+        QTest::newRow("edited, no repetition, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
+    }
+    void due() {
+        QFETCH(QString, started);
+        QFETCH(QString, lastRun);
+        QFETCH(QString, interval);
+        QFETCH(QTime, now);
+        QFETCH(bool, due);
+        QCOMPARE(isDue({started, lastRun, QStringLiteral("30"), interval}, now.hour() * 3600 + now.minute() * 60), due);
+    }
+
+    void damagedValuesThrow_data() {
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("lastRun");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("interval");
+        QTest::newRow("interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30") << QStringLiteral("abc");
+        QTest::newRow("empty interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30") << QString();
+        QTest::newRow("last run") << QStringLiteral("1") << QStringLiteral("x") << QStringLiteral("30") << QStringLiteral("60");
+        QTest::newRow("start minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("ab") << QStringLiteral("60");
+    }
+    void damagedValuesThrow() {
+        QFETCH(QString, started);
+        QFETCH(QString, lastRun);
+        QFETCH(QString, time);
+        QFETCH(QString, interval);
+        QVERIFY_THROWS_EXCEPTION(KolvexError, isDue({started, lastRun, time, interval}, 3600));
+    }
+
+    void startUpQueuesEveryActiveRegistration() {
+        Fixture f;
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.add(OperationCode::WF, QStringLiteral("b"), QStringLiteral("1"));  // inactive
+        f.add(OperationCode::WF, QStringLiteral("c"));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queue.size(), 2);
+        QCOMPARE(f.queue.entries().at(1).shownPath(), f.folder(QStringLiteral("c")));
+        // The inactive one's state advances as if it had been queued.
+        QCOMPARE(f.settings[OperationCode::WF].Started, QStringLiteral("1\t1\t1"));
+        QCOMPARE(f.settings[OperationCode::WF].LastRun, QStringLiteral("29100\t29100\t29100"));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queue.size(), 2);
+        f.clock.set(Fixture::at(9, 5));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queue.size(), 4);
+    }
+
+    void codesAreExaminedInTheirOrder() {
+        Fixture f;
+        for (OperationCode code : {OperationCode::PK, OperationCode::CM, OperationCode::SZ, OperationCode::BL, OperationCode::EX,
+                                   OperationCode::EM, OperationCode::FF, OperationCode::WF, OperationCode::TR})
+            f.add(code, codeText(code));
+        f.scheduler.Timer1_Timer();
+        QStringList expected;
+        for (OperationCode code : {OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
+                                   OperationCode::BL, OperationCode::SZ, OperationCode::WF, OperationCode::FF, OperationCode::EM,
+                                   OperationCode::EX, OperationCode::BL, OperationCode::PK})
+            expected.append(operationName(code));
+        QCOMPARE(f.queuedNames(), expected);
+        QCOMPARE(f.queue.entries().at(7).shownPath(), f.folder(QStringLiteral("CM")));  // CM as five entries
+    }
+
+    void editedRegistrationWaitsForItsMinute() {
+        Fixture f;
+        f.add(OperationCode::EM, QStringLiteral("a"));
+        f.settings[OperationCode::EM].Started = QStringLiteral("0");
+        f.settings[OperationCode::EM].LastRun = QStringLiteral("0");
+        const std::pair<QDateTime, int> ticks[] = {{Fixture::at(10, 10), 0}, {Fixture::at(10, 30), 1}, {Fixture::at(10, 31), 1},
+                                                   {Fixture::at(11, 29), 1}, {Fixture::at(11, 30), 2}};
+        for (const auto& [when, queued] : ticks) {
+            f.clock.set(when);
+            f.scheduler.Timer1_Timer();
+            QCOMPARE(f.queue.size(), queued);
+        }
+    }
+
+    void aQueuingAtMidnightIsKept() {
+        Fixture f;
+        f.add(OperationCode::PK, QStringLiteral("a"));
+        f.clock.set(Fixture::at(0, 0));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.settings[OperationCode::PK].LastRun, QStringLiteral("86400"));
+        f.clock.set(Fixture::at(1, 0));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queue.size(), 2);
+    }
+
+    void damagedListsEndTheTick_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("lastRun");
+        // Queued before at 00:10 and due again; or edited and at its start minute.
+        const QString queued = QStringLiteral("1\t1"), at0010 = QStringLiteral("600\t600");
+        const QString edited = QStringLiteral("0\t0");
+        QTest::newRow("fewer start minutes than folders") << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
+        QTest::newRow("fewer intervals than folders") << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
+        QTest::newRow("fewer run states than folders") << QStringLiteral("Started") << QStringLiteral("1") << queued << at0010;
+        QTest::newRow("non-numeric interval") << QStringLiteral("INT") << QStringLiteral("60\tx") << queued << at0010;
+        QTest::newRow("non-numeric start minute") << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
+    }
+    void damagedListsEndTheTick() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, started);
+        QFETCH(QString, lastRun);
+        Fixture f;
+        f.add(OperationCode::TR, QStringLiteral("t"));
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.add(OperationCode::WF, QStringLiteral("b"));
+        f.add(OperationCode::PK, QStringLiteral("p"));
+        OperationSettings& wf = f.settings[OperationCode::WF];
+        wf.Started = started;
+        wf.LastRun = lastRun;
+        f.clock.set(Fixture::at(10, 30));
+        const OperationSettings intact = wf;
+        QString& damaged = field == QStringLiteral("TIME") ? wf.TIME : field == QStringLiteral("INT") ? wf.INT : wf.Started;
+        damaged = value;
+        const OperationSettings before = wf;
+
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});
+        // The first WF registration was queued before the second failed; the codes after WF wait.
+        const QString tr = operationName(OperationCode::TR), wfName = operationName(OperationCode::WF);
+        QCOMPARE(f.queuedNames(), (QStringList{tr, wfName}));
+        QCOMPARE(wf.Started, before.Started);  // the failing code's state stays as it was
+        QCOMPARE(wf.LastRun, before.LastRun);
+
+        wf = intact;  // mended, as by the options dialog
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queuedNames(), (QStringList{tr, wfName, wfName, wfName, operationName(OperationCode::PK)}));
+    }
+
+    void damagedDepthLimitKeepsTheTickGoing() {
+        Fixture f;
+        f.tree.folder(QStringLiteral("a/sub"));
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.add(OperationCode::PK, QStringLiteral("p"));
+        f.settings[OperationCode::WF].SUB = QStringLiteral("1");
+        f.settings.system.SYS_SUB = QStringLiteral("abc");
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
+        QCOMPARE(f.queuedNames(), (QStringList{operationName(OperationCode::WF), operationName(OperationCode::PK)}));
+    }
+
+    void freeSpaceFailureDoesNotStopScheduling() {
+        Fixture f;
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.fileSystem.failFreeSpace();
+        f.scheduler.Timer1_Timer();
+        f.clock.set(Fixture::at(9, 5));
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.queue.size(), 2);
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});  // once, not every second
+        QCOMPARE(f.scheduler.freeSpaceText(), QString());
+    }
+
+    void showsFreeSpace() {
+        Fixture f;
+        f.scheduler.Timer1_Timer();
+        QVERIFY(f.scheduler.freeSpaceText().startsWith(QStringLiteral("空き容量：")));
+    }
+
+    void formatFreeSpace_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        const qint64 mib = 1024 * 1024;
+        QTest::newRow("nothing") << qint64(0) << QStringLiteral("空き容量：0KB");
+        QTest::newRow("500 KiB") << qint64(500 * 1024) << QStringLiteral("空き容量：500KB");
+        QTest::newRow("just under 0.95 MiB") << qint64(0.94 * mib) << QStringLiteral("空き容量：963KB");
+        QTest::newRow("1000 KiB") << qint64(1000 * 1024) << QStringLiteral("空き容量：1MB");
+        QTest::newRow("512 MiB") << 512 * mib << QStringLiteral("空き容量：512MB");
+        QTest::newRow("1.5 GiB") << 1536 * mib << QStringLiteral("空き容量：1.5GB");
+        QTest::newRow("2 GiB") << 2048 * mib << QStringLiteral("空き容量：2GB");
+        QTest::newRow("large") << 3 * 1024 * 1024 * mib << QStringLiteral("空き容量：3072GB");
+    }
+    void formatFreeSpace() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FormatFreeSpace(bytes), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(SchedulerTest)
+#include "tst_scheduler.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/AppContext.h"
+#include "support/FakeClock.h"
+#include "support/FaultyFileSystem.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempTree.h"
+
+#include "platform/TextCodec.h"
+
+namespace kolvex::test {
+
+class NullLauncher final : public DesktopLauncher {
+public:
+    bool open(const QUrl&) override { return true; }
+};
+
+// The shared objects of the program on a temporary folder: the user folder is "user" in it, a
+// fake clock, a file system that fails where told, scripted message boxes.
+struct ContextFixture {
+    TempTree tree;
+    FaultyFileSystem fileSystem;
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    NullLauncher launcher;
+    QString userFolder = tree.folder(QStringLiteral("user"));
+    ErrorLog errorLog{userFolder, clock};
+    cIniFile ini;
+    Settings settings;
+    AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, tree.root(), userFolder};
+
+    // The procedure labels of the error log's lines, in order.
+    QStringList errorLabels() const {
+        QStringList labels;
+        const auto text = readTextFile(userFolder + QStringLiteral("/ErrorLog.txt"));
+        for (const QString& line : splitLines(text.value_or(QString())))
+            labels.append(line.mid(45, 20).trimmed());
+        return labels;
+    }
+};
+
+}  // namespace kolvex::test

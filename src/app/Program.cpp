@@ -46,7 +46,12 @@ bool Program::StartProgram() {
 }
 
 void Program::EndProgram() {
-    if (m_ending || !m_context)
+    if (!m_context) {
+        // Asked to end while starting (a message box may be open): leave every event loop.
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (m_ending)
         return;
     m_ending = true;
     if (m_mainWindow)

@@ -3,6 +3,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <limits>
 #include <optional>
@@ -84,11 +85,9 @@ QString cutToReadBuffer(const QString& value) {
     if (bytes.size() < cIniFile::kReadBufferBytes)
         return value;
     bytes.truncate(cIniFile::kReadBufferBytes - 1);
-    while (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0xC0) == 0x80)
-        bytes.chop(1);  // a continuation byte: the character did not fit whole
-    if (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0x80))
-        bytes.chop(1);  // the lead byte of that character
-    return QString::fromUtf8(bytes);
+    // A stateful decoder holds back a character cut in half instead of making it a replacement.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return decoder.decode(bytes);
 }
 
 }  // namespace

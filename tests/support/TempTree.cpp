@@ -14,6 +14,7 @@ QString TempTree::file(const QString& relative, const QByteArray& content, const
     QFile file(full);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(content);
+        file.flush();
         if (modified.isValid())
             file.setFileTime(modified, QFileDevice::FileModificationTime);
     }

@@ -1,0 +1,236 @@
+#include "platform/LocalFileSystem.h"
+#include "platform/PathNames.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempTree.h"
+
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace kolvex;
+
+namespace {
+
+QStringList namesOf(const QList<DirEntry>& entries) {
+    QStringList names;
+    for (const DirEntry& e : entries)
+        names.append(e.name);
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class LocalFileSystemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void listsFilesAndFoldersApart();
+    void listingTellsUnreadableFromEmpty();
+    void existenceDoesNotFollowLinks();
+    void deletesFileAndLinkButNotTarget();
+    void deletesReadOnlyItems();
+    void deletesFolderTreeWithoutFollowingLinks();
+    void trashTakesFileIntoUserTrash();
+    void createsFolderOneLevel();
+    void movesNeverOverwrite();
+    void movesFileAcrossVolumesKeepingTime();
+    void opensFileButNotThroughLink();
+    void reportsVolumeAndFreeSpace();
+    void testDoubleFailsChosenPaths();
+
+private:
+    QTemporaryDir m_dataHome;
+};
+
+void LocalFileSystemTest::initTestCase() {
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+}
+
+void LocalFileSystemTest::listsFilesAndFoldersApart() {
+    test::TempTree tree;
+    const QDateTime when(QDate(2007, 1, 2), QTime(3, 4, 5));
+    tree.file(QStringLiteral("a.txt"), "12345", when);
+    tree.file(QStringLiteral(".hidden"));
+    tree.file(QStringLiteral("sub/deep.txt"));
+    tree.symlink(QStringLiteral("link_to_sub"), tree.path(QStringLiteral("sub")));
+    LocalFileSystem fs;
+    const auto files = fs.listFiles(tree.rootSlash());
+    const auto folders = fs.listFolders(tree.root());
+    QVERIFY(files && folders);
+    QCOMPARE(namesOf(*files), (QStringList{QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("link_to_sub")}));
+    QCOMPARE(namesOf(*folders), QStringList{QStringLiteral("sub")});
+    for (const DirEntry& e : *files) {
+        if (e.name == QStringLiteral("a.txt")) {
+            QCOMPARE(e.size, 5);
+            QCOMPARE(e.modified(), when);
+            QCOMPARE(e.path, tree.path(QStringLiteral("a.txt")));
+        }
+    }
+}
+
+void LocalFileSystemTest::listingTellsUnreadableFromEmpty() {
+    test::TempTree tree;
+    tree.folder(QStringLiteral("empty"));
+    LocalFileSystem fs;
+    const auto empty = fs.listFiles(tree.path(QStringLiteral("empty")));
+    QVERIFY(empty && empty->isEmpty());
+    QVERIFY(!fs.listFiles(tree.path(QStringLiteral("missing"))));
+    QVERIFY(!fs.listFolders(tree.path(QStringLiteral("missing"))));
+}
+
+void LocalFileSystemTest::existenceDoesNotFollowLinks() {
+    test::TempTree tree;
+    tree.folder(QStringLiteral("dir"));
+    tree.symlink(QStringLiteral("dirlink"), tree.path(QStringLiteral("dir")));
+    tree.symlink(QStringLiteral("dangling"), tree.path(QStringLiteral("nothing")));
+    LocalFileSystem fs;
+    QVERIFY(fs.folderExists(tree.path(QStringLiteral("dir/"))));
+    QVERIFY(!fs.folderExists(tree.path(QStringLiteral("dirlink"))));
+    QVERIFY(fs.fileExists(tree.path(QStringLiteral("dirlink"))));
+    QVERIFY(fs.fileExists(tree.path(QStringLiteral("dangling"))));
+    QVERIFY(!fs.exists(tree.path(QStringLiteral("nothing"))));
+}
+
+void LocalFileSystemTest::deletesFileAndLinkButNotTarget() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("target.txt"), "keep");
+    tree.symlink(QStringLiteral("link.txt"), tree.path(QStringLiteral("target.txt")));
+    LocalFileSystem fs;
+    QVERIFY(fs.deleteFile(tree.path(QStringLiteral("link.txt"))));
+    QCOMPARE(tree.names(), QStringList{QStringLiteral("target.txt")});
+    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("link.txt"))));  // gone already
+    tree.folder(QStringLiteral("dir"));
+    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("dir"))));  // a folder is no file
+}
+
+void LocalFileSystemTest::deletesReadOnlyItems() {
+    test::TempTree tree;
+    const QString file = tree.file(QStringLiteral("ro/file.txt"), "x");
+    ::chmod(QFile::encodeName(file).constData(), 0444);
+    ::chmod(QFile::encodeName(tree.path(QStringLiteral("ro"))).constData(), 0555);
+    LocalFileSystem fs;
+    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("ro"))));
+    QVERIFY(!tree.exists(QStringLiteral("ro")));
+}
+
+void LocalFileSystemTest::deletesFolderTreeWithoutFollowingLinks() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("outside/precious.txt"), "keep");
+    tree.file(QStringLiteral("victim/a/b/c.txt"));
+    tree.symlink(QStringLiteral("victim/a/escape"), tree.path(QStringLiteral("outside")));
+    tree.symlink(QStringLiteral("dirlink"), tree.path(QStringLiteral("outside")));
+    LocalFileSystem fs;
+    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("victim/"))));
+    QVERIFY(!tree.exists(QStringLiteral("victim")));
+    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("dirlink"))));  // the link goes, not its target
+    QVERIFY(!tree.exists(QStringLiteral("dirlink")));
+    QCOMPARE(tree.read(QStringLiteral("outside/precious.txt")), QByteArray("keep"));
+}
+
+void LocalFileSystemTest::trashTakesFileIntoUserTrash() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("old.log"), "trash me");
+    tree.file(QStringLiteral("dir/inner.txt"));
+    LocalFileSystem fs;
+    QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("old.log"))));
+    QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("dir/"))));
+    QVERIFY(tree.names().isEmpty());
+    const QDir trash(m_dataHome.filePath(QStringLiteral("Trash/files")));
+    QVERIFY(trash.exists(QStringLiteral("old.log")));
+    QVERIFY(!fs.moveToTrash(tree.path(QStringLiteral("old.log"))));  // nothing left to take
+}
+
+void LocalFileSystemTest::createsFolderOneLevel() {
+    test::TempTree tree;
+    LocalFileSystem fs;
+    QVERIFY(fs.createFolder(tree.path(QStringLiteral("new/"))));
+    QVERIFY(fs.createFolder(tree.path(QStringLiteral("new"))));  // exists already: fine
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("a/b"))));
+    tree.file(QStringLiteral("file"));
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("file"))));
+}
+
+void LocalFileSystemTest::movesNeverOverwrite() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("src/a.txt"), "new");
+    tree.file(QStringLiteral("dst/a.txt"), "old");
+    tree.file(QStringLiteral("src/sub/x"));
+    tree.folder(QStringLiteral("dst/sub"));
+    LocalFileSystem fs;
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/a.txt"))));
+    QCOMPARE(tree.read(QStringLiteral("dst/a.txt")), QByteArray("old"));
+    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("src/sub")), tree.path(QStringLiteral("dst/sub"))));
+    QVERIFY(fs.moveFile(tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/b.txt"))));
+    QVERIFY(fs.moveFolder(tree.path(QStringLiteral("src/sub/")), tree.path(QStringLiteral("dst/sub2"))));
+    QCOMPARE(tree.read(QStringLiteral("dst/b.txt")), QByteArray("new"));
+    QVERIFY(tree.exists(QStringLiteral("dst/sub2/x")));
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("dst/sub2")), tree.path(QStringLiteral("dst/sub3"))));  // a folder is no file
+}
+
+void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
+    test::TempTree tree;
+    QTemporaryDir other(QStringLiteral("/dev/shm/kolvex-test-XXXXXX"));
+    if (!other.isValid() || QStorageInfo(other.path()).rootPath() == QStorageInfo(tree.root()).rootPath())
+        QSKIP("no second volume here");
+    const QDateTime when(QDate(2010, 5, 6), QTime(7, 8, 9));
+    tree.file(QStringLiteral("big.bin"), QByteArray(300000, 'z'), when);
+    tree.file(QStringLiteral("taken.bin"), "1");
+    const QString target = other.filePath(QStringLiteral("big.bin"));
+    QFile taken(other.filePath(QStringLiteral("taken.bin")));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    LocalFileSystem fs;
+    QVERIFY(fs.moveFile(tree.path(QStringLiteral("big.bin")), target));
+    QVERIFY(!tree.exists(QStringLiteral("big.bin")));
+    QCOMPARE(QFileInfo(target).size(), 300000);
+    QCOMPARE(QFileInfo(target).lastModified(), when);
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("taken.bin")), other.filePath(QStringLiteral("taken.bin"))));
+    QVERIFY(tree.exists(QStringLiteral("taken.bin")));
+    QVERIFY(fs.volumeOf(target) != fs.volumeOf(tree.root()));
+}
+
+void LocalFileSystemTest::opensFileButNotThroughLink() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("data.bin"), "content");
+    tree.symlink(QStringLiteral("link.bin"), tree.path(QStringLiteral("data.bin")));
+    LocalFileSystem fs;
+    auto file = fs.openForReading(tree.path(QStringLiteral("data.bin")));
+    QVERIFY(file);
+    QCOMPARE(file->readAll(), QByteArray("content"));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("link.bin"))));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("missing"))));
+}
+
+void LocalFileSystemTest::reportsVolumeAndFreeSpace() {
+    test::TempTree tree;
+    LocalFileSystem fs;
+    const auto free = fs.freeSpace(QStringLiteral("/"));
+    QVERIFY(free && *free > 0);
+    QVERIFY(fs.freeSpace(tree.path(QStringLiteral("not/yet/made"))));  // the nearest existing folder counts
+    QCOMPARE(fs.volumeOf(tree.path(QStringLiteral("not/yet"))), QStorageInfo(tree.root()).rootPath());
+}
+
+void LocalFileSystemTest::testDoubleFailsChosenPaths() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("locked.txt"));
+    tree.file(QStringLiteral("free.txt"));
+    tree.folder(QStringLiteral("secret"));
+    test::FaultyFileSystem fs;
+    fs.failDeleting(tree.path(QStringLiteral("locked.txt")));
+    fs.failListing(tree.path(QStringLiteral("secret/")));
+    fs.setVolume(tree.path(QStringLiteral("secret")), QStringLiteral("/mnt/other"));
+    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("locked.txt"))));
+    QVERIFY(fs.deleteFile(tree.path(QStringLiteral("free.txt"))));
+    QVERIFY(!fs.listFiles(tree.path(QStringLiteral("secret"))));
+    QCOMPARE(fs.volumeOf(tree.path(QStringLiteral("secret/x"))), QStringLiteral("/mnt/other"));
+    QVERIFY(tree.exists(QStringLiteral("locked.txt")));
+    QCOMPARE(fs.changedPaths.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(LocalFileSystemTest)
+#include "tst_localfilesystem.moc"

@@ -1,0 +1,148 @@
+#include "platform/TextCodec.h"
+#include "settings/cIniFile.h"
+#include "support/TempTree.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace kolvex;
+
+class IniFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsProfileSemantics_data();
+    void readsProfileSemantics();
+    void cutsLongValuesToTheReadBuffer();
+    void setStringKeepsPlaceOrAppendsToSection();
+    void setStringCreatesFileAndSection();
+    void getIntegerReadsLeadingNumber_data();
+    void getIntegerReadsLeadingNumber();
+    void deletesKeysAndSections();
+    void enumeratesSectionsAndLines();
+};
+
+namespace {
+
+cIniFile iniOn(const test::TempTree& tree, const QByteArray& content, const QString& section = QStringLiteral("Kolvex")) {
+    cIniFile ini;
+    ini.setFileName(tree.file(QStringLiteral("Kolvex.ini"), content));
+    ini.setSection(section);
+    return ini;
+}
+
+}  // namespace
+
+void IniFileTest::readsProfileSemantics_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QStringEncoder sjis("Shift_JIS");
+    QTest::newRow("plain") << QByteArray("[Kolvex]\r\nLOG=1\r\n") << "LOG" << "1";
+    QTest::newRow("trimmed") << QByteArray("[Kolvex]\r\n  LOG  =   1  \r\n") << "LOG" << "1";
+    QTest::newRow("key case ignored") << QByteArray("[Kolvex]\r\nlog=1\r\n") << "LOG" << "1";
+    QTest::newRow("section case ignored") << QByteArray("[KOLVEX]\r\nLOG=1\r\n") << "LOG" << "1";
+    QTest::newRow("lf lines") << QByteArray("[Kolvex]\nA=x\nLOG=1\n") << "LOG" << "1";
+    QTest::newRow("first duplicate wins") << QByteArray("[Kolvex]\r\nLOG=1\r\nLOG=0\r\n") << "LOG" << "1";
+    QTest::newRow("keys outside the section") << QByteArray("LOG=1\r\n[Kolvex]\r\n") << "LOG" << "default";
+    QTest::newRow("other section") << QByteArray("[Other]\r\nLOG=1\r\n[Kolvex]\r\nX=1\r\n") << "LOG" << "default";
+    QTest::newRow("no header line") << QByteArray("LOG=1\r\n") << "LOG" << "default";
+    QTest::newRow("empty value gives default") << QByteArray("[Kolvex]\r\nLOG=\r\n") << "LOG" << "default";
+    QTest::newRow("tabs inside kept") << QByteArray("[Kolvex]\r\nWF_PRO=0\t1\t0\r\n") << "WF_PRO" << "0\t1\t0";
+    QTest::newRow("equals sign in value") << QByteArray("[Kolvex]\r\nK=a=b\r\n") << "K" << "a=b";
+    QTest::newRow("cp932 value") << (QByteArray("[Kolvex]\r\nSZ_JUB=") + QByteArray(sjis.encode(QStringLiteral("以上\t以下"))) + "\r\n")
+                                 << "SZ_JUB" << "以上\t以下";
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[Kolvex\x01\r\n=\r\n\x80\x81=\x82\r\n", 21) << "LOG" << "default";
+    QTest::newRow("missing file") << QByteArray() << "LOG" << "default";
+}
+
+void IniFileTest::readsProfileSemantics() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, content);
+    if (content.isEmpty())
+        ini.setFileName(tree.path(QStringLiteral("missing.ini")));
+    QTEST(ini.GetString(key, QStringLiteral("default")), "expected");
+}
+
+void IniFileTest::cutsLongValuesToTheReadBuffer() {
+    test::TempTree tree;
+    const QString longValue = QString(40000, u'a');
+    cIniFile ini = iniOn(tree, "[Kolvex]\r\nLONG=" + longValue.toUtf8() + "\r\nNEXT=ok\r\n");
+    QCOMPARE(ini.GetString(QStringLiteral("LONG"), QString()).size(), cIniFile::kReadBufferBytes - 1);
+    QCOMPARE(ini.GetString(QStringLiteral("NEXT"), QString()), QStringLiteral("ok"));
+    // A character that does not fit whole is left out rather than cut in half.
+    const QString wide = QString(20000, u'あ');  // three bytes each in UTF-8
+    cIniFile ini2 = iniOn(tree, "[Kolvex]\r\nW=" + wide.toUtf8() + "\r\n");
+    const QString read = ini2.GetString(QStringLiteral("W"), QString());
+    QCOMPARE(read, QString((cIniFile::kReadBufferBytes - 1) / 3, u'あ'));
+}
+
+void IniFileTest::setStringKeepsPlaceOrAppendsToSection() {
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n\r\n[Other]\r\nC=3\r\n");
+    QVERIFY(ini.SetString(QStringLiteral("a"), QStringLiteral("10")));
+    QVERIFY(ini.SetString(QStringLiteral("NEW"), QStringLiteral("x")));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray("[Kolvex]\r\na=10\r\nB=2\r\nNEW=x\r\n\r\n[Other]\r\nC=3\r\n"));
+}
+
+void IniFileTest::setStringCreatesFileAndSection() {
+    test::TempTree tree;
+    cIniFile ini;
+    ini.setFileName(tree.path(QStringLiteral("new.ini")));
+    ini.setSection(QStringLiteral("Kolvex"));
+    QVERIFY(ini.SetString(QStringLiteral("LOG"), QStringLiteral("1")));
+    QCOMPARE(tree.read(QStringLiteral("new.ini")), QByteArray("[Kolvex]\r\nLOG=1\r\n"));
+    ini.setSection(QStringLiteral("Second"));
+    QVERIFY(ini.SetString(QStringLiteral("K"), QStringLiteral("削除")));
+    QCOMPARE(decodeText(tree.read(QStringLiteral("new.ini"))), QStringLiteral("[Kolvex]\r\nLOG=1\r\n[Second]\r\nK=削除\r\n"));
+    ini.setFileName(tree.path(QStringLiteral("missing/folder.ini")));
+    QVERIFY(!ini.SetString(QStringLiteral("K"), QStringLiteral("v")));
+}
+
+void IniFileTest::getIntegerReadsLeadingNumber_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("number") << QByteArray("128") << 128;
+    QTest::newRow("leading digits") << QByteArray("12abc") << 12;
+    QTest::newRow("not a number") << QByteArray("abc") << 0;
+    QTest::newRow("negative") << QByteArray("-5") << -5;
+    QTest::newRow("huge") << QByteArray("99999999999999") << std::numeric_limits<int>::max();
+}
+
+void IniFileTest::getIntegerReadsLeadingNumber() {
+    QFETCH(QByteArray, value);
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, "[Kolvex]\r\nSYS_SUB=" + value + "\r\n");
+    QTEST(ini.GetInteger(QStringLiteral("SYS_SUB"), 7), "expected");
+    QCOMPARE(ini.GetInteger(QStringLiteral("MISSING"), 7), 7);
+}
+
+void IniFileTest::deletesKeysAndSections() {
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n[Other]\r\nC=3\r\n");
+    ini.DeleteKeyName(QStringLiteral("a"));
+    QCOMPARE(ini.GetString(QStringLiteral("A"), QStringLiteral("gone")), QStringLiteral("gone"));
+    QString other = QStringLiteral("other");
+    ini.DeleteSection(other);
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray("[Kolvex]\r\nB=2\r\n"));
+    QString current;
+    ini.DeleteSection(current);
+    QCOMPARE(current, QStringLiteral("Kolvex"));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray());
+}
+
+void IniFileTest::enumeratesSectionsAndLines() {
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA = 1\r\njunk line\r\nB=2\r\n[Other]\r\nC=3\r\n");
+    QStringList lines;
+    QCOMPARE(ini.EnumSectionString(lines), 2);
+    QCOMPARE(lines, (QStringList{QStringLiteral("A=1"), QStringLiteral("B=2")}));
+    QStringList sections;
+    QCOMPARE(ini.FoldernumSection(sections), 2);
+    QCOMPARE(sections, (QStringList{QStringLiteral("Kolvex"), QStringLiteral("Other")}));
+}
+
+QTEST_GUILESS_MAIN(IniFileTest)
+#include "tst_inifile.moc"

@@ -1,0 +1,128 @@
+#include "platform/TextCodec.h"
+#include "settings/SettingsFile.h"
+#include "support/TempTree.h"
+
+#include <QTest>
+
+using namespace kolvex;
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyTablesHoldSixtyEightKeys();
+    void headerOnlyFileGivesEmptySettings();
+    void loadsTrimmedValuesIntoTheirFields();
+    void savesEveryKeyInOrderAndNothingElse();
+    void roundTripsEveryField();
+    void lineBreakInValueCannotMakeKeys();
+};
+
+namespace {
+
+cIniFile iniOn(const QString& path) {
+    cIniFile ini;
+    ini.setFileName(path);
+    ini.setSection(settingsSection());
+    return ini;
+}
+
+QStringList keyNames(const QList<SettingKey>& keys) {
+    QStringList names;
+    for (const SettingKey& k : keys)
+        names.append(k.name);
+    return names;
+}
+
+}  // namespace
+
+void SettingsFileTest::keyTablesHoldSixtyEightKeys() {
+    const QStringList save = keyNames(saveOrder());
+    QCOMPARE(save.size(), 68);
+    QCOMPARE(QSet<QString>(save.begin(), save.end()).size(), 68);
+    QCOMPARE(save.mid(0, 9), (QStringList{QStringLiteral("LOG"), QStringLiteral("STATUSBAR"), QStringLiteral("TOOLBAR"),
+                                           QStringLiteral("SYS_SYSTEM"), QStringLiteral("SYS_STARTUP"),
+                                           QStringLiteral("SYS_TIMER"), QStringLiteral("SYS_SUB"),
+                                           QStringLiteral("SYS_AUTO"), QStringLiteral("SYS_FC")}));
+    QCOMPARE(save.mid(39, 9).join(u','),
+             QStringLiteral("SZ_PATH,SZ_PRO,SZ_TIME,SZ_INT,SZ_SUB,SZ_SIZE,SZ_UNI,SZ_JUB,SZ_TRANS"));
+    QCOMPARE(save.mid(48, 7).join(u','), QStringLiteral("TR_MTPATH,TR_SKPATH,TR_PRO,TR_TIME,TR_INT,TR_KEY,TR_TYPE"));
+    QCOMPARE(save.mid(55, 6).join(u','), QStringLiteral("CM_PATH,CM_PRO,CM_TIME,CM_INT,CM_SUB,CM_TRANS"));
+    QCOMPARE(save.mid(61).join(u','), QStringLiteral("PK_PATH,PK_PRO,PK_TIME,PK_INT,PK_SUB,PK_TRANS,PK_DATE"));
+    const QStringList load = keyNames(loadOrder());
+    QCOMPARE(QSet<QString>(load.begin(), load.end()), QSet<QString>(save.begin(), save.end()));
+    QCOMPARE(load.mid(39, 9).join(u','),
+             QStringLiteral("SZ_PATH,SZ_PRO,SZ_TIME,SZ_INT,SZ_SIZE,SZ_UNI,SZ_JUB,SZ_SUB,SZ_TRANS"));
+}
+
+void SettingsFileTest::headerOnlyFileGivesEmptySettings() {
+    test::TempTree tree;
+    Settings settings;
+    loadSettings(iniOn(tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n")), settings);
+    QVERIFY(settings.system.LOG.isEmpty());
+    QVERIFY(isShown(settings.system.TOOLBAR));
+    QVERIFY(isShown(settings.system.STATUSBAR));
+    QVERIFY(splitList(settings[OperationCode::WF].PATH).isEmpty());
+}
+
+void SettingsFileTest::loadsTrimmedValuesIntoTheirFields() {
+    test::TempTree tree;
+    const QString path = tree.file(QStringLiteral("Kolvex.ini"),
+                                   "[Kolvex]\r\nEM_TRANS=1\t0\r\nSYS_SUB=  3  \r\nTOOLBAR=0\r\nPK_DATE=7\r\n"
+                                   "TR_SKPATH=/dst/\r\nSZ_JUB=" + QStringLiteral("以上").toUtf8() + "\r\n");
+    Settings settings;
+    loadSettings(iniOn(path), settings);
+    QCOMPARE(settings[OperationCode::EM].TRANS, QStringLiteral("1\t0"));
+    QCOMPARE(settings.system.SYS_SUB, QStringLiteral("3"));
+    QVERIFY(!isShown(settings.system.TOOLBAR));
+    QCOMPARE(settings[OperationCode::PK].DATE, QStringLiteral("7"));
+    QCOMPARE(settings[OperationCode::TR].SKPATH, QStringLiteral("/dst/"));
+    QCOMPARE(settings[OperationCode::SZ].JUB, QStringLiteral("以上"));
+}
+
+void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
+    test::TempTree tree;
+    const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\nHAND=made\r\n[Extra]\r\nX=1\r\n");
+    Settings settings;
+    loadSettings(iniOn(path), settings);
+    settings[OperationCode::WF].Started = QStringLiteral("1");
+    settings[OperationCode::WF].LastRun = QStringLiteral("37800");
+    settings.system.LOG = QStringLiteral("1");
+    QVERIFY(saveSettingsFile(path, settings));
+    const QStringList lines = splitLines(decodeText(tree.read(QStringLiteral("Kolvex.ini"))));
+    QCOMPARE(lines.size(), 69);
+    QCOMPARE(lines.first(), QStringLiteral("[Kolvex]"));
+    QCOMPARE(lines[1], QStringLiteral("LOG=1"));
+    for (int i = 0; i < 68; ++i)
+        QVERIFY(lines[i + 1].startsWith(saveOrder()[i].name + u'='));
+    QVERIFY(tree.read(QStringLiteral("Kolvex.ini")).endsWith("PK_DATE=\r\n"));
+    QVERIFY(!decodeText(tree.read(QStringLiteral("Kolvex.ini"))).contains(QStringLiteral("37800")));
+}
+
+void SettingsFileTest::roundTripsEveryField() {
+    test::TempTree tree;
+    Settings written;
+    int n = 0;
+    for (const SettingKey& key : saveOrder())
+        key.field(written) = QStringLiteral("v%1\tw").arg(++n);
+    const QString path = tree.path(QStringLiteral("Kolvex.ini"));
+    QVERIFY(saveSettingsFile(path, written));
+    Settings read;
+    loadSettings(iniOn(path), read);
+    for (const SettingKey& key : saveOrder())
+        QCOMPARE(key.field(read), key.field(written));
+}
+
+void SettingsFileTest::lineBreakInValueCannotMakeKeys() {
+    test::TempTree tree;
+    Settings settings;
+    settings[OperationCode::TR].KEY = QStringLiteral("a\r\nLOG=1");
+    const QString path = tree.path(QStringLiteral("Kolvex.ini"));
+    QVERIFY(saveSettingsFile(path, settings));
+    Settings read;
+    loadSettings(iniOn(path), read);
+    QVERIFY(read.system.LOG.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(SettingsFileTest)
+#include "tst_settingsfile.moc"

@@ -2,7 +2,6 @@
 
 #include "ui/main/MainCommand.h"
 
-#include <QKeySequence>
 #include <QList>
 #include <QObject>
 
@@ -48,8 +47,8 @@ private:
         QList<QAction*> items;  // nullptr stands for a separator
     };
 
-    QAction* addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
-                         const QKeySequence& shortcut = {}, bool checkable = false);
+    void addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
+                     QKeyCombination shortcut, bool checkable);
     void addToolButton(const QString& key, const QString& tooltip, const QString& imageKey, MainCommand command);
 
     QList<Menu> m_menus;

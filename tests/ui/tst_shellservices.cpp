@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHelpIndexWidget>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace kolvex;
 using namespace kolvex::test;
@@ -84,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("tab");
         QTest::newRow("contents") << QStringLiteral("btnHelp") << 0;
-        QTest::newRow("search") << QStringLiteral("btnOn") << 1;
+        QTest::newRow("topic search: the keyword index") << QStringLiteral("btnOn") << 1;
     }
 
     void help() {
@@ -99,7 +102,22 @@ private Q_SLOTS:
         QVERIFY(help->isVisible());
         QCOMPARE(help->findChild<QTabWidget*>()->currentIndex(), tab);
         QCOMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
+        QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("登録外拡張子リストとブラックリスト")));
         QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    void helpKeywordLeadsToItsPage() {
+        WindowFixture f;
+        installHelp(f);
+        frmMain& window = f.open();
+        item(window, QStringLiteral("btnOn"))->trigger();
+        HelpWindow* help = window.helpWindow();
+        auto* keyword = help->findChild<QLineEdit*>(QStringLiteral("keyword"));
+        auto* index = help->findChild<QHelpIndexWidget*>();
+        QTRY_VERIFY(index->model()->rowCount() > 0);
+        keyword->setText(QStringLiteral("ブラックリスト"));
+        QTest::keyClick(keyword, Qt::Key_Return);
+        QTRY_COMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/lists.html"));
     }
 
     void helpMissing() {

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,7 +20,7 @@ namespace kolvex {
 
 namespace {
 
-enum Tab { ContentsTab = 0, SearchTab = 1 };
+enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 
 const QUrl& startPage() {
     static const QUrl url(QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
@@ -61,15 +63,8 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     m_tabs->addTab(contents, QStringLiteral("目次"));
 
-    QHelpSearchEngine* search = m_engine->searchEngine();
-    auto* searchPage = new QWidget(m_tabs);
-    auto* searchLayout = new QVBoxLayout(searchPage);
-    searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget(), 1);
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
-    m_tabs->addTab(searchPage, QStringLiteral("検索"));
+    m_tabs->addTab(makeKeywordPage(), QStringLiteral("キーワード"));
+    m_tabs->addTab(makeSearchPage(), QStringLiteral("検索"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
@@ -81,6 +76,40 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     showPage(startPage());
 }
 
+// A keyword typed above narrows the index to the keywords that contain it.
+QWidget* HelpWindow::makeKeywordPage() {
+    auto* page = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(page);
+    m_keyword = new QLineEdit(page);
+    m_keyword->setObjectName(QStringLiteral("keyword"));
+    m_keyword->setPlaceholderText(QStringLiteral("キーワードを入力してください"));
+    QHelpIndexWidget* index = m_engine->indexWidget();
+    layout->addWidget(m_keyword);
+    layout->addWidget(index, 1);
+    connect(m_keyword, &QLineEdit::textChanged, index, [index](const QString& text) { index->filterIndices(text); });
+    connect(m_keyword, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& document) { showPage(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this, [this](const QList<QHelpLink>& documents) {
+        if (!documents.isEmpty())
+            showPage(documents.first().url);
+    });
+    return page;
+}
+
+// Full-text search; its index is built the first time the program's search is opened.
+QWidget* HelpWindow::makeSearchPage() {
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    auto* page = new QWidget(m_tabs);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(search->queryWidget());
+    layout->addWidget(search->resultWidget(), 1);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
+            [search] { search->search(search->queryWidget()->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    return page;
+}
+
 void HelpWindow::showContents() {
     bringUp(ContentsTab);
     showPage(startPage());
@@ -88,12 +117,12 @@ void HelpWindow::showContents() {
 
 void HelpWindow::showSearch() {
     if (!m_indexed) {
-        // The full-text index is built once, in the background, the first time search is opened.
+        // The full-text index is built once, in the background, when search is first asked for.
         m_engine->searchEngine()->reindexDocumentation();
         m_indexed = true;
     }
-    bringUp(SearchTab);
-    m_engine->searchEngine()->queryWidget()->setFocus();
+    bringUp(KeywordTab);
+    m_keyword->setFocus();
 }
 
 QString HelpWindow::currentPage() const { return m_browser->source().toString(); }

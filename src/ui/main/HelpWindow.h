@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 class QHelpEngine;
+class QLineEdit;
 class QTabWidget;
 
 namespace kolvex {
@@ -20,7 +21,7 @@ private:
     QHelpEngine& m_engine;
 };
 
-// The program's help: contents and full-text search beside the page they open.
+// The program's help: contents, the keyword index and full-text search beside the page they open.
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ public:
     bool isReady() const { return m_ready; }
     QString failureText() const { return m_failureText; }
 
+    // Opens at the contents, or at the keyword index ready for typing (what "topic search" means).
     void showContents();
     void showSearch();
 
@@ -40,10 +42,13 @@ public:
 private:
     void showPage(const QUrl& url);
     void bringUp(int tab);
+    QWidget* makeKeywordPage();
+    QWidget* makeSearchPage();
 
     QHelpEngine* m_engine;
     QTabWidget* m_tabs;
     HelpBrowser* m_browser;
+    QLineEdit* m_keyword = nullptr;
     bool m_ready = false;
     bool m_indexed = false;
     QString m_failureText;

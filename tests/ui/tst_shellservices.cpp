@@ -19,9 +19,11 @@ using namespace kolvex::test;
 
 namespace {
 
-// The compiled help collection, put beside the "executable" of the fixture.
-void installHelp(WindowFixture& f) {
-    for (const QString& name : {QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")})
+const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")};
+
+// The compiled help, put beside the "executable" of the fixture.
+void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles) {
+    for (const QString& name : files)
         QVERIFY(QFile::copy(QStringLiteral(KOLVEX_HELP_DIR "/") + name, f.context.programFolder + u'/' + name));
 }
 
@@ -120,8 +122,16 @@ private Q_SLOTS:
         QTRY_COMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/lists.html"));
     }
 
+    void helpMissing_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::newRow("no help at all") << QStringList{};
+        QTest::newRow("the pages are missing") << QStringList{QStringLiteral("kolvex.qhc")};
+    }
+
     void helpMissing() {
+        QFETCH(QStringList, installed);
         WindowFixture f;
+        installHelp(f, installed);
         frmMain& window = f.open();
         item(window, QStringLiteral("btnHelp"))->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);

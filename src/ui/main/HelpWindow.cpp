@@ -22,10 +22,9 @@ namespace {
 
 enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 
-const QUrl& startPage() {
-    static const QUrl url(QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
-    return url;
-}
+QString helpNamespace() { return QStringLiteral("org.kolvex.help"); }
+
+QUrl startPage() { return QUrl(QStringLiteral("qthelp://") + helpNamespace() + QStringLiteral("/doc/index.html")); }
 
 }  // namespace
 
@@ -49,12 +48,18 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     resize(860, 560);
 
     m_engine->setReadOnly(true);
+    const QString missing = QStringLiteral("ヘルプ ファイルが見つかりません。");
     if (!QFileInfo::exists(collectionFile)) {
-        m_failureText = QStringLiteral("ヘルプ ファイルが見つかりません。");
+        m_failureText = missing;
         return;
     }
     if (!m_engine->setupData()) {
         m_failureText = m_engine->error();
+        return;
+    }
+    // The collection only registers the pages; they live in a file of their own beside it.
+    if (!QFileInfo::exists(m_engine->documentationFileName(helpNamespace()))) {
+        m_failureText = missing;
         return;
     }
     m_ready = true;

@@ -47,29 +47,32 @@ QString HistoryController::proposedPath() const {
     return withTrailingSlash(m_context.userFolder) + caption().section(u'-', 0, 0);
 }
 
+bool HistoryController::chooseSavePath(const QString& caption, const QString& initialPath) {
+    const QString chosen = m_context.prompter.saveFileName(caption, initialPath, saveFilter());
+    if (chosen.isEmpty())
+        return false;
+    m_path = chosen;
+    return true;
+}
+
+// The name follows the file only once it has been written.
+void HistoryController::writeAndTakeName() {
+    WriteHistoryFile();
+    setName(historyBaseName(m_path));
+}
+
 void HistoryController::Save() {
     m_context.errorLog.guard(kModule, QStringLiteral("btnSave1_Click"), [this] {
-        if (CurrentHistoryName() == untitledName()) {
-            const QString chosen =
-                m_context.prompter.saveFileName(QStringLiteral("上書き保存"), untitledName(), saveFilter());
-            if (chosen.isEmpty())
-                return;
-            m_path = chosen;
-        }
-        WriteHistoryFile();
-        setName(historyBaseName(m_path));
+        if (CurrentHistoryName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
+            return;
+        writeAndTakeName();
     });
 }
 
 void HistoryController::SaveAs() {
     m_context.errorLog.guard(kModule, QStringLiteral("btnSave_Click"), [this] {
-        const QString chosen =
-            m_context.prompter.saveFileName(QStringLiteral("名前を付けて保存"), proposedPath(), saveFilter());
-        if (chosen.isEmpty())
-            return;
-        m_path = chosen;
-        WriteHistoryFile();
-        setName(historyBaseName(m_path));
+        if (chooseSavePath(QStringLiteral("名前を付けて保存"), proposedPath()))
+            writeAndTakeName();
     });
 }
 

@@ -57,6 +57,8 @@ Q_SIGNALS:
 private:
     void setName(const QString& name);
     void WriteHistoryFile();
+    bool chooseSavePath(const QString& caption, const QString& initialPath);
+    void writeAndTakeName();
     void ReadHistoryFile(const QString& procedureLabel);
     void saveNow();
     void onCooldownEnded();

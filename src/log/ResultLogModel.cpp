@@ -2,34 +2,19 @@
 
 namespace kolvex {
 
-int ResultLogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+ResultLogModel::ResultLogModel(QObject* parent)
+    : TextTableModel({QStringLiteral("日時"), QStringLiteral("処理名"), QStringLiteral("結果"), QStringLiteral("情報"),
+                      QStringLiteral("パス")},
+                     parent) {}
 
-int ResultLogModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
-QVariant ResultLogModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size())
-        return {};
-    const ResultRow& row = m_rows.at(index.row());
-    switch (index.column()) {
-    case TimeColumn: return row.time;
-    case NameColumn: return row.name;
-    case ResultColumn: return row.result;
-    case InfoColumn: return row.info;
-    case PathColumn: return row.path;
-    default: return {};
-    }
-}
-
-QVariant ResultLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    switch (section) {
-    case TimeColumn: return QStringLiteral("日時");
-    case NameColumn: return QStringLiteral("処理名");
-    case ResultColumn: return QStringLiteral("結果");
-    case InfoColumn: return QStringLiteral("情報");
-    case PathColumn: return QStringLiteral("パス");
-    default: return {};
+QString ResultLogModel::cell(int row, int column) const {
+    const ResultRow& r = m_rows.at(row);
+    switch (column) {
+    case TimeColumn: return r.time;
+    case NameColumn: return r.name;
+    case ResultColumn: return r.result;
+    case InfoColumn: return r.info;
+    default: return r.path;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "log/TextTableModel.h"
+
 #include <QList>
-#include <QString>
 
 namespace kolvex {
 
@@ -18,18 +18,13 @@ struct ResultRow {
 };
 
 // The result log as the window shows it: newest row on top, five text columns, read only.
-class ResultLogModel : public QAbstractTableModel {
+class ResultLogModel : public TextTableModel {
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, NameColumn, ResultColumn, InfoColumn, PathColumn, ColumnCount };
+    enum Column { TimeColumn, NameColumn, ResultColumn, InfoColumn, PathColumn };
 
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    explicit ResultLogModel(QObject* parent = nullptr);
 
     // A new row goes to the top; rows read from a file go to the bottom, in file order.
     void prependRow(const ResultRow& row);
@@ -39,6 +34,9 @@ public:
     const QList<ResultRow>& rows() const { return m_rows; }
 
 private:
+    qsizetype itemCount() const override { return m_rows.size(); }
+    QString cell(int row, int column) const override;
+
     QList<ResultRow> m_rows;
 };
 

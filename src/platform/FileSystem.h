@@ -44,6 +44,8 @@ public:
     // Permanent deletion: read-only items too; a link goes as a link, its target stays.
     virtual bool deleteFile(const QString& path) = 0;
     virtual bool deleteFolder(const QString& path) = 0;  // with everything in it
+    // Removes a folder only while it holds nothing, in one step; true when it went.
+    virtual bool removeEmptyFolder(const QString& path) = 0;
     // The user's trash; true when the item was taken.
     virtual bool moveToTrash(const QString& path) = 0;
 
@@ -72,6 +74,7 @@ public:
     std::unique_ptr<QIODevice> openForReading(const QString& path) const override { return m_inner.openForReading(path); }
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
+    bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }

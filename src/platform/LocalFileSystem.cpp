@@ -219,6 +219,10 @@ bool LocalFileSystem::deleteFolder(const QString& path) {
     return ok;
 }
 
+bool LocalFileSystem::removeEmptyFolder(const QString& path) {
+    return ::rmdir(native(withoutTrailingSlash(path)).constData()) == 0;
+}
+
 bool LocalFileSystem::moveToTrash(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
     if (!exists(clean))

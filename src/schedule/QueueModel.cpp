@@ -7,34 +7,19 @@ namespace kolvex {
 QString waitingState() { return QStringLiteral("処理待ち"); }
 QString runningState() { return QStringLiteral("実行中"); }
 
-int QueueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
+QueueModel::QueueModel(QObject* parent)
+    : TextTableModel({QStringLiteral("日時"), QStringLiteral("処理名"), QStringLiteral("状態"), QStringLiteral("情報"),
+                      QStringLiteral("パス")},
+                     parent) {}
 
-int QueueModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
-
-QVariant QueueModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_entries.size())
-        return {};
-    const QueueEntry& entry = m_entries.at(index.row());
-    switch (index.column()) {
+QString QueueModel::cell(int row, int column) const {
+    const QueueEntry& entry = m_entries.at(row);
+    switch (column) {
     case TimeColumn: return entry.added;
     case NameColumn: return entry.name;
     case StateColumn: return entry.state;
     case InfoColumn: return entry.info;
-    case PathColumn: return entry.shownPath();
-    default: return {};
-    }
-}
-
-QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    switch (section) {
-    case TimeColumn: return QStringLiteral("日時");
-    case NameColumn: return QStringLiteral("処理名");
-    case StateColumn: return QStringLiteral("状態");
-    case InfoColumn: return QStringLiteral("情報");
-    case PathColumn: return QStringLiteral("パス");
-    default: return {};
+    default: return entry.shownPath();
     }
 }
 

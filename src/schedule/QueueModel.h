@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "log/TextTableModel.h"
+
 #include <QList>
-#include <QStringList>
 
 namespace kolvex {
 
@@ -27,18 +27,13 @@ QString runningState();  // "実行中"
 // The processing queue: the schedule list the user sees and the values the operations are
 // called with, one row per entry. Position 1 (row 0) is the head: the next entry to run and,
 // while an operation runs, the running one.
-class QueueModel : public QAbstractTableModel {
+class QueueModel : public TextTableModel {
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, NameColumn, StateColumn, InfoColumn, PathColumn, ColumnCount };
+    enum Column { TimeColumn, NameColumn, StateColumn, InfoColumn, PathColumn };
 
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    explicit QueueModel(QObject* parent = nullptr);
 
     bool isEmpty() const { return m_entries.isEmpty(); }
     qsizetype size() const { return m_entries.size(); }
@@ -63,6 +58,8 @@ Q_SIGNALS:
     void selectedQueueIndexChanged(int position);
 
 private:
+    qsizetype itemCount() const override { return m_entries.size(); }
+    QString cell(int row, int column) const override;
     void removeEntries(int first, int count);
 
     QList<QueueEntry> m_entries;

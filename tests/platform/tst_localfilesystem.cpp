@@ -34,6 +34,7 @@ private Q_SLOTS:
     void deletesFileAndLinkButNotTarget();
     void deletesReadOnlyItems();
     void deletesFolderTreeWithoutFollowingLinks();
+    void removesFolderOnlyWhenEmpty();
     void trashTakesFileIntoUserTrash();
     void createsFolderOneLevel();
     void movesNeverOverwrite();
@@ -153,6 +154,19 @@ void LocalFileSystemTest::createsFolderOneLevel() {
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("a/b"))));
     tree.file(QStringLiteral("file"));
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("file"))));
+}
+
+void LocalFileSystemTest::removesFolderOnlyWhenEmpty() {
+    test::TempTree tree;
+    tree.folder(QStringLiteral("empty"));
+    tree.file(QStringLiteral("full/keep.txt"));
+    tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("empty")));
+    LocalFileSystem fs;
+    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("full/"))));
+    QVERIFY(tree.exists(QStringLiteral("full/keep.txt")));
+    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("link"))));  // a link is no folder
+    QVERIFY(fs.removeEmptyFolder(tree.path(QStringLiteral("empty/"))));
+    QVERIFY(!tree.exists(QStringLiteral("empty")));
 }
 
 void LocalFileSystemTest::movesNeverOverwrite() {

@@ -34,6 +34,11 @@ bool FaultyFileSystem::deleteFolder(const QString& path) {
     return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFolder(path);
 }
 
+bool FaultyFileSystem::removeEmptyFolder(const QString& path) {
+    changedPaths.append(path);
+    return !m_delete.contains(clean(path)) && ForwardingFileSystem::removeEmptyFolder(path);
+}
+
 bool FaultyFileSystem::moveToTrash(const QString& path) {
     changedPaths.append(path);
     return !m_trash.contains(clean(path)) && ForwardingFileSystem::moveToTrash(path);

@@ -29,6 +29,7 @@ public:
     std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
+    bool removeEmptyFolder(const QString& path) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;
     bool moveFile(const QString& from, const QString& to) override;

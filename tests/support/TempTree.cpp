@@ -14,7 +14,7 @@ QString TempTree::file(const QString& relative, const QByteArray& content, const
     QFile file(full);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(content);
-        file.flush();
+        file.flush();  // a later flush would stamp the file with the current time again
         if (modified.isValid())
             file.setFileTime(modified, QFileDevice::FileModificationTime);
     }

@@ -1,11 +1,317 @@
 #include "ui/options/frmOption.h"
 
+#include "ui/options/CategoryNodes.h"
+#include "ui/options/FocusHighlighter.h"
+#include "ui/options/GeneralPage.h"
+#include "ui/options/OptionsLayout.h"
+#include "ui/options/OptionsStyle.h"
+#include "ui/options/RegistrationEditor.h"
+#include "ui/options/RegistrationListView.h"
+#include "ui/options/RepaintLock.h"
+#include "ui/options/SplitterHandle.h"
+#include "ui/options/Twips.h"
+
+#include <QGuiApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
 namespace kolvex {
+namespace {
+
+const QString kModule = QStringLiteral("frmOption");
+
+bool hasTallEditPane(const std::optional<RegistrationPage>& page) {
+    if (!page)
+        return false;
+    const OperationCode code = page->code();
+    return code == OperationCode::SZ || code == OperationCode::PK || code == OperationCode::TR;
+}
+
+void placeIfSized(QWidget* widget, const std::optional<QRect>& twipsRect, const Twips& twips) {
+    if (!twipsRect)
+        return;
+    const QRect pixels = twips.toPixels(*twipsRect);
+    if (pixels.width() > 0 && pixels.height() > 0)
+        widget->setGeometry(pixels);
+}
+
+}  // namespace
 
 frmOption::frmOption(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent)
-    : QDialog(parent), m_context(context), m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)) {
+    : QDialog(parent),
+      m_context(context),
+      m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)),
+      m_working(context.settings),
+      m_splitter(optionslayout::kInitialSplitter) {
     setObjectName(QStringLiteral("frmOption"));
-    setWindowTitle(QStringLiteral("オプション"));
+    setModal(true);
+    setSizeGripEnabled(true);
+    createWidgets();
+    connectHandlers();
+    const Twips twips(*this);
+    resize(twips.toPixels(optionslayout::kInitialWidth), twips.toPixels(optionslayout::kInitialHeight));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+frmOption::~frmOption() = default;
+
+void frmOption::createWidgets() {
+    m_highlighter = new FocusHighlighter(this);
+    m_treeTitle = new QLabel(QStringLiteral("カテゴリ"), this);
+    m_treeTitle->setObjectName(QStringLiteral("lblTitle0"));
+    styleTitleBar(m_treeTitle);
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("Tree"));
+    m_tree->setHeaderHidden(true);
+    m_pageTitle = new QLabel(this);
+    m_pageTitle->setObjectName(QStringLiteral("lblTitle1"));
+    styleTitleBar(m_pageTitle);
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("lblDescription"));
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setTextFormat(Qt::PlainText);
+    m_description->setWordWrap(true);
+    m_description->setMargin(6);
+    m_list = new RegistrationListView(this);
+    m_list->setFont(editFont());
+    m_editor = new RegistrationEditor(*m_highlighter, this);
+    m_general = new GeneralPage(*m_highlighter, this);
+    m_separator = new QFrame(this);
+    m_separator->setObjectName(QStringLiteral("lblLine"));
+    m_separator->setFrameShape(QFrame::Box);
+    const QStringList captions = {QStringLiteral("追加(&R)"), QStringLiteral("更新(&U)"), QStringLiteral("削除(&D)"),
+                                  QStringLiteral("反映(&A)")};
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = new QPushButton(captions[i], this);
+        m_buttons[i]->setObjectName(QStringLiteral("btnRegist%1").arg(i));
+        m_buttons[i]->setFont(editFont());
+        m_buttons[i]->setAutoDefault(false);
+    }
+    m_handle = new SplitterHandle(this);
+    m_dragBar = new QWidget(this);
+    m_dragBar->setObjectName(QStringLiteral("picSplitter"));
+    m_dragBar->setAutoFillBackground(true);
+    QPalette grey = m_dragBar->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    m_dragBar->setPalette(grey);
+    m_dragBar->hide();
+    // The general page covers the description; 反映 stays reachable above both.
+    m_general->raise();
+    m_buttons[optionslayout::Apply]->raise();
+    m_dragBar->raise();
+}
+
+void frmOption::connectHandlers() {
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
+    for (int i = 0; i < 4; ++i)
+        connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
+    connect(m_list, &RegistrationListView::rowClicked, this, &frmOption::List_ItemClick);
+    connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
+    connect(m_list, &RegistrationListView::headerClicked, this, &frmOption::List_ColumnClick);
+    connect(m_editor, &RegistrationEditor::browseRequested, this, &frmOption::F_GetFolder);
+    connect(m_general->timerOff(), &QCheckBox::toggled, this, [this](bool checked) {
+        m_setSchedulerTimerOff(checked);
+        markChanged();
+    });
+    connect(m_general->closeToTray(), &QCheckBox::toggled, this, &frmOption::markChanged);
+    connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &frmOption::chkStart_Click);
+    connect(m_general->depthField(), &QLineEdit::textChanged, this,
+            [this] { m_buttons[optionslayout::Apply]->setEnabled(true); });
+    connect(m_handle, &SplitterHandle::dragStarted, this, [this] {
+        m_dragBar->move(m_handle->x(), 0);
+        m_dragBar->show();
+    });
+    connect(m_handle, &SplitterHandle::dragMoved, this, &frmOption::dragSplitterTo);
+    connect(m_handle, &SplitterHandle::dragEnded, this, &frmOption::releaseSplitter);
+}
+
+void frmOption::Form_Load() {
+    m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
+        setWindowTitle(QStringLiteral("オプション"));
+        S_InitSetting();
+        S_InitTree();
+        S_InitList(0);
+        S_ClearColtrol();
+        S_SetColtrol();
+        layoutWindow();
+        S_SetVisible(QString());
+        m_general->show();
+        // Loading the general page ran its change handlers; opening starts unchanged.
+        m_buttons[optionslayout::Apply]->setEnabled(false);
+        m_changed = false;
+    });
+}
+
+void frmOption::S_InitSetting() {
+    m_working = WorkingCopy(m_context.settings);
+    m_general->load(m_context.settings.system);
+}
+
+void frmOption::S_InitTree() {
+    m_context.errorLog.guard(kModule, QStringLiteral("S_InitTree"), [&] {
+        const QSignalBlocker blocker(m_tree);
+        m_tree->clear();
+        QHash<int, QTreeWidgetItem*> byOrder;
+        for (const CategoryNode& node : categoryNodes()) {
+            QTreeWidgetItem* parentItem = byOrder.value(node.parentOrder);
+            auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(m_tree);
+            item->setText(0, node.text);
+            // Nine nodes share a text: a click is matched by this creation number alone.
+            item->setData(0, Qt::UserRole, node.order);
+            byOrder.insert(node.order, item);
+        }
+        m_tree->collapseAll();
+    });
+}
+
+void frmOption::S_InitList(int nodeOrder) {
+    m_context.errorLog.guard(kModule, QStringLiteral("S_InitList"), [&] {
+        const CategoryNode* node = categoryNode(nodeOrder);
+        m_page.reset();
+        if (node && node->kind == NodeKind::Registrations)
+            m_page.emplace(*node->code, QList<RegistrationRow>{});
+        // Any other node gets the six common columns on a list that stays hidden.
+        m_list->showPage(m_page ? *m_page : RegistrationPage(OperationCode::WF, {}), Twips(*this));
+    });
+}
+
+void frmOption::S_SetColtrol() {
+    m_context.errorLog.guard(kModule, QStringLiteral("S_SetColtrol"), [&] {
+        if (!m_page)
+            return;
+        const LoadedRows loaded = rowsFromSettings(m_page->code(), m_working[m_page->code()]);
+        for (const RegistrationRow& row : loaded.rows)
+            m_page->add(row);
+        m_list->showPage(*m_page, Twips(*this));
+        if (!loaded.complete)
+            throw KolvexError(FailureKind::OutOfRange);
+    });
+}
+
+void frmOption::S_SetVisible(const QString& code) {
+    const std::optional<OperationCode> operation = codeFromText(code);
+    const bool general = code == QStringLiteral("AL");
+    m_editor->setVisible(operation.has_value());
+    m_editor->setFieldSet(operation);
+    m_general->setVisible(general);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2]})
+        widget->setVisible(operation.has_value());
+    m_buttons[optionslayout::Apply]->show();
+    m_pageTitle->setVisible(operation.has_value());
+    if (!general)
+        m_description->setVisible(!operation.has_value());
+}
+
+void frmOption::S_ClearColtrol() {
+    m_editor->clear();
+    if (m_page)
+        m_page->forgetSelection();
+}
+
+void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
+    if (!node)
+        return;
+    const int order = node->data(0, Qt::UserRole).toInt();
+    if (order == m_currentNode)
+        return;
+    const RepaintLock lock(this, RepaintLock::BusyPointer);
+    m_context.errorLog.guard(kModule, QStringLiteral("Tree_NodeClick"), [&] {
+        const CategoryNode* clicked = categoryNode(order);
+        if (!clicked)
+            throw KolvexError(FailureKind::OutOfRange);
+        m_description->show();
+        m_editor->setFolderIsDestination(false);
+        switch (clicked->kind) {
+        case NodeKind::Description:
+            m_description->setText(categoryDescription(order));
+            S_SetVisible(QString());
+            break;
+        case NodeKind::Registrations:
+            m_pageTitle->setText(operationName(*clicked->code));
+            S_SetVisible(codeText(*clicked->code));
+            m_editor->setFolderIsDestination(*clicked->code == OperationCode::TR);
+            break;
+        case NodeKind::General:
+            m_pageTitle->setText(QStringLiteral("全般"));
+            S_SetVisible(QStringLiteral("AL"));
+            break;
+        }
+        m_currentNode = order;
+        S_InitList(order);
+        layoutWindow();
+        S_SetColtrol();
+        S_ClearColtrol();
+    });
+}
+
+void frmOption::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layoutWindow();
+}
+
+void frmOption::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    layoutWindow();
+}
+
+void frmOption::layoutWindow() {
+    using namespace optionslayout;
+    const Twips twips(*this);
+    const QSize window = twips.toTwips(size());
+    const Regions regions = layoutRegions(
+        {window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), hasTallEditPane(m_page)});
+    // Each placement stands on its own: one that cannot be made is skipped.
+    placeIfSized(m_treeTitle, regions.leftTitle, twips);
+    placeIfSized(m_tree, regions.tree, twips);
+    placeIfSized(m_handle, regions.handle, twips);
+    if (!m_dragBar->isVisible())
+        placeIfSized(m_dragBar, regions.dragBar, twips);
+    placeIfSized(m_pageTitle, regions.rightTitle, twips);
+    placeIfSized(m_general, regions.generalPage, twips);
+    placeIfSized(m_list, regions.list, twips);
+    placeIfSized(m_editor, regions.editPane, twips);
+    placeIfSized(m_description, regions.description, twips);
+    placeIfSized(m_separator, regions.separator, twips);
+    for (int i = 0; i < 4; ++i)
+        placeIfSized(m_buttons[i], regions.buttons[i], twips);
+    m_general->placeRows(twips);
+    if (!m_page || !regions.editPane)
+        return;
+    QHash<EditControl, QSize> natural;
+    const QHash<EditControl, QSize> pixels = m_editor->naturalSizes();
+    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
+        natural.insert(it.key(), twips.toTwips(it.value()));
+    const QHash<EditControl, QRect> placed = layoutEditPane(
+        {m_page->code(), regions.editPane->size(), regions.listWidth, regions.margin, regions.gap, natural});
+    QHash<EditControl, QRect> inPixels;
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+        inPixels.insert(it.key(), twips.toPixels(it.value()));
+    m_editor->place(inPixels);
+}
+
+void frmOption::S_SetSplitter(int position) {
+    const Twips twips(*this);
+    m_splitter = optionslayout::clampSplitter(position, twips.toTwips(width()));
+    layoutWindow();
+}
+
+void frmOption::dragSplitterTo(int offset) {
+    const Twips twips(*this);
+    const int left = twips.toTwips(m_handle->x() + offset);
+    m_dragBar->move(twips.toPixels(optionslayout::clampSplitter(left, twips.toTwips(width()))), 0);
+}
+
+void frmOption::releaseSplitter() {
+    const Twips twips(*this);
+    m_dragBar->hide();
+    S_SetSplitter(twips.toTwips(m_dragBar->x()));
 }
 
 }  // namespace kolvex

@@ -1,0 +1,82 @@
+// Speed of the queue and of the result log: queuing a registration with 10,000 subfolders, and a
+// run that deletes 10,000 files and reports one detail row for each, with automatic saving by
+// date off and on.
+#include "schedule/ScheduleEngine.h"
+#include "support/ContextFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTextStream>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+QTextStream out(stdout);
+
+void benchQueuing(int folders) {
+    ContextFixture f;
+    const int perLevel = 100;
+    for (int i = 0; i < folders / perLevel; ++i)
+        for (int j = 0; j < perLevel; ++j)
+            f.tree.folder(QStringLiteral("root/%1/%2").arg(i).arg(j));
+    RegistrationLists lists;
+    lists.folder = {f.tree.path(QStringLiteral("root/"))};
+    lists.sub = {QStringLiteral("1")};
+    lists.pro = {QStringLiteral("0")};
+    lists.trans = {QStringLiteral("0")};
+    QueueModel queue;
+    Queuer queuer(queue, f.context);
+    QElapsedTimer timer;
+    timer.start();
+    queuer.S_SetSyoriList(operationName(OperationCode::EM), lists, 0);
+    out << "queuing " << queue.size() << " entries: " << timer.elapsed() << " ms\n";
+}
+
+qint64 benchRun(int detailRows, bool autoSave) {
+    ContextFixture f;
+    f.settings.system.SYS_AUTO = autoSave ? QStringLiteral("1") : QStringLiteral("0");
+    for (int i = 0; i < detailRows; ++i)
+        f.tree.file(QStringLiteral("data/file%1.tmp").arg(i));
+    // Works like a bulk deletion: deletes every file of the folder and reports each one.
+    ScheduleEngine engine(f.context, [](const OperationContext& c, const QString& name, const QStringList& values) {
+        int count = 0;
+        for (const DirEntry& file : c.fileSystem.listFiles(values.first()).value_or(QList<DirEntry>())) {
+            if (!c.fileSystem.deleteFile(file.path))
+                continue;
+            ++count;
+            c.sink.AppendResult(name, QStringLiteral("　") + file.name + QStringLiteral("を削除しました。"), file.path, true);
+        }
+        c.sink.AppendResult(name, QString::number(count) + QStringLiteral("件のファイルを削除しました。"), values.first(), false);
+        return true;
+    });
+    engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+    engine.queue().append({{QStringLiteral("2026/12/01 10:00:00"), operationName(OperationCode::PK), waitingState(),
+                            QStringLiteral("削除日付：0"), {f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString(), QStringLiteral(" "), QStringLiteral(" ")}}});
+    QEventLoop loop;
+    QObject::connect(&engine.dispatcher(), &Dispatcher::runEnded, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    engine.dispatcherTick();
+    loop.exec();
+    const qint64 elapsed = timer.elapsed();
+    out << "run with " << detailRows << " detail rows, SYS_AUTO " << (autoSave ? "on" : "off") << ": " << elapsed
+        << " ms, " << engine.resultLog().rowCount() << " rows";
+    if (autoSave)
+        out << ", history file " << f.tree.read(QStringLiteral("user/20261201.log")).size() << " bytes";
+    out << "\n";
+    return elapsed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    benchQueuing(10000);
+    const qint64 off = benchRun(10000, false);
+    const qint64 on = benchRun(10000, true);
+    out << "ratio on/off: " << QString::number(double(on) / double(std::max<qint64>(off, 1)), 'f', 2) << "\n";
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "ToolArguments.h"
+
+namespace kolvex {
+
+std::optional<ToolRequest> parseToolArguments(const QStringList& arguments) {
+    ToolRequest request;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(QStringLiteral("--"))) {
+            positional.append(argument);
+        } else if (argument == u"--") {
+            optionsEnded = true;
+        } else if (argument == u"--detail") {
+            request.detail = true;
+        } else if (argument == u"--deleted-only") {
+            request.deletedOnly = true;
+        } else if (argument == u"--dry-run") {
+            request.dryRun = true;
+        } else if (argument == u"--user-folder" && i + 1 < arguments.size()) {
+            request.userFolder = arguments[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (positional.size() < 2)
+        return std::nullopt;
+    request.operation = findToolOperation(positional[0]);
+    if (!request.operation || positional.size() != 2 + request.operation->argumentCount)
+        return std::nullopt;
+    request.folder = positional[1];
+    request.arguments = positional.mid(2);
+    return request;
+}
+
+QString usageText() {
+    QString text = QStringLiteral(
+        "usage: kolvex-op [--user-folder DIR] [--detail] [--deleted-only] [--dry-run] CODE FOLDER ARGS...\n"
+        "Runs one operation once on FOLDER and prints its rows as\n"
+        "ProcessName TAB ResultText TAB Path TAB IsDetail.\n"
+        "  --user-folder DIR  where the list files are read (default: the account's folder beside the program)\n"
+        "  --detail           one row per deleted item\n"
+        "  --deleted-only     leave out the rows of runs that deleted nothing\n"
+        "  --dry-run          change nothing; report every deletion as done (not for BL and TR)\n"
+        "CODE and ARGS:\n");
+    for (const ToolOperation& operation : toolOperations())
+        text += QStringLiteral("  %1 %2 %3\n").arg(operation.code, operation.folderName, operation.argumentNames);
+    return text;
+}
+
+}  // namespace kolvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ToolOperations.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kolvex {
+
+// What one call of kolvex-op asks for.
+struct ToolRequest {
+    const ToolOperation* operation = nullptr;
+    QString folder;
+    QStringList arguments;
+    QString userFolder;  // empty: the account's folder beside the program
+    bool detail = false;
+    bool deletedOnly = false;
+    bool dryRun = false;
+};
+
+// Options may stand anywhere; "--" ends them. std::nullopt for wrong arguments.
+std::optional<ToolRequest> parseToolArguments(const QStringList& arguments);
+QString usageText();
+
+}  // namespace kolvex

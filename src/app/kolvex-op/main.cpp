@@ -1,0 +1,63 @@
+// kolvex-op: runs one operation once, for scripts and benchmarks.
+#include "DryRunFileSystem.h"
+#include "ToolArguments.h"
+
+#include "platform/Account.h"
+#include "platform/LocalFileSystem.h"
+#include "platform/PathNames.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Prints each row on one line as it is reported.
+class PrintingSink final : public kolvex::ResultSink {
+public:
+    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
+                      bool IsDetail) override {
+        const QString line = ProcessName + u'\t' + ResultText + u'\t' + Path + u'\t' + (IsDetail ? u'1' : u'0') + u'\n';
+        std::fputs(line.toUtf8().constData(), stdout);
+    }
+};
+
+// The folder the program would use for this account: named after it, beside the program.
+QString defaultUserFolder() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString account = kolvex::accountName().value_or(QString());
+    return account.isEmpty() ? programFolder : kolvex::joinPath(programFolder, account);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const auto request = kolvex::parseToolArguments(QCoreApplication::arguments().mid(1));
+    if (!request) {
+        std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
+        return 2;
+    }
+    if (request->dryRun && !request->operation->dryRunShowsRealRows) {
+        const QString message = QStringLiteral("kolvex-op: --dry-run is not available for %1: its rows depend on "
+                                               "what a real run moves into its staging folder\n")
+                                    .arg(request->operation->code);
+        std::fputs(message.toUtf8().constData(), stderr);
+        return 2;
+    }
+    kolvex::LocalFileSystem local;
+    kolvex::DryRunFileSystem dryRun(local);
+    PrintingSink sink;
+    std::atomic<bool> stopRequested = false;
+    const kolvex::OperationContext context{
+        request->dryRun ? static_cast<kolvex::FileSystem&>(dryRun) : local,
+        sink,
+        stopRequested,
+        request->deletedOnly,
+        request->detail,
+        request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
+        QCoreApplication::applicationDirPath(),
+        QDateTime::currentDateTime()};
+    request->operation->run(context, request->folder, request->arguments);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "operations/OperationContext.h"
+
+#include <QList>
+#include <QString>
+
+namespace kolvex {
+
+// One listed file. Size and time stay numbers while the operations work; the text forms are made
+// only where a row or a comparison needs them.
+struct FileEntry {
+    QString Path;
+    QString Name;
+    qint64 bytes = 0;
+    qint64 modifiedSecs = 0;  // seconds since the epoch
+
+    // The length as 12-digit zero-padded decimal text ("000000001024").
+    QString Size() const;
+    // The last-modified local time as "yyyy/MM/dd hh:mm:ss".
+    QString Modified() const;
+};
+
+// One listed subfolder.
+struct FolderEntry {
+    QString Path;
+    QString Name;
+};
+
+// What a listing found. Empty and Unreadable both leave the list empty; EM tells them apart.
+enum class Listing { Listed, Empty, Unreadable };
+
+inline constexpr QStringView kThumbnailCache = u"Thumbs.db";
+
+// The files directly in `folder`, in the order the system lists them. With skipThumbs a file named
+// exactly "Thumbs.db" is left out. With watchStop the stop flag is read before each file; when it
+// is set the listing ends there and the request stays pending.
+Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
+                      bool skipThumbs, bool watchStop);
+// The direct subfolders of `folder`; a link to a folder is not one.
+Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list);
+
+// Deletes one file or folder: to the trash when recycleFlag is "1", for good otherwise. True on
+// success; a failed item is simply skipped by the caller.
+bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder);
+
+// Makes sure that every folder along the absolute path exists, the upper ones first. The first
+// failure ends it (false); folders made before stay.
+bool S_MakeFolder(const OperationContext& context, const QString& path);
+
+// Check point of a main loop: true when a stop was requested, and the request is then consumed.
+bool takeStopRequest(const OperationContext& context);
+// Check point of a preparatory step: the request stays for the main loop to take.
+bool stopPending(const OperationContext& context);
+
+}  // namespace kolvex

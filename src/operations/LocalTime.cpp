@@ -1,0 +1,26 @@
+#include "operations/LocalTime.h"
+
+#include <QDate>
+
+#include <ctime>
+
+namespace kolvex {
+
+qint64 LocalTime::stamp() const {
+    return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;
+}
+
+qint64 LocalTime::dayNumber() const { return QDate(year, month, day).toJulianDay(); }
+
+LocalTime localTime(qint64 secsSinceEpoch) {
+    const std::time_t time = static_cast<std::time_t>(secsSinceEpoch);
+    std::tm parts{};
+#ifdef _WIN32
+    localtime_s(&parts, &time);
+#else
+    localtime_r(&time, &parts);
+#endif
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+}  // namespace kolvex

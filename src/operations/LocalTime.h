@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kolvex {
+
+// A moment broken down in the local time zone.
+struct LocalTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+
+    // yyyyMMddhhmmss as one number: ordered like the "yyyy/MM/dd hh:mm:ss" text of the moment.
+    qint64 stamp() const;
+    // Days since a fixed origin, so that two dates differ by their calendar-day distance.
+    qint64 dayNumber() const;
+};
+
+// Cheap enough for every entry of a large folder (no QDateTime per entry).
+LocalTime localTime(qint64 secsSinceEpoch);
+
+}  // namespace kolvex

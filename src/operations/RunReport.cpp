@@ -1,0 +1,58 @@
+#include "operations/RunReport.h"
+
+#include "operations/Framework.h"
+#include "platform/PathNames.h"
+
+namespace kolvex {
+
+RunReport::RunReport(const OperationContext& context, QString processName, QString folder, QStringView detailSuffix)
+    : m_context(context),
+      m_processName(std::move(processName)),
+      m_folder(std::move(folder)),
+      m_detailSuffix(detailSuffix.toString()) {}
+
+void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
+    ++m_count;
+    detail(name, path, lead);
+}
+
+void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
+    if (!m_context.reportEachItem)
+        return;
+    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + name + m_detailSuffix
+                                                        : name + m_detailSuffix;
+    m_context.sink.AppendResult(m_processName, text, path, true);
+}
+
+bool RunReport::deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
+                           Lead lead) {
+    if (!F_DeleteItem(m_context, path, recycleFlag, isFolder))
+        return false;
+    itemDone(name, path, lead);
+    return true;
+}
+
+void RunReport::deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag) {
+    for (const QString& path : paths) {
+        if (takeStopRequest(m_context))
+            return;
+        deleteItem(lastPathPart(path), path, recycleFlag, false);
+    }
+}
+
+void RunReport::notice(QStringView text) const {
+    if (!m_context.logOnlyDeleted)
+        noticeAlways(text);
+}
+
+void RunReport::noticeAlways(QStringView text) const {
+    m_context.sink.AppendResult(m_processName, text.toString(), m_folder, false);
+}
+
+void RunReport::summary(QStringView text) const {
+    if (m_context.logOnlyDeleted && m_count == 0)
+        return;
+    m_context.sink.AppendResult(m_processName, QString::number(m_count).append(text), m_folder, false);
+}
+
+}  // namespace kolvex

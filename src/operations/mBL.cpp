@@ -1,0 +1,91 @@
+// Blacklist deletion: files and subfolders whose names hold a keyword of the user's list Del.txt
+// go, by way of the staging folder temp in the user folder.
+#include "operations/Framework.h"
+#include "operations/Operations.h"
+#include "operations/RunReport.h"
+#include "operations/Staging.h"
+#include "platform/PathNames.h"
+#include "platform/TextCodec.h"
+#include "settings/OperationCode.h"
+
+namespace kolvex {
+namespace {
+
+constexpr QStringView kListMissingNotice = u"ブラックリストファイルがありません。";
+
+// The lines in file order, each as it stands. The stop flag is read before each line; a request
+// ends the reading and stays pending, so that no keyword is applied.
+QStringList readKeywords(const OperationContext& context, const QStringList& lines) {
+    QStringList keywords;
+    for (const QString& line : lines) {
+        if (stopPending(context))
+            break;
+        keywords.append(line);
+    }
+    return keywords;
+}
+
+// Empties the staging folder and removes it. To the trash, everything goes item by item; what the
+// trash refuses stays staged (never deleted for good) and the next run takes it, so the folder
+// goes only once it is empty. Permanently, the files go first and then the folder with whatever
+// it still holds.
+void deleteStaged(const OperationContext& context, const QString& staging, const QList<FileEntry>& files,
+                  const QString& recycleFlag) {
+    for (const FileEntry& file : files)
+        F_DeleteItem(context, file.Path, recycleFlag, false);
+    if (recycleFlag != u"1") {
+        context.fileSystem.deleteFolder(staging);
+        return;
+    }
+    QList<FolderEntry> folders;
+    F_GetFolderList(context, staging, folders);
+    for (const FolderEntry& folder : std::as_const(folders))
+        F_DeleteItem(context, folder.Path, recycleFlag, true);
+    context.fileSystem.removeEmptyFolder(staging);
+}
+
+}  // namespace
+
+void S_DeleteBlacklistFiles(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
+    FileSystem& fs = context.fileSystem;
+    if (!fs.folderExists(folder))
+        return;
+    const QString workFolder = withTrailingSlash(folder);
+    context.StopRequested.store(false);
+    RunReport report(context, operationName(OperationCode::BL), workFolder);
+
+    const QString listFile = joinPath(context.userFolder, QStringLiteral("Del.txt"));
+    if (!fs.fileExists(listFile)) {
+        report.notice(kListMissingNotice);
+        return;
+    }
+    const std::optional<QString> text = readTextFile(listFile);
+    if (!text)
+        return;  // a list that cannot be read ends the run without a row, moving nothing
+    const QStringList lines = splitLines(*text);
+    if (lines.isEmpty())
+        return;
+
+    const QString staging = joinPath(context.userFolder, QStringLiteral("temp"));
+    for (const QString& keyword : readKeywords(context, lines)) {
+        if (takeStopRequest(context))
+            break;
+        if (keyword.isEmpty())
+            continue;
+        S_MakeFolder(context, staging);
+        moveMatching(context, workFolder, u'*' + keyword + u'*', staging, MatchKinds::FilesAndFolders, {staging});
+    }
+
+    // What reached the staging folder, now or in an earlier run that left it there, is deleted.
+    if (!fs.folderExists(staging))
+        return;
+    QList<FileEntry> files;
+    if (F_GetFileList(context, staging, files, false, false) == Listing::Unreadable)
+        return;
+    for (const FileEntry& file : std::as_const(files))
+        report.itemDone(file.Name, file.Path);
+    deleteStaged(context, staging, files, recycleFlag);
+    report.summary(kFilesDeletedSummary);
+}
+
+}  // namespace kolvex

@@ -1,0 +1,68 @@
+// Extension-list deletion: files whose extension is not on the user's list Type.txt go.
+#include "operations/Framework.h"
+#include "operations/Operations.h"
+#include "operations/RunReport.h"
+#include "platform/PathNames.h"
+#include "platform/TextCodec.h"
+#include "settings/OperationCode.h"
+
+#include <QSet>
+
+namespace kolvex {
+namespace {
+
+constexpr QStringView kListMissingNotice = u"拡張子リストファイルがありません。";
+
+// The text after the last "."; a name without "." is its own key.
+QString extensionKey(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.mid(dot + 1);
+}
+
+// Every line is an entry as it stands (empty ones too). The stop flag is read before each line;
+// a request ends the reading and stays pending, so that nothing is deleted.
+QSet<QString> readEntries(const OperationContext& context, const QString& text) {
+    QSet<QString> entries;
+    const QStringList lines = splitLines(text);
+    for (const QString& line : lines) {
+        if (stopPending(context))
+            break;
+        entries.insert(line);
+    }
+    return entries;
+}
+
+}  // namespace
+
+void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
+    if (!context.fileSystem.folderExists(folder))
+        return;
+    context.StopRequested.store(false);
+    RunReport report(context, operationName(OperationCode::EX), folder);
+
+    const QString listFile = joinPath(context.userFolder, QStringLiteral("Type.txt"));
+    if (!context.fileSystem.fileExists(listFile)) {
+        report.noticeAlways(kListMissingNotice);
+        report.notice(kNoFilesNotice);
+        return;
+    }
+    const std::optional<QString> text = readTextFile(listFile);
+    if (!text)
+        return;  // a list that cannot be read ends the run without a row, deleting nothing
+    const QSet<QString> kept = readEntries(context, *text);
+
+    // A list without any line keeps every file.
+    QList<FileEntry> files;
+    if (!kept.isEmpty())
+        F_GetFileList(context, folder, files, false, false);
+    for (const FileEntry& file : std::as_const(files)) {
+        if (takeStopRequest(context))
+            break;
+        if (file.Name == kThumbnailCache || kept.contains(extensionKey(file.Name)))
+            continue;
+        report.deleteItem(file.Name, file.Path, recycleFlag, false);
+    }
+    report.summary(kFilesDeletedSummary);
+}
+
+}  // namespace kolvex

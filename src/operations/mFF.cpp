@@ -1,0 +1,59 @@
+// Same-name deletion: a file whose name without extension equals a subfolder's name beside it
+// (an archive already unpacked into that folder) is deleted; the folder stays.
+#include "operations/Framework.h"
+#include "operations/Operations.h"
+#include "operations/RunReport.h"
+#include "settings/OperationCode.h"
+
+#include <QSet>
+
+namespace kolvex {
+namespace {
+
+// The name up to the last "."; a name without "." is its own base name.
+QStringView baseName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QStringView(name) : QStringView(name).left(dot);
+}
+
+// Files whose base name equals a subfolder's name exactly (letter case counts), in file order.
+// The stop flag is read before each file is matched; a request ends the matching and stays
+// pending.
+QStringList filesNamedLikeFolders(const OperationContext& context, const QList<FileEntry>& files,
+                                  const QList<FolderEntry>& folders) {
+    QSet<QString> folderNames;
+    for (const FolderEntry& sub : folders)
+        folderNames.insert(sub.Name);
+    QStringList matches;
+    for (const FileEntry& file : files) {
+        if (stopPending(context))
+            break;
+        if (folderNames.contains(baseName(file.Name).toString()))
+            matches.append(file.Path);
+    }
+    return matches;
+}
+
+}  // namespace
+
+void S_DeleteSameNameFiles(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
+    if (!context.fileSystem.folderExists(folder))
+        return;
+    context.StopRequested.store(false);
+    RunReport report(context, operationName(OperationCode::FF), folder);
+
+    QList<FolderEntry> folders;
+    if (F_GetFolderList(context, folder, folders) != Listing::Listed) {
+        report.notice(kNoFoldersNotice);
+        return;
+    }
+    QList<FileEntry> files;
+    if (F_GetFileList(context, folder, files, false, false) != Listing::Listed) {
+        report.notice(kNoFilesNotice);
+        return;
+    }
+    report.deleteFilesInOrder(filesNamedLikeFolders(context, files, folders), recycleFlag);
+    report.summary(kFilesDeletedSummary);
+}
+
+}  // namespace kolvex

@@ -1,0 +1,21 @@
+#include "ui/common/cText.h"
+
+#include "platform/Failure.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace kolvex {
+
+int cText::HeightRightText(QWidget* mTxt) const {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(mTxt);
+    if (!edit)
+        if (auto* combo = qobject_cast<QComboBox*>(mTxt))
+            edit = combo->lineEdit();
+    if (!edit)
+        return failureOf(FailureKind::InvalidArgument).number;
+    edit->setSelection(0, static_cast<int>(edit->text().size()));
+    return 0;
+}
+
+}  // namespace kolvex

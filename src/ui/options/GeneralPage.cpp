@@ -1,0 +1,73 @@
+#include "ui/options/GeneralPage.h"
+
+#include "ui/options/FocusHighlighter.h"
+#include "ui/options/OptionsLayout.h"
+#include "ui/options/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kolvex {
+namespace {
+
+QCheckBox* addCheckBox(const QString& caption, const QString& name, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+constexpr int kDepthFieldWidth = 900;
+
+}  // namespace
+
+GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picOption"));
+    setAutoFillBackground(true);
+    m_depth = new QLineEdit(this);
+    m_depth->setObjectName(QStringLiteral("txtSub"));
+    m_depth->setAlignment(Qt::AlignRight);
+    m_depthLabel = new QLabel(QStringLiteral("サブフォルダの処理階層数(&F)"), this);
+    m_depthLabel->setBuddy(m_depth);
+    m_depthNote = new QLabel(QStringLiteral("（0:全階層）"), this);
+    m_closeToTray = addCheckBox(QStringLiteral("閉じるボタンでシステムトレイへ(&X)"), QStringLiteral("chkEnd"), this);
+    m_timerOff = addCheckBox(QStringLiteral("タイマーOFF(&T)"), QStringLiteral("chkTimer"), this);
+    m_startAtLogOn = addCheckBox(QStringLiteral("スタートアップへ登録(&U)"), QStringLiteral("chkStart"), this);
+    highlighter.watch(m_depth);
+}
+
+void GeneralPage::load(const SystemSettings& system) {
+    m_timerOff->setChecked(isOn(system.SYS_TIMER));
+    m_closeToTray->setChecked(isOn(system.SYS_SYSTEM));
+    m_startAtLogOn->setChecked(isOn(system.SYS_STARTUP));
+    m_depth->setText(system.SYS_SUB);
+}
+
+void GeneralPage::store(SystemSettings& system) const {
+    system.SYS_SUB = m_depth->text();
+    system.SYS_STARTUP = switchText(m_startAtLogOn->isChecked());
+    system.SYS_SYSTEM = switchText(m_closeToTray->isChecked());
+    system.SYS_TIMER = switchText(m_timerOff->isChecked());
+}
+
+void GeneralPage::placeRows(const Twips& twips) {
+    using namespace optionslayout;
+    const int left = twips.toPixels(kGeneralIndent);
+    const int gap = twips.toPixels(kGeneralIndent);
+    auto centreAt = [&](QWidget* widget, int x, int row, int width) {
+        const QSize hint = widget->sizeHint();
+        const int centre = twips.toPixels(kGeneralRowPitch * row);
+        widget->setGeometry(x, centre - hint.height() / 2, width > 0 ? width : hint.width(), hint.height());
+        return x + widget->width();
+    };
+    int x = centreAt(m_depthLabel, left, 1, 0);
+    x = centreAt(m_depth, x + gap, 1, twips.toPixels(kDepthFieldWidth));
+    centreAt(m_depthNote, x + gap, 1, 0);
+    centreAt(m_closeToTray, left, 2, 0);
+    centreAt(m_timerOff, left, 3, 0);
+    centreAt(m_startAtLogOn, left, 4, 0);
+}
+
+}  // namespace kolvex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settings/Settings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace kolvex {
+
+class FocusHighlighter;
+class Twips;
+
+// The general page: subfolder depth, close to the tray, timer off and start at log-on.
+class GeneralPage : public QWidget {
+public:
+    GeneralPage(FocusHighlighter& highlighter, QWidget* parent);
+
+    QLineEdit* depthField() const { return m_depth; }
+    QCheckBox* closeToTray() const { return m_closeToTray; }
+    QCheckBox* timerOff() const { return m_timerOff; }
+    QCheckBox* startAtLogOn() const { return m_startAtLogOn; }
+
+    // Sets the controls in the order timer, close box, start-up, depth; the controls' own
+    // change handlers run as for a user's change.
+    void load(const SystemSettings& system);
+    void store(SystemSettings& system) const;
+
+    // Rows centred 500, 1000, 1500 and 2000 from the top, starting 200 from the left.
+    void placeRows(const Twips& twips);
+
+private:
+    QLabel* m_depthLabel;
+    QLineEdit* m_depth;
+    QLabel* m_depthNote;
+    QCheckBox* m_closeToTray;
+    QCheckBox* m_timerOff;
+    QCheckBox* m_startAtLogOn;
+};
+
+}  // namespace kolvex

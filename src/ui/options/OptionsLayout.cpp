@@ -1,0 +1,123 @@
+#include "ui/options/OptionsLayout.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace kolvex::optionslayout {
+namespace {
+
+std::optional<QRect> placed(int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QRect(left, top, width, height);
+}
+
+int percentOf(double fraction, int length) { return static_cast<int>(std::lround(fraction * length)); }
+
+// One item of an edit row: the control, its width, and the gap before it.
+struct RowItem {
+    EditControl control;
+    int width;
+    int gapBefore;
+};
+
+}  // namespace
+
+int clampSplitter(int position, int windowWidth) {
+    // On a window narrower than both margins the upper bound wins, as the drag bar's does.
+    return std::min(std::max(position, kSplitterMargin), windowWidth - kSplitterMargin);
+}
+
+Regions layoutRegions(const RegionInput& in) {
+    Regions r;
+    const int width = in.window.width();
+    const int height = in.window.height();
+    const int right = in.treeWidth + kHandleWidth;
+    const int treeHeight = height - kButtonHeight - 1200;
+    r.listWidth = width - in.treeWidth - 160;
+    r.margin = percentOf(0.05, r.listWidth);
+    r.gap = percentOf(0.01, r.listWidth);
+
+    r.leftTitle = placed(0, 0, in.treeWidth, in.titleHeight);
+    r.tree = placed(0, in.titleHeight, in.treeWidth, treeHeight);
+    r.handle = placed(in.treeWidth, 0, kHandleWidth, height);
+    r.dragBar = placed(in.treeWidth, 0, kDragBarWidth, height);
+    r.rightTitle = placed(right, 0, r.listWidth, in.titleHeight);
+    r.generalPage = placed(right, 0, r.listWidth, height - 510);
+    const int listHeight = percentOf(in.tallEditPane ? 0.4 : 0.5, height);
+    r.list = placed(right, in.titleHeight, r.listWidth, listHeight);
+    r.editPane = placed(right, in.titleHeight + listHeight, r.listWidth, treeHeight - listHeight);
+    r.description = placed(right, 0, r.listWidth, height);
+
+    const int separatorWidth = width - 700;
+    const int separatorTop = in.titleHeight + treeHeight + 100;
+    r.separator = placed((width - separatorWidth - 100) / 2, separatorTop, separatorWidth, kSeparatorHeight);
+
+    const int buttonTop = separatorTop + kSeparatorHeight + 100;
+    r.buttons[Apply] = placed(r.margin, buttonTop, kButtonWidth, kButtonHeight);
+    int buttonRight = width - (r.margin + 120);
+    for (Button button : {Delete, Update, Add}) {
+        r.buttons[button] = placed(buttonRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
+        buttonRight -= kButtonWidth + r.margin;
+    }
+    return r;
+}
+
+QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& in) {
+    using E = EditControl;
+    const int e = in.margin;
+    const int f = in.gap;
+    auto w = [&](E control) { return in.natural.value(control).width(); };
+    auto folderRow = [&](E label, E field, E button) {
+        return QList<RowItem>{{label, w(label), 0},
+                              {field, in.pane.width() - 2 * e - f - w(label) - w(button), f},
+                              {button, w(button), 0}};
+    };
+    const int timeWidth = percentOf(0.33, in.listWidth - w(E::ProcessLabel) - w(E::StartLabel) - w(E::IntervalLabel)
+                                              - w(E::EveryLabel) - 4 * e);
+    const QList<RowItem> times = {{E::ProcessLabel, w(E::ProcessLabel), 0}, {E::ProcessSelector, timeWidth, f},
+                                  {E::StartLabel, w(E::StartLabel), e},     {E::StartField, timeWidth, f},
+                                  {E::IntervalLabel, w(E::IntervalLabel), f}, {E::IntervalField, timeWidth, f},
+                                  {E::EveryLabel, w(E::EveryLabel), f}};
+    const QList<RowItem> checks = {{E::SubfolderCheck, w(E::SubfolderCheck), 0}, {E::RecycleCheck, w(E::RecycleCheck), e}};
+    const QList<RowItem> folder = folderRow(E::FolderLabel, E::FolderField, E::FolderButton);
+    const int sizeWidth = percentOf(0.33, in.listWidth - w(E::SizeLabel) - f - 2 * e);
+    const QList<RowItem> size = {{E::SizeLabel, w(E::SizeLabel), 0}, {E::SizeField, sizeWidth, f},
+                                 {E::UnitSelector, sizeWidth, f}, {E::ComparisonSelector, sizeWidth, f}};
+    const QList<RowItem> days = {
+        {E::DaysLabel, w(E::DaysLabel), 0},
+        {E::DaysField, in.listWidth - w(E::DaysLabel) - w(E::DaysNote) - 3 * f - 2 * e, f},
+        {E::DaysNote, w(E::DaysNote), f}};
+    const int keywordWidth = percentOf(0.45, in.listWidth - w(E::KeywordLabel) - w(E::ExtensionLabel) - 2 * f - 2 * e);
+    const QList<RowItem> keyword = {{E::KeywordLabel, w(E::KeywordLabel), 0}, {E::KeywordField, keywordWidth, f},
+                                    {E::ExtensionLabel, w(E::ExtensionLabel), e}, {E::ExtensionField, keywordWidth, f}};
+
+    QList<QList<RowItem>> rows;
+    switch (in.code) {
+    case OperationCode::SZ: rows = {folder, size, times, checks}; break;
+    case OperationCode::PK: rows = {folder, times, days, checks}; break;
+    case OperationCode::TR:
+        rows = {keyword, folderRow(E::SourceLabel, E::SourceField, E::SourceButton), folder, times};
+        break;
+    default: rows = {folder, times, checks}; break;
+    }
+    const bool tall = in.code == OperationCode::SZ || in.code == OperationCode::PK || in.code == OperationCode::TR;
+    const int pitch = in.pane.height() / (tall ? 5 : 4);
+
+    QHash<EditControl, QRect> result;
+    for (int r = 0; r < rows.size(); ++r) {
+        const int centre = pitch * (r + 1);
+        int x = e;
+        for (const RowItem& item : rows[r]) {
+            x += item.gapBefore;
+            const int height = in.natural.value(item.control).height();
+            if (item.width > 0 && height > 0)
+                result.insert(item.control, QRect(x, centre - height / 2, item.width, height));
+            x += item.width;
+        }
+    }
+    return result;
+}
+
+}  // namespace kolvex::optionslayout

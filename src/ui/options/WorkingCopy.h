@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/Settings.h"
+#include "settings/cIniFile.h"
+
+namespace kolvex {
+
+// The options dialog's own copy of the nine registration records. Edits go here; apply hands
+// the whole copy, run state included, to the in-memory settings and writes its keys.
+class WorkingCopy {
+public:
+    explicit WorkingCopy(const Settings& settings) : m_copy(settings) {}
+
+    OperationSettings& operator[](OperationCode code) { return m_copy[code]; }
+    const OperationSettings& operator[](OperationCode code) const { return m_copy[code]; }
+
+    // Code by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK: replaces the record's lists
+    // and writes the code's keys in their stored order.
+    void applyTo(Settings& settings, cIniFile& ini) const;
+
+private:
+    Settings m_copy;  // only the records are used
+};
+
+}  // namespace kolvex

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "operations/OperationContext.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempTree.h"
+
+#include <QStringList>
+
+#include <atomic>
+
+namespace kolvex::test {
+
+// Keeps every reported row, in order.
+class RecordingSink final : public ResultSink {
+public:
+    struct Row {
+        QString process, text, path;
+        bool detail;
+    };
+    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
+                      bool IsDetail) override {
+        rows.append({ProcessName, ResultText, Path, IsDetail});
+    }
+    QList<Row> rows;
+};
+
+// Sets the stop flag when the n-th call of one kind reaches the file system, the way the stop
+// command would while an operation works.
+class StopTrigger final : public ForwardingFileSystem {
+public:
+    enum class On { Never, ListFiles, ListFolders, Open, Delete, Move };
+
+    StopTrigger(FileSystem& inner, std::atomic<bool>& flag) : ForwardingFileSystem(inner), m_flag(flag) {}
+    void stopAt(On kind, int nth = 1) {
+        m_kind = kind;
+        m_left = nth;
+    }
+
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override {
+        count(On::ListFiles);
+        return ForwardingFileSystem::listFiles(folder);
+    }
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override {
+        count(On::ListFolders);
+        return ForwardingFileSystem::listFolders(folder);
+    }
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override {
+        count(On::Open);
+        return ForwardingFileSystem::openForReading(path);
+    }
+    bool deleteFile(const QString& path) override { return count(On::Delete), ForwardingFileSystem::deleteFile(path); }
+    bool deleteFolder(const QString& path) override {
+        return count(On::Delete), ForwardingFileSystem::deleteFolder(path);
+    }
+    bool moveToTrash(const QString& path) override { return count(On::Delete), ForwardingFileSystem::moveToTrash(path); }
+    bool moveFile(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFile(from, to);
+    }
+    bool moveFolder(const QString& from, const QString& to) override {
+        return count(On::Move), ForwardingFileSystem::moveFolder(from, to);
+    }
+
+private:
+    void count(On kind) const {
+        if (kind == m_kind && --m_left == 0)
+            m_flag.store(true);
+    }
+    std::atomic<bool>& m_flag;
+    On m_kind = On::Never;
+    mutable int m_left = 0;
+};
+
+// One operation run on a temp folder "in" (with the user folder "user" beside it), with the
+// faulty file system for refusals and a recording sink. Rows read back with the temp root
+// written as "~".
+struct Harness {
+    TempTree tree;
+    FaultyFileSystem faulty;
+    std::atomic<bool> stop = false;
+    StopTrigger files{faulty, stop};
+    RecordingSink sink;
+    bool logOnlyDeleted = false;
+    bool reportEachItem = false;
+    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    QString programFolder;
+
+    Harness() { tree.folder(QStringLiteral("in")); }
+    QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
+    QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
+    OperationContext context() {
+        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), programFolder, now};
+    }
+    // "text|path|0 or 1" per row.
+    QStringList rows() const {
+        QStringList lines;
+        for (const auto& row : sink.rows)
+            lines.append(row.text + u'|' + QString(row.path).replace(tree.root(), QStringLiteral("~")) + u'|' +
+                         (row.detail ? u'1' : u'0'));
+        return lines;
+    }
+    // The rows with the detail rows sorted, for runs that follow the system's listing order.
+    QStringList rowsDetailsSorted() const { return detailsSorted(rows()); }
+    static QStringList detailsSorted(const QStringList& rows) {
+        QStringList details, others;
+        for (const QString& row : rows)
+            (row.endsWith(QStringLiteral("|1")) ? details : others).append(row);
+        details.sort();
+        return details + others;
+    }
+    QStringList processNames() const {
+        QStringList names;
+        for (const auto& row : sink.rows)
+            names.append(row.process);
+        return names;
+    }
+};
+
+}  // namespace kolvex::test

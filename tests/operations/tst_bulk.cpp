@@ -1,0 +1,133 @@
+#include "OperationHarness.h"
+#include "operations/Operations.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+class BulkTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectsByCalendarAge_data();
+    void selectsByCalendarAge();
+    void refusedFileStaysUncounted();
+    void stopAfterFirstDeletionAttempt();
+    void emptyFolderRows_data();
+    void emptyFolderRows();
+    void subfoldersAndLinkTargetsStay();
+};
+
+// The run starts 2026-12-01 10:00 local time. Files: today (08:00), yesterday late (2026-11-30
+// 23:59), six days (2026-11-25 00:01), seven days (2026-11-24 23:59), future (2026-12-02),
+// Thumbs.db (a year old), ro (read-only, a year old).
+void BulkTest::selectsByCalendarAge_data() {
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QStringList>("remaining");
+    const QStringList young{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("six"),
+                            QStringLiteral("today"), QStringLiteral("yesterday")};
+    const QStringList all{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("ro"),
+                          QStringLiteral("seven"), QStringLiteral("six"), QStringLiteral("today"),
+                          QStringLiteral("yesterday")};
+    const QStringList kept{QStringLiteral("Thumbs.db"), QStringLiteral("future")};
+    QTest::newRow("0: all but the cache and the future") << QStringLiteral("0") << kept;
+    QTest::newRow("empty is 0") << QString() << kept;
+    QTest::newRow("1: yesterday 23:59 is a day old")
+        << QStringLiteral("1") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("today")};
+    QTest::newRow("7: calendar days, not hours") << QStringLiteral("7") << young;
+    QTest::newRow("6.5 rounds to even 6")
+        << QStringLiteral("6.5") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"),
+                                                QStringLiteral("today"), QStringLiteral("yesterday")};
+    QTest::newRow("7.5 rounds to even 8")
+        << QStringLiteral("7.5") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("seven"),
+                                                QStringLiteral("six"), QStringLiteral("today"), QStringLiteral("yesterday")};
+    QTest::newRow("not a number selects nothing") << QStringLiteral("abc") << all;
+    QTest::newRow("beyond 16 bits selects nothing") << QStringLiteral("40000") << all;
+    QTest::newRow("infinite selects nothing") << QStringLiteral("-inf") << all;
+}
+
+void BulkTest::selectsByCalendarAge() {
+    QFETCH(QString, days);
+    QFETCH(QStringList, remaining);
+    Harness h;
+    h.reportEachItem = true;
+    const auto at = [](int y, int m, int d, int hh, int mm) { return QDateTime(QDate(y, m, d), QTime(hh, mm)); };
+    h.tree.file(QStringLiteral("in/today"), "x", at(2026, 12, 1, 8, 0));
+    h.tree.file(QStringLiteral("in/yesterday"), "x", at(2026, 11, 30, 23, 59));
+    h.tree.file(QStringLiteral("in/six"), "x", at(2026, 11, 25, 0, 1));
+    h.tree.file(QStringLiteral("in/seven"), "x", at(2026, 11, 24, 23, 59));
+    h.tree.file(QStringLiteral("in/future"), "x", at(2026, 12, 2, 0, 0));
+    h.tree.file(QStringLiteral("in/Thumbs.db"), "x", at(2025, 12, 1, 0, 0));
+    QFile::setPermissions(h.tree.file(QStringLiteral("in/ro"), "x", at(2025, 12, 1, 0, 0)), QFileDevice::ReadOwner);
+    const QStringList before = h.tree.names(QStringLiteral("in"));
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), days);
+    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
+    QStringList expected;
+    for (const QString& name : before)
+        if (!remaining.contains(name))
+            expected.append(QStringLiteral("　%1を削除しました。|~/in/%1|1").arg(name));
+    expected.append(QStringLiteral("%1件のファイルを削除しました。|~/in/|0").arg(before.size() - remaining.size()));
+    QCOMPARE(h.rowsDetailsSorted(), Harness::detailsSorted(expected));
+    QCOMPARE(h.processNames().value(0), QStringLiteral("一括削除"));
+}
+
+void BulkTest::refusedFileStaysUncounted() {
+    Harness h;
+    h.now = QDateTime::currentDateTime();
+    h.tree.file(QStringLiteral("in/a"));
+    h.tree.file(QStringLiteral("in/b"));
+    h.faulty.failDeleting(h.in(QStringLiteral("a")));
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
+}
+
+// The check follows each attempt, failed or not.
+void BulkTest::stopAfterFirstDeletionAttempt() {
+    Harness h;
+    h.now = QDateTime::currentDateTime();
+    h.tree.file(QStringLiteral("in/a"));
+    h.tree.file(QStringLiteral("in/b"));
+    h.faulty.failDeleting(h.in(QStringLiteral("a")));
+    h.faulty.failDeleting(h.in(QStringLiteral("b")));
+    h.files.stopAt(StopTrigger::On::Delete);
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), QStringLiteral("0"));
+    QCOMPARE(h.faulty.changedPaths.size(), 1);
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")});
+    QVERIFY(!h.stop);
+}
+
+void BulkTest::emptyFolderRows_data() {
+    QTest::addColumn<bool>("logOnlyDeleted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("everything logged") << false << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("deletions only") << true << QStringList();
+}
+
+void BulkTest::emptyFolderRows() {
+    QFETCH(bool, logOnlyDeleted);
+    QFETCH(QStringList, rows);
+    Harness h;
+    h.logOnlyDeleted = logOnlyDeleted;
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), QString());
+    S_DeleteBulk(h.context(), h.in(QStringLiteral("gone")), QStringLiteral("0"), QString());
+    QCOMPARE(h.rows(), rows);
+}
+
+void BulkTest::subfoldersAndLinkTargetsStay() {
+    Harness h;
+    h.now = QDateTime::currentDateTime();
+    h.tree.file(QStringLiteral("in/sub/inner"));
+    h.tree.file(QStringLiteral("out/target"), "keep");
+    h.tree.symlink(QStringLiteral("in/link"), h.tree.path(QStringLiteral("out/target")));
+    h.tree.symlink(QStringLiteral("in/dirlink"), h.tree.path(QStringLiteral("out")));
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
+    QCOMPARE(h.tree.names(QStringLiteral("in/sub")), QStringList{QStringLiteral("inner")});
+    QCOMPARE(h.tree.read(QStringLiteral("out/target")), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(BulkTest)
+#include "tst_bulk.moc"

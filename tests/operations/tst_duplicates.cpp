@@ -1,0 +1,204 @@
+#include "OperationHarness.h"
+#include "TreeSpec.h"
+#include "operations/Operations.h"
+
+#include <QTest>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+class DuplicatesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsFirstOfEachRunOfCopies_data();
+    void keepsFirstOfEachRunOfCopies();
+    void bigFilesAreComparedInFull_data();
+    void bigFilesAreComparedInFull();
+    void unreadableOrRefusedFilesAreSkipped();
+    void emptyFolderGivesNoticeUnlessOnlyDeletionsAreLogged_data();
+    void emptyFolderGivesNoticeUnlessOnlyDeletionsAreLogged();
+    void missingFolderGivesNoRow();
+    void stopRequests_data();
+    void stopRequests();
+    void staleStopRequestIsDiscarded();
+    void linksAreNeverFollowed();
+};
+
+void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("oldest of three stays, later ones go in order")
+        << QStringList{QStringLiteral("C=same@2007-03-01 00:00:00"), QStringLiteral("A=same@2007-01-01 00:00:00"),
+                       QStringLiteral("B=same@2007-02-01 00:00:00")}
+        << QStringList{QStringLiteral("A")}
+        << QStringList{QStringLiteral("　Bを削除しました。|~/in/B|1"), QStringLiteral("　Cを削除しました。|~/in/C|1"),
+                       QStringLiteral("2件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("same second: first name without case stays")
+        << QStringList{QStringLiteral("b=same@2007-01-01 00:00:00"), QStringLiteral("A=same@2007-01-01 00:00:00")}
+        << QStringList{QStringLiteral("A")}
+        << QStringList{QStringLiteral("　bを削除しました。|~/in/b|1"), QStringLiteral("1件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("empty files are never duplicates")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("equal size, other content")
+        << QStringList{QStringLiteral("a=abc"), QStringLiteral("b=abd")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("other content between two copies hides them")
+        << QStringList{QStringLiteral("a=xxx@2007-01-01 00:00:00"), QStringLiteral("b=yyy@2007-01-02 00:00:00"),
+                       QStringLiteral("c=xxx@2007-01-03 00:00:00")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("one file") << QStringList{QStringLiteral("a=x")} << QStringList{QStringLiteral("a")}
+                              << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("copies in a subfolder are not compared")
+        << QStringList{QStringLiteral("a=x"), QStringLiteral("sub/a=x"), QStringLiteral("sub/b=x")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("sub")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("two runs of different sizes")
+        << QStringList{QStringLiteral("a=1@2007-01-01 00:00:00"), QStringLiteral("b=1@2007-01-02 00:00:00"),
+                       QStringLiteral("c=22@2007-01-01 00:00:00"), QStringLiteral("d=22@2007-01-02 00:00:00")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("c")}
+        << QStringList{QStringLiteral("　bを削除しました。|~/in/b|1"), QStringLiteral("　dを削除しました。|~/in/d|1"),
+                       QStringLiteral("2件のファイルを削除しました。|~/in/|0")};
+}
+
+void DuplicatesTest::keepsFirstOfEachRunOfCopies() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, remaining);
+    QFETCH(QStringList, rows);
+    Harness h;
+    h.reportEachItem = true;
+    layOut(h.tree, QStringLiteral("in"), files);
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
+    QCOMPARE(h.rows(), rows);
+    QCOMPARE(h.processNames().value(0), QStringLiteral("重複ファイル削除"));
+}
+
+void DuplicatesTest::bigFilesAreComparedInFull_data() {
+    QTest::addColumn<bool>("lastByteDiffers");
+    QTest::newRow("equal") << false;
+    QTest::newRow("last byte differs") << true;
+}
+
+// Larger than one compare block, so the comparison spans blocks.
+void DuplicatesTest::bigFilesAreComparedInFull() {
+    QFETCH(bool, lastByteDiffers);
+    Harness h;
+    QByteArray content(3 * 1024 * 1024 + 17, 'q');
+    h.tree.file(QStringLiteral("in/a"), content, QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
+    if (lastByteDiffers)
+        content.back() = 'r';
+    h.tree.file(QStringLiteral("in/b"), content, QDateTime(QDate(2007, 1, 2), QTime(0, 0)));
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.exists(QStringLiteral("in/b")), lastByteDiffers);
+    QVERIFY(h.tree.exists(QStringLiteral("in/a")));
+}
+
+void DuplicatesTest::unreadableOrRefusedFilesAreSkipped() {
+    Harness h;
+    h.reportEachItem = true;
+    layOut(h.tree, QStringLiteral("in"),
+           {QStringLiteral("a=1@2007-01-01 00:00:00"), QStringLiteral("b=1@2007-01-02 00:00:00"),
+            QStringLiteral("c=22@2007-01-01 00:00:00"), QStringLiteral("d=22@2007-01-02 00:00:00"),
+            QStringLiteral("e=333@2007-01-01 00:00:00"), QStringLiteral("f=333@2007-01-02 00:00:00")});
+    h.faulty.failReading(h.in(QStringLiteral("a")));
+    h.faulty.failDeleting(h.in(QStringLiteral("d")));
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                          QStringLiteral("e")}));
+    QCOMPARE(h.rows(), (QStringList{QStringLiteral("　fを削除しました。|~/in/f|1"),
+                                    QStringLiteral("1件のファイルを削除しました。|~/in/|0")}));
+}
+
+void DuplicatesTest::emptyFolderGivesNoticeUnlessOnlyDeletionsAreLogged_data() {
+    QTest::addColumn<bool>("logOnlyDeleted");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList notice{QStringLiteral("ファイルがありません。|~/in/|0")};
+    QTest::newRow("empty") << false << false << notice;
+    QTest::newRow("unreadable") << false << true << notice;
+    QTest::newRow("empty, deletions only") << true << false << QStringList();
+}
+
+void DuplicatesTest::emptyFolderGivesNoticeUnlessOnlyDeletionsAreLogged() {
+    QFETCH(bool, logOnlyDeleted);
+    QFETCH(bool, unreadable);
+    QFETCH(QStringList, rows);
+    Harness h;
+    h.logOnlyDeleted = logOnlyDeleted;
+    h.tree.folder(QStringLiteral("in/sub"));
+    if (unreadable) {
+        h.tree.file(QStringLiteral("in/a"));
+        h.faulty.failListing(h.in());
+    }
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.rows(), rows);
+}
+
+void DuplicatesTest::missingFolderGivesNoRow() {
+    Harness h;
+    S_DeleteDuplicateFiles(h.context(), h.in(QStringLiteral("gone/")), QStringLiteral("0"));
+    QCOMPARE(h.rows(), QStringList());
+}
+
+void DuplicatesTest::stopRequests_data() {
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("while listing")
+        << int(StopTrigger::On::ListFiles) << 1
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+        << QStringList{QStringLiteral("ファイルがありません。|~/in/|0")};
+    QTest::newRow("while comparing")
+        << int(StopTrigger::On::Open) << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("while deleting") << int(StopTrigger::On::Delete) << 1
+                                    << QStringList{QStringLiteral("a"), QStringLiteral("c")}
+                                    << QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")};
+}
+
+void DuplicatesTest::stopRequests() {
+    QFETCH(int, on);
+    QFETCH(int, nth);
+    QFETCH(QStringList, remaining);
+    QFETCH(QStringList, rows);
+    Harness h;
+    layOut(h.tree, QStringLiteral("in"),
+           {QStringLiteral("a=x@2007-01-01 00:00:00"), QStringLiteral("b=x@2007-01-02 00:00:00"),
+            QStringLiteral("c=x@2007-01-03 00:00:00")});
+    h.files.stopAt(StopTrigger::On(on), nth);
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
+    QCOMPARE(h.rows(), rows);
+}
+
+void DuplicatesTest::staleStopRequestIsDiscarded() {
+    Harness h;
+    layOut(h.tree, QStringLiteral("in"), {QStringLiteral("a=x@2007-01-01 00:00:00"), QStringLiteral("b=x")});
+    h.stop = true;
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a")});
+}
+
+void DuplicatesTest::linksAreNeverFollowed() {
+    Harness h;
+    layOut(h.tree, QStringLiteral("in"), {QStringLiteral("a=abcdefgh@2007-01-01 00:00:00")});
+    h.tree.file(QStringLiteral("out/t"), "abcdefgh", QDateTime(QDate(2006, 1, 1), QTime(0, 0)));
+    // Links whose own length equals the files' (their target paths) but whose targets hold the
+    // same content: a link is never read through, so nothing is a duplicate.
+    h.tree.symlink(QStringLiteral("in/l1"), QStringLiteral("../out/t"));
+    h.tree.symlink(QStringLiteral("in/l2"), QStringLiteral("../out/t"));
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a"), QStringLiteral("l1"), QStringLiteral("l2")}));
+    QCOMPARE(h.tree.read(QStringLiteral("out/t")), QByteArray("abcdefgh"));
+}
+
+QTEST_GUILESS_MAIN(DuplicatesTest)
+#include "tst_duplicates.moc"

@@ -1,0 +1,421 @@
+#include "OperationHarness.h"
+#include "operations/Operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+const QString kName = QStringLiteral("ファイル転送");
+
+QString destination(const Harness& h) {
+    return h.tree.path(QStringLiteral("dst")) + u'/';
+}
+
+void run(Harness& h, const QString& keywords, const QString& extensions) {
+    S_TransferFiles(h.context(), destination(h), h.in(), keywords, extensions);
+}
+
+// Lays out the source: names ending in "/" are folders (with one file inside).
+void makeSource(Harness& h, const QStringList& names) {
+    for (const QString& name : names) {
+        if (name.endsWith(u'/'))
+            h.tree.file(QStringLiteral("in/") + name + QStringLiteral("inner.txt"));
+        else
+            h.tree.file(QStringLiteral("in/") + name);
+    }
+}
+
+// Calls back after each move that succeeded, to change the folders under a running transfer.
+class AfterMove final : public ForwardingFileSystem {
+public:
+    AfterMove(FileSystem& inner, std::function<void(const QString& to)> hook)
+        : ForwardingFileSystem(inner), m_hook(std::move(hook)) {}
+    bool moveFile(const QString& from, const QString& to) override {
+        const bool moved = ForwardingFileSystem::moveFile(from, to);
+        if (moved)
+            m_hook(to);
+        return moved;
+    }
+
+private:
+    std::function<void(const QString&)> m_hook;
+};
+
+}  // namespace
+
+class TransferTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void conditionsSelectWhatMoves_data();
+    void conditionsSelectWhatMoves();
+    void reportsFilesAndFoldersButCountsFiles();
+    void nothingMatchingRemovesEmptyDestination_data();
+    void nothingMatchingRemovesEmptyDestination();
+    void endsWithoutRow_data();
+    void endsWithoutRow();
+    void choosesStagingFolderByVolume_data();
+    void choosesStagingFolderByVolume();
+    void stagesOnRealSecondVolume();
+    void existingTempInDestinationKeepsItsContent();
+    void listWithoutEntryMovesNothingFromElsewhere();
+    void excludedItemThatCannotReturnStaysStaged();
+    void nameTakenInDestinationStaysStaged();
+    void refusedMoveLeavesItemAndOthersStillMove();
+    void destinationInsideSourceNeverMoves();
+    void stopEndsStagingAndTransfersWhatWasStaged();
+    void stopDuringNotConditionsStillAppliesThemAll();
+};
+
+void TransferTest::conditionsSelectWhatMoves_data() {
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("extensions");
+    QTest::addColumn<QStringList>("source");
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("or of extensions") << QStringLiteral("report") << QStringLiteral("xls,doc")
+                                      << QStringList{QStringLiteral("report1.xls"), QStringLiteral("Q Report.DOC"),
+                                                     QStringLiteral("report.pdf"), QStringLiteral("memo.xls")}
+                                      << QStringList{QStringLiteral("Q Report.DOC"), QStringLiteral("report1.xls")}
+                                      << QStringList{QStringLiteral("memo.xls"), QStringLiteral("report.pdf")};
+    QTest::newRow("or of keywords") << QStringLiteral("a,b") << QStringLiteral("*")
+                                    << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                                   QStringLiteral("c.txt")}
+                                    << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}
+                                    << QStringList{QStringLiteral("c.txt")};
+    QTest::newRow("and, either order") << QStringLiteral("2007-見積") << QStringLiteral("*")
+                                       << QStringList{QStringLiteral("2007見積.txt"), QStringLiteral("見積_2007.doc"),
+                                                      QStringLiteral("2007.txt"), QStringLiteral("見積.txt")}
+                                       << QStringList{QStringLiteral("2007見積.txt"), QStringLiteral("見積_2007.doc")}
+                                       << QStringList{QStringLiteral("2007.txt"), QStringLiteral("見積.txt")};
+    QTest::newRow("and of three words, files need two")
+        << QStringLiteral("a-b-c") << QStringLiteral("*")
+        << QStringList{QStringLiteral("b_a.txt"), QStringLiteral("a.txt")} << QStringList{QStringLiteral("b_a.txt")}
+        << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("and of three words, folders need all in order")
+        << QStringLiteral("a-b-c") << QStringLiteral("フォルダ")
+        << QStringList{QStringLiteral("a1b2c3/"), QStringLiteral("a_b/"), QStringLiteral("c_b_a/"),
+                       QStringLiteral("ab.txt")}
+        << QStringList{QStringLiteral("a1b2c3")}
+        << QStringList{QStringLiteral("a_b"), QStringLiteral("ab.txt"), QStringLiteral("c_b_a")};
+    QTest::newRow("not keyword") << QStringLiteral("*,!old") << QStringLiteral("*")
+                                 << QStringList{QStringLiteral("a.txt"), QStringLiteral("OLD_b.txt"),
+                                                QStringLiteral("c")}
+                                 << QStringList{QStringLiteral("a.txt"), QStringLiteral("c")}
+                                 << QStringList{QStringLiteral("OLD_b.txt")};
+    QTest::newRow("not extension") << QStringLiteral("*") << QStringLiteral("*,!exe")
+                                   << QStringList{QStringLiteral("a.txt"), QStringLiteral("b.EXE"),
+                                                  QStringLiteral("README")}
+                                   << QStringList{QStringLiteral("README"), QStringLiteral("a.txt")}
+                                   << QStringList{QStringLiteral("b.EXE")};
+    QTest::newRow("folder word") << QStringLiteral("photo") << QStringLiteral("フォルダ")
+                                 << QStringList{QStringLiteral("photo1/"), QStringLiteral("other/"),
+                                                QStringLiteral("photo.jpg")}
+                                 << QStringList{QStringLiteral("photo1")}
+                                 << QStringList{QStringLiteral("other"), QStringLiteral("photo.jpg")};
+    QTest::newRow("half-width folder word")
+        << QStringLiteral("photo") << QStringLiteral("ﾌｫﾙﾀﾞ")
+        << QStringList{QStringLiteral("photo1/"), QStringLiteral("photo.jpg")} << QStringList{QStringLiteral("photo1")}
+        << QStringList{QStringLiteral("photo.jpg")};
+    QTest::newRow("not conditions act on files only")
+        << QStringLiteral("*,!album") << QStringLiteral("*,フォルダ,!jpg")
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("x.jpg"), QStringLiteral("album.jpg/"),
+                       QStringLiteral("album.txt")}
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("album.jpg")}
+        << QStringList{QStringLiteral("album.txt"), QStringLiteral("x.jpg")};
+    QTest::newRow("not entry stages names holding the mark")
+        << QStringLiteral("!old") << QStringLiteral("*")
+        << QStringList{QStringLiteral("a!old.txt"), QStringLiteral("old.txt")} << QStringList()
+        << QStringList{QStringLiteral("a!old.txt"), QStringLiteral("old.txt")};
+    QTest::newRow("keyword with slash reaches nowhere")
+        << QStringLiteral("../out") << QStringLiteral("*") << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("keyword list without entry")
+        << QString() << QStringLiteral("*") << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
+    QTest::newRow("extension list without entry")
+        << QStringLiteral("*") << QString() << QStringList{QStringLiteral("a.txt")} << QStringList()
+        << QStringList{QStringLiteral("a.txt")};
+}
+
+void TransferTest::conditionsSelectWhatMoves() {
+    QFETCH(QString, keywords);
+    QFETCH(QString, extensions);
+    QFETCH(QStringList, source);
+    QFETCH(QStringList, moved);
+    QFETCH(QStringList, left);
+    Harness h;
+    makeSource(h, source);
+    h.tree.file(QStringLiteral("out/keep.txt"));
+    run(h, keywords, extensions);
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), moved);
+    QCOMPARE(h.tree.names(QStringLiteral("in")), left);
+    QVERIFY(h.tree.exists(QStringLiteral("out/keep.txt")));
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+    const qsizetype files = std::count_if(moved.cbegin(), moved.cend(), [&h](const QString& name) {
+        return QFileInfo(h.tree.path(QStringLiteral("dst/") + name)).isFile();
+    });
+    QCOMPARE(h.rows(), QStringList{QString::number(files) + QStringLiteral("件のファイルを転送しました。|~/dst/|0")});
+}
+
+// A staged folder gets a detail row with the path it is about to take; the count is of files.
+void TransferTest::reportsFilesAndFoldersButCountsFiles() {
+    Harness h;
+    h.reportEachItem = true;
+    makeSource(h, {QStringLiteral("report.xls"), QStringLiteral("report_dir/")});
+    run(h, QStringLiteral("report"), QStringLiteral("xls,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst/report_dir")), QStringList{QStringLiteral("inner.txt")});
+    QCOMPARE(h.rows(), (QStringList{
+                           QStringLiteral("　report.xlsを転送しました。|~/dst/report.xls|1"),
+                           QStringLiteral("　report_dirを転送しました。|~/dst/report_dir|1"),
+                           QStringLiteral("1件のファイルを転送しました。|~/dst/|0"),
+                       }));
+    QCOMPARE(h.processNames(), QStringList(3, kName));
+}
+
+void TransferTest::nothingMatchingRemovesEmptyDestination_data() {
+    QTest::addColumn<bool>("logOnlyDeleted");
+    QTest::addColumn<QStringList>("destinationHolds");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("destinationStays");
+    const QStringList zero{QStringLiteral("0件のファイルを転送しました。|~/dst/|0")};
+    QTest::newRow("created for the run") << false << QStringList() << zero << false;
+    QTest::newRow("only deletions logged") << true << QStringList() << QStringList() << false;
+    QTest::newRow("existing and empty") << false << QStringList{QString()} << zero << false;
+    QTest::newRow("existing with a file") << false << QStringList{QStringLiteral("keep.txt")} << zero << true;
+}
+
+void TransferTest::nothingMatchingRemovesEmptyDestination() {
+    QFETCH(bool, logOnlyDeleted);
+    QFETCH(QStringList, destinationHolds);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, destinationStays);
+    Harness h;
+    h.logOnlyDeleted = logOnlyDeleted;
+    for (const QString& name : destinationHolds)
+        name.isEmpty() ? h.tree.folder(QStringLiteral("dst")) : h.tree.file(QStringLiteral("dst/") + name);
+    makeSource(h, {QStringLiteral("a.txt")});
+    run(h, QStringLiteral("zzz"), QStringLiteral("*"));
+    QCOMPARE(h.rows(), rows);
+    QCOMPARE(h.tree.exists(QStringLiteral("dst")), destinationStays);
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+}
+
+void TransferTest::endsWithoutRow_data() {
+    QTest::addColumn<bool>("sourceMissing");
+    QTest::addColumn<bool>("destinationRefused");
+    QTest::newRow("missing source") << true << false;
+    QTest::newRow("destination cannot be made") << false << true;
+}
+
+void TransferTest::endsWithoutRow() {
+    QFETCH(bool, sourceMissing);
+    QFETCH(bool, destinationRefused);
+    Harness h;
+    makeSource(h, {QStringLiteral("a.txt")});
+    if (destinationRefused)
+        h.faulty.failCreating(h.tree.path(QStringLiteral("dst")));
+    const QString source = sourceMissing ? h.tree.path(QStringLiteral("gone/")) : h.in();
+    S_TransferFiles(h.context(), destination(h), source, QStringLiteral("*"), QStringLiteral("*"));
+    QCOMPARE(h.rows(), QStringList());
+    QVERIFY(!h.tree.exists(QStringLiteral("dst")));
+    QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));
+}
+
+void TransferTest::choosesStagingFolderByVolume_data() {
+    QTest::addColumn<QString>("sourceVolume");
+    QTest::addColumn<QString>("destinationVolume");
+    QTest::addColumn<QString>("staging");
+    QTest::newRow("source and destination apart from the program")
+        << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/d") << QStringLiteral("dst/temp");
+    QTest::newRow("destination on a third volume")
+        << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/e") << QStringLiteral("user/transfer-temp");
+    QTest::newRow("all on the program's volume")
+        << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/c") << QStringLiteral("user/transfer-temp");
+    QTest::newRow("source on the program's volume")
+        << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/d") << QStringLiteral("user/transfer-temp");
+}
+
+void TransferTest::choosesStagingFolderByVolume() {
+    QFETCH(QString, sourceVolume);
+    QFETCH(QString, destinationVolume);
+    QFETCH(QString, staging);
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    h.faulty.setVolume(h.programFolder, QStringLiteral("/mnt/c"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), sourceVolume);
+    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), destinationVolume);
+    makeSource(h, {QStringLiteral("x.txt")});
+    run(h, QStringLiteral("x"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("x.txt")});
+    QVERIFY(h.faulty.changedPaths.contains(h.tree.path(staging + QStringLiteral("/x.txt"))));
+    QVERIFY(!h.tree.exists(staging));
+}
+
+// /dev/shm is a volume of its own on most systems: files cross to the staging folder in the user
+// folder by copy, folders cannot and stay in the source.
+void TransferTest::stagesOnRealSecondVolume() {
+    QTemporaryDir other(QStringLiteral("/dev/shm/kolvex-XXXXXX"));
+    Harness h;
+    if (!other.isValid() || h.faulty.volumeOf(other.path()) == h.faulty.volumeOf(h.tree.root()))
+        QSKIP("/dev/shm is no volume of its own here; the volume choice is tested with simulated volumes");
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    const QString source = other.filePath(QStringLiteral("src")) + u'/';
+    QVERIFY(QDir().mkpath(source + QStringLiteral("xdir")));
+    for (const char* name : {"x.txt", "xdir/inner.txt"}) {
+        QFile file(source + QLatin1StringView(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    // Destination on the source's volume: staging inside it, and the folder moves too.
+    const QString near = other.filePath(QStringLiteral("dst")) + u'/';
+    S_TransferFiles(h.context(), near, source, QStringLiteral("x"), QStringLiteral("*,フォルダ"));
+    QCOMPARE(QDir(near).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("x.txt"), QStringLiteral("xdir")}));
+    QVERIFY(h.faulty.changedPaths.contains(near + QStringLiteral("temp/x.txt")));
+
+    // Destination on the program's volume: staging in the user folder; the folder stays.
+    QDir(near).rename(QStringLiteral("x.txt"), source + QStringLiteral("x.txt"));
+    QDir(near).rename(QStringLiteral("xdir"), source + QStringLiteral("xdir"));
+    S_TransferFiles(h.context(), destination(h), source, QStringLiteral("x"), QStringLiteral("*,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("x.txt")});
+    QCOMPARE(QDir(source).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("xdir")});
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+}
+
+// A folder named temp that the user keeps in the destination is not the staging folder: nothing
+// in it moves, and it keeps all it held.
+void TransferTest::existingTempInDestinationKeepsItsContent() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
+    h.tree.file(QStringLiteral("dst/temp/x_mine.txt"), "mine");
+    h.tree.file(QStringLiteral("dst/temp/old_mine.txt"));
+    makeSource(h, {QStringLiteral("x.txt"), QStringLiteral("x_old.txt")});
+    run(h, QStringLiteral("x,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("temp"), QStringLiteral("x.txt")}));
+    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")),
+             (QStringList{QStringLiteral("old_mine.txt"), QStringLiteral("x_mine.txt")}));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("x_old.txt")});
+    QVERIFY(h.faulty.changedPaths.contains(h.tree.path(QStringLiteral("dst/temp (2)/x.txt"))));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
+}
+
+// Neither BL's staging folder nor a temp folder in the destination is a source.
+void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    h.tree.file(QStringLiteral("user/temp/blacklisted.txt"));
+    h.tree.file(QStringLiteral("dst/temp/mine.txt"));
+    makeSource(h, {QStringLiteral("a.txt")});
+    run(h, QString(), QStringLiteral("*"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
+    run(h, QStringLiteral("*"), QString());
+    QVERIFY(h.tree.exists(QStringLiteral("user/temp/blacklisted.txt")));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("temp")});
+    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), QStringList{QStringLiteral("mine.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.faulty.changedPaths, QStringList(2, destination(h)));  // only the tries to remove it
+    QCOMPARE(h.rows(), QStringList(2, QStringLiteral("0件のファイルを転送しました。|~/dst/|0")));
+}
+
+// A file that a Not condition sends back, while a new file took its name in the source, stays
+// in the staging folder: not transferred, not destroyed, and no later run transfers it.
+void TransferTest::excludedItemThatCannotReturnStaysStaged() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    h.tree.file(QStringLiteral("in/old.txt"), "staged");
+    h.tree.file(QStringLiteral("in/a.txt"));
+    AfterMove newFileInSource(h.files, [&h](const QString& to) {
+        if (to.endsWith(QStringLiteral("transfer-temp/old.txt")))
+            h.tree.file(QStringLiteral("in/old.txt"), "new");
+    });
+    const OperationContext context{newFileInSource, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")),
+                                   h.programFolder, h.now};
+    S_TransferFiles(context, destination(h), h.in(), QStringLiteral("*,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
+    QCOMPARE(h.tree.read(QStringLiteral("in/old.txt")), QByteArray("new"));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
+
+    // A later run, even one without the Not condition, stages afresh and leaves it alone.
+    run(h, QStringLiteral("*"), QStringLiteral("*"));
+    QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
+    QCOMPARE(h.tree.read(QStringLiteral("dst/old.txt")), QByteArray("new"));
+    QCOMPARE(h.tree.names(QStringLiteral("user")), QStringList{QStringLiteral("transfer-temp")});
+}
+
+// What cannot move into the destination because its name is taken there stays staged; it counts,
+// as it stood staged after the Not conditions.
+void TransferTest::nameTakenInDestinationStaysStaged() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    h.tree.file(QStringLiteral("dst/a.txt"), "old");
+    h.tree.file(QStringLiteral("in/a.txt"), "new");
+    h.tree.file(QStringLiteral("in/b.txt"));
+    run(h, QStringLiteral("*"), QStringLiteral("txt"));
+    QCOMPARE(h.tree.read(QStringLiteral("dst/a.txt")), QByteArray("old"));
+    QVERIFY(h.tree.exists(QStringLiteral("dst/b.txt")));
+    QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/a.txt")), QByteArray("new"));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを転送しました。|~/dst/|0")});
+}
+
+void TransferTest::refusedMoveLeavesItemAndOthersStillMove() {
+    Harness h;
+    makeSource(h, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3")});
+    h.faulty.failMoving(h.in(QStringLiteral("x2")));
+    run(h, QStringLiteral("x"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("x1"), QStringLiteral("x3")}));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("x2")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを転送しました。|~/dst/|0")});
+}
+
+void TransferTest::destinationInsideSourceNeverMoves() {
+    Harness h;
+    makeSource(h, {QStringLiteral("a/"), QStringLiteral("b.txt")});
+    h.tree.folder(QStringLiteral("in/out"));
+    S_TransferFiles(h.context(), h.in(QStringLiteral("out/")), h.in(), QStringLiteral("*"),
+                    QStringLiteral("*,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("out")});
+    QCOMPARE(h.tree.names(QStringLiteral("in/out")), (QStringList{QStringLiteral("a"), QStringLiteral("b.txt")}));
+}
+
+// A stop ends the staging; what was staged is transferred all the same, and a later run moves
+// the rest.
+void TransferTest::stopEndsStagingAndTransfersWhatWasStaged() {
+    Harness h;
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    h.files.stopAt(StopTrigger::On::Move);
+    run(h, QStringLiteral("a,b"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("b.txt")});
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+    QVERIFY(!h.stop.load());
+    run(h, QStringLiteral("a,b"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QCOMPARE(h.rows(), QStringList(2, QStringLiteral("1件のファイルを転送しました。|~/dst/|0")));
+}
+
+void TransferTest::stopDuringNotConditionsStillAppliesThemAll() {
+    Harness h;
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("old1.txt"), QStringLiteral("old2.txt")});
+    h.files.stopAt(StopTrigger::On::Move, 4);  // three moves stage, the fourth returns
+    run(h, QStringLiteral("*,!old"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("old1.txt"), QStringLiteral("old2.txt")}));
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TransferTest)
+#include "tst_transfer.moc"

@@ -1,0 +1,236 @@
+// The options dialog's model: rows from the stored lists and back, sorting, apply, and the
+// category tree's texts.
+#include "support/TempTree.h"
+#include "settings/SettingsFile.h"
+#include "ui/options/CategoryNodes.h"
+#include "ui/options/NumericText.h"
+#include "ui/options/RegistrationPage.h"
+#include "ui/options/RegistrationRows.h"
+#include "ui/options/WorkingCopy.h"
+
+#include <QTest>
+
+using namespace kolvex;
+
+class TestOptionsModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowsShowStoredValues();
+    void rowsOfDamagedLists_data();
+    void rowsOfDamagedLists();
+    void storeRowsRebuildsEveryList();
+    void storeRowsOfNoRowsEmptiesLists();
+    void sortingMovesHiddenCellsAndSelection();
+    void sortMarkers();
+    void applyWritesKeysInOrder();
+    void formatMinute_data();
+    void formatMinute();
+    void treeHasTwentyNodesMatchedByOrder();
+    void descriptionText();
+};
+
+void TestOptionsModel::rowsShowStoredValues() {
+    OperationSettings wf;
+    wf.PATH = QStringLiteral("/a/\t/b/\t/c/");
+    wf.PRO = QStringLiteral("0\t1\t");
+    wf.PRO += QString();  // third element empty: inactive
+    wf.TIME = QStringLiteral("5\t30\t59");
+    wf.INT = QStringLiteral("60\t0\t5");
+    wf.SUB = QStringLiteral("1\t0\t");
+    wf.TRANS = QString();  // empty list: nothing to the trash
+    wf.Started = QStringLiteral("1");
+    wf.LastRun = QStringLiteral("100\t\t300");
+    const LoadedRows loaded = rowsFromSettings(OperationCode::WF, wf);
+    QVERIFY(loaded.complete);
+    QCOMPARE(loaded.rows.size(), 3);
+    QCOMPARE(loaded.rows[0].cells, QStringList({QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"), QStringLiteral("する"), QStringLiteral("入れない")}));
+    QCOMPARE(loaded.rows[2].cells, QStringList({QStringLiteral("/c/"), QStringLiteral("しない"), QStringLiteral("59"), QStringLiteral("5"), QStringLiteral("しない"), QStringLiteral("入れない")}));
+    QCOMPARE(loaded.rows[0].started, QStringLiteral("1"));
+    QCOMPARE(loaded.rows[1].started, QStringLiteral("0"));  // missing run state counts as "0"
+    QCOMPARE(loaded.rows[1].lastRun, QStringLiteral("0"));
+    QCOMPARE(loaded.rows[2].lastRun, QStringLiteral("300"));
+
+    OperationSettings tr;
+    tr.MTPATH = QStringLiteral("/src/");
+    tr.SKPATH = QStringLiteral("/dst/");
+    tr.PRO = QStringLiteral("0");
+    tr.TIME = QStringLiteral("7");
+    tr.INT = QStringLiteral("10");
+    tr.KEY = QStringLiteral("a-b");
+    tr.TYPE = QStringLiteral("txt");
+    const LoadedRows transfer = rowsFromSettings(OperationCode::TR, tr);
+    QCOMPARE(transfer.rows.size(), 1);
+    QCOMPARE(transfer.rows[0].cells,
+             QStringList({QStringLiteral("a-b"), QStringLiteral("txt"), QStringLiteral("/src/"), QStringLiteral("/dst/"), QStringLiteral("する"), QStringLiteral("07"), QStringLiteral("10")}));
+}
+
+void TestOptionsModel::rowsOfDamagedLists_data() {
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("whole") << QStringLiteral("1\t2\t3") << QStringLiteral("1\t2\t3") << 3 << true;
+    QTest::newRow("times short") << QStringLiteral("1\t2") << QStringLiteral("1\t2\t3") << 2 << false;
+    QTest::newRow("sizes missing") << QStringLiteral("1\t2\t3") << QString() << 0 << false;
+}
+
+void TestOptionsModel::rowsOfDamagedLists() {
+    QFETCH(QString, times);
+    QFETCH(QString, sizes);
+    OperationSettings sz;
+    sz.PATH = QStringLiteral("/a/\t/b/\t/c/");
+    sz.PRO = sz.INT = sz.SUB = QStringLiteral("0\t0\t0");
+    sz.TIME = times;
+    sz.SIZE = sizes;
+    sz.UNI = QStringLiteral("Byte\tKByte\tbogus");
+    sz.JUB = QStringLiteral("以上\t同一\t以下");
+    const LoadedRows loaded = rowsFromSettings(OperationCode::SZ, sz);
+    QTEST(static_cast<int>(loaded.rows.size()), "rows");
+    QTEST(loaded.complete, "complete");
+}
+
+void TestOptionsModel::storeRowsRebuildsEveryList() {
+    const QList<RegistrationRow> rows = {
+        {{QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"), QStringLiteral("しない"), QStringLiteral("入れる"), QStringLiteral("30")}, QStringLiteral("1"), QStringLiteral("100")},
+        {{QStringLiteral("/b/"), QStringLiteral("しない"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("する"), QStringLiteral("入れない"), QStringLiteral("0")}, QStringLiteral("0"), QStringLiteral("0")},
+    };
+    OperationSettings pk;
+    storeRows(OperationCode::PK, rows, pk);
+    QCOMPARE(pk.PATH, QStringLiteral("/a/\t/b/"));
+    QCOMPARE(pk.PRO, QStringLiteral("0\t1"));
+    QCOMPARE(pk.TIME, QStringLiteral("05\t10"));
+    QCOMPARE(pk.INT, QStringLiteral("60\t0"));
+    QCOMPARE(pk.SUB, QStringLiteral("0\t1"));
+    QCOMPARE(pk.TRANS, QStringLiteral("1\t0"));
+    QCOMPARE(pk.DATE, QStringLiteral("30\t0"));
+    QCOMPARE(pk.Started, QStringLiteral("1\t0"));
+    QCOMPARE(pk.LastRun, QStringLiteral("100\t0"));
+    // And back again: the same rows.
+    QCOMPARE(rowsFromSettings(OperationCode::PK, pk).rows, rows);
+}
+
+void TestOptionsModel::storeRowsOfNoRowsEmptiesLists() {
+    OperationSettings tr;
+    tr.MTPATH = tr.SKPATH = tr.PRO = tr.TIME = tr.INT = tr.KEY = tr.TYPE = tr.Started = tr.LastRun = QStringLiteral("x");
+    storeRows(OperationCode::TR, {}, tr);
+    for (const QString& list : {tr.MTPATH, tr.SKPATH, tr.PRO, tr.TIME, tr.INT, tr.KEY, tr.TYPE, tr.Started, tr.LastRun})
+        QVERIFY(list.isEmpty());
+}
+
+void TestOptionsModel::sortingMovesHiddenCellsAndSelection() {
+    auto row = [](const QString& size, const QString& started) {
+        return RegistrationRow{{u'/' + size + u'/', QStringLiteral("する"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("しない"), QStringLiteral("入れない"), size,
+                                QStringLiteral("Byte"), QStringLiteral("以上")},
+                               started,
+                               started + QStringLiteral("00")};
+    };
+    RegistrationPage page(OperationCode::SZ, {row(QStringLiteral("9"), QStringLiteral("1")), row(QStringLiteral("10"), QStringLiteral("2")), row(QStringLiteral("100"), QStringLiteral("3"))});
+    page.select(0);  // the "9" registration
+    page.sortBy(6);  // サイズ, compared as text
+    QStringList order;
+    for (const RegistrationRow& r : page.rows())
+        order.append(r.cells[6] + u':' + r.started + u':' + r.lastRun);
+    QCOMPARE(order, QStringList({QStringLiteral("10:2:200"), QStringLiteral("100:3:300"), QStringLiteral("9:1:100")}));
+    QCOMPARE(page.selected(), std::optional<int>(2));
+    page.sortBy(6);
+    QCOMPARE(page.rows().first().cells[6], QStringLiteral("9"));
+    QCOMPARE(page.selected(), std::optional<int>(0));
+}
+
+void TestOptionsModel::sortMarkers() {
+    RegistrationPage page(OperationCode::WF, {});
+    page.sortBy(1);
+    QCOMPARE(page.headers()[1], QStringLiteral("処理 △"));
+    page.sortBy(1);
+    QCOMPARE(page.headers()[1], QStringLiteral("処理 ▽"));
+    page.sortBy(1);
+    QCOMPARE(page.headers()[1], QStringLiteral("処理 △"));
+    page.sortBy(3);
+    QCOMPARE(page.headers()[1], QStringLiteral("処理"));
+    QCOMPARE(page.headers()[3], QStringLiteral("実行間隔 △"));
+    page.sortBy(42);  // no such column: nothing happens
+    QCOMPARE(page.headers()[3], QStringLiteral("実行間隔 △"));
+}
+
+void TestOptionsModel::applyWritesKeysInOrder() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n");
+    cIniFile ini;
+    ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
+    ini.setSection(settingsSection());
+    Settings settings;
+    WorkingCopy working(settings);
+    working[OperationCode::SZ].PATH = QStringLiteral("/s/");
+    working[OperationCode::SZ].Started = QStringLiteral("0");
+    working[OperationCode::TR].KEY = QStringLiteral("*");
+    working.applyTo(settings, ini);
+    QCOMPARE(settings[OperationCode::SZ].PATH, QStringLiteral("/s/"));
+    QCOMPARE(settings[OperationCode::SZ].Started, QStringLiteral("0"));
+    QCOMPARE(ini.GetString(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
+    QStringList lines;
+    ini.EnumSectionString(lines);
+    QStringList keys;
+    for (const QString& line : lines)
+        keys.append(line.section(u'=', 0, 0));
+    const QStringList expected = {
+        QStringLiteral("TR_MTPATH"), QStringLiteral("TR_SKPATH"), QStringLiteral("TR_PRO"), QStringLiteral("TR_TIME"), QStringLiteral("TR_INT"), QStringLiteral("TR_KEY"), QStringLiteral("TR_TYPE"),
+        QStringLiteral("WF_PATH"), QStringLiteral("WF_PRO"), QStringLiteral("WF_TIME"), QStringLiteral("WF_INT"), QStringLiteral("WF_SUB"), QStringLiteral("WF_TRANS")};
+    QCOMPARE(keys.mid(0, expected.size()), expected);
+    const QStringList sz = {QStringLiteral("SZ_PATH"), QStringLiteral("SZ_PRO"), QStringLiteral("SZ_TIME"), QStringLiteral("SZ_INT"), QStringLiteral("SZ_SIZE"),
+                            QStringLiteral("SZ_UNI"),  QStringLiteral("SZ_JUB"), QStringLiteral("SZ_SUB"),  QStringLiteral("SZ_TRANS"), QStringLiteral("CM_PATH")};
+    QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("SZ_PATH")), sz.size()), sz);
+    QCOMPARE(keys.size(), 59);  // every registration key, no run state
+    QCOMPARE(keys.last(), QStringLiteral("PK_DATE"));
+    QVERIFY(!keys.contains(QStringLiteral("SYS_SUB")));
+}
+
+void TestOptionsModel::formatMinute_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one digit") << QStringLiteral("5") << QStringLiteral("05");
+    QTest::newRow("two digits") << QStringLiteral("30") << QStringLiteral("30");
+    QTest::newRow("fraction") << QStringLiteral("5.4") << QStringLiteral("05");
+    QTest::newRow("sign") << QStringLiteral("+7") << QStringLiteral("07");
+    QTest::newRow("not a number") << QStringLiteral("ab") << QStringLiteral("ab");
+    QTest::newRow("huge") << QStringLiteral("99999999999999999999") << QStringLiteral("99999999999999999999");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestOptionsModel::formatMinute() {
+    QFETCH(QString, text);
+    QTEST(kolvex::formatMinute(text), "shown");
+}
+
+void TestOptionsModel::treeHasTwentyNodesMatchedByOrder() {
+    const QList<CategoryNode>& nodes = categoryNodes();
+    QCOMPARE(nodes.size(), 20);
+    int registrationNodes = 0;
+    for (int i = 0; i < nodes.size(); ++i) {
+        QCOMPARE(nodes[i].order, i + 1);
+        QCOMPARE(categoryNode(i + 1), &nodes[i]);
+        registrationNodes += nodes[i].kind == NodeKind::Registrations ? 1 : 0;
+    }
+    QCOMPARE(registrationNodes, 9);
+    QCOMPARE(nodes[17].key, QStringLiteral("f"));
+    QCOMPARE(nodes[17].code, std::optional(OperationCode::TR));
+    QCOMPARE(nodes[14].text, QStringLiteral("指定サイズファイル削除"));
+    QCOMPARE(nodes[14].parentOrder, 0);
+    QCOMPARE(categoryNode(21), nullptr);
+}
+
+void TestOptionsModel::descriptionText() {
+    QCOMPARE(categoryDescription(2),
+             QStringLiteral("\r\n\u3000\u3000ファイル管理\r\n\r\n\u3000\u3000\u3000さまざまな方法で不必要なファイルを削除することができます。"));
+    const QString transfer = categoryDescription(17);
+    QVERIFY(transfer.startsWith(QStringLiteral("\r\n\u3000\u3000ファイル転送\r\n\r\n\u3000\u3000\u3000あるフォルダから")));
+    QVERIFY(transfer.contains(QStringLiteral("\u3000\u3000\u3000キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!\"を付けることでNot条件となります。")));
+    QVERIFY(transfer.endsWith(QStringLiteral("拡張子にはAnd条件は指定できません。")));
+    QCOMPARE(transfer.count(QStringLiteral("\r\n\r\n")), 5);
+    QVERIFY(categoryDescription(15).startsWith(QStringLiteral("\r\n\u3000\u3000指定サイズ削除\r\n")));
+    QVERIFY(categoryDescription(1).isEmpty());
+    QVERIFY(categoryDescription(4).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestOptionsModel)
+#include "tst_options_model.moc"

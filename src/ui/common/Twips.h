@@ -1,17 +1,26 @@
 #pragma once
 
-#include <cmath>
+#include <QRect>
+#include <QWidget>
 
-class QWidget;
+#include <cmath>
 
 namespace kolvex {
 
-// The windows' sizes are kept in twips (1/1440 inch) and shown at the screen's logical DPI:
-// 15 twips make one pixel at 96 DPI.
-inline int twipsToPixels(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
-inline int pixelsToTwips(double pixels, double dpi) { return static_cast<int>(std::lround(pixels * 1440.0 / dpi)); }
+// Converts lengths in 1/1440 inch to pixels at the widget's logical DPI (15 per pixel at 96).
+class Twips {
+public:
+    explicit Twips(const QWidget& widget) : m_perPixel(1440.0 / std::max(1, widget.logicalDpiX())) {}
 
-// The logical DPI the widget is shown at.
-double logicalDpiOf(const QWidget* widget);
+    int toPixels(int twips) const { return static_cast<int>(std::lround(twips / m_perPixel)); }
+    int toTwips(int pixels) const { return static_cast<int>(std::lround(pixels * m_perPixel)); }
+    QSize toTwips(QSize pixels) const { return {toTwips(pixels.width()), toTwips(pixels.height())}; }
+    QRect toPixels(const QRect& twips) const {
+        return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()), toPixels(twips.height())};
+    }
+
+private:
+    double m_perPixel;
+};
 
 }  // namespace kolvex

@@ -130,15 +130,14 @@ void MainArea::resizeEvent(QResizeEvent* event) {
     relayout();
 }
 
-int MainArea::toTwips(int pixels) const { return pixelsToTwips(pixels, logicalDpiOf(this)); }
+int MainArea::toTwips(int pixels) const { return Twips(*this).toTwips(pixels); }
 
 QRect MainArea::toPixels(const TwipRect& rect) const {
-    const double dpi = logicalDpiOf(this);
-    const int left = twipsToPixels(rect.left, dpi);
-    const int top = twipsToPixels(rect.top, dpi);
+    const Twips twips(*this);
+    const int left = twips.toPixels(rect.left);
+    const int top = twips.toPixels(rect.top);
     // Edges are rounded, not lengths, so neighbours meet without gaps.
-    return QRect(left, top, twipsToPixels(rect.left + rect.width, dpi) - left,
-                 twipsToPixels(rect.top + rect.height, dpi) - top);
+    return QRect(left, top, twips.toPixels(rect.left + rect.width) - left, twips.toPixels(rect.top + rect.height) - top);
 }
 
 void MainArea::place(QWidget* widget, const TwipRect& rect) const { widget->setGeometry(toPixels(rect)); }

@@ -19,10 +19,10 @@ constexpr int kPanelWidths[] = {0, 2505, 1440, 1440};
 MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), m_clock(clock) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(true);
-    const double dpi = logicalDpiOf(this);
+    const Twips twips(*this);
     for (const int width : kPanelWidths) {
         auto* panel = new QLabel(this);
-        panel->setMinimumWidth(twipsToPixels(width, dpi));
+        panel->setMinimumWidth(twips.toPixels(width));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         m_panels.append(panel);
@@ -30,7 +30,7 @@ MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(p
     }
     m_panels[2]->setAlignment(Qt::AlignCenter);
     m_panels[3]->setAlignment(Qt::AlignCenter);
-    setFixedHeight(twipsToPixels(kShownStatusBarHeight, dpi));
+    setFixedHeight(twips.toPixels(kShownStatusBarHeight));
 
     showClock();
     m_clockTimer.setInterval(1000);

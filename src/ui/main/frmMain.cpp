@@ -40,9 +40,9 @@ QString onOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); 
 
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
-    const double dpi = logicalDpiOf(view);
+    const Twips twips(*view);
     for (size_t column = 0; column < N; ++column)
-        view->header()->resizeSection(static_cast<int>(column), twipsToPixels(widths[column], dpi));
+        view->header()->resizeSection(static_cast<int>(column), twips.toPixels(widths[column]));
 }
 
 // Restarts the timers however the options dialog ends.
@@ -80,9 +80,9 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     connect(m_tray, &TrayIcon::showWindowRequested, this, &frmMain::showFromTray);
     connectEngine();
 
-    const double dpi = logicalDpiOf(this);
-    resize(twipsToPixels(kWindowWidth - kFrameWidthAllowance, dpi),
-           twipsToPixels(kWindowHeight - kFrameHeightAllowance, dpi) + menuBar()->sizeHint().height());
+    const Twips twips(*this);
+    resize(twips.toPixels(kWindowWidth - kFrameWidthAllowance),
+           twips.toPixels(kWindowHeight - kFrameHeightAllowance) + menuBar()->sizeHint().height());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 

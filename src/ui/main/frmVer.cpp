@@ -28,8 +28,8 @@ frmVer::frmVer(DesktopLauncher& launcher, QWidget* parent)
     setObjectName(QStringLiteral("frmVer"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(gothicFont());
-    const double dpi = logicalDpiOf(this);
-    setFixedSize(twipsToPixels(kWidthTwips, dpi), twipsToPixels(kHeightTwips, dpi));
+    const Twips twips(*this);
+    setFixedSize(twips.toPixels(kWidthTwips), twips.toPixels(kHeightTwips));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

@@ -1,7 +1,7 @@
 #include "ui/main/MainArea.h"
 
 #include "ui/common/Twips.h"
-#include "ui/main/SplitterGrip.h"
+#include "ui/common/SplitterGrip.h"
 
 #include <QHeaderView>
 #include <QToolBar>
@@ -34,7 +34,7 @@ MainArea::MainArea(QWidget* parent)
     : QWidget(parent),
       m_toolBar(new QToolBar(this)),
       m_resultLog(makeList(QStringLiteral("ResultLog"), this)),
-      m_grip(new SplitterGrip(this)),
+      m_grip(new SplitterGrip(Qt::Vertical, this)),
       m_dragBar(new QWidget(this)),
       m_scheduleList(makeList(QStringLiteral("ScheduleList"), this)) {
     m_toolBar->setObjectName(QStringLiteral("Toolbar1"));

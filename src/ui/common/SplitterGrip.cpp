@@ -1,12 +1,12 @@
-#include "ui/main/SplitterGrip.h"
+#include "ui/common/SplitterGrip.h"
 
 #include <QMouseEvent>
 
 namespace kolvex {
 
-SplitterGrip::SplitterGrip(QWidget* parent) : QWidget(parent) {
+SplitterGrip::SplitterGrip(Qt::Orientation between, QWidget* parent) : QWidget(parent), m_between(between) {
     setObjectName(QStringLiteral("imgSplitter"));
-    setCursor(Qt::SizeVerCursor);
+    setCursor(between == Qt::Vertical ? Qt::SizeVerCursor : Qt::SplitHCursor);
 }
 
 void SplitterGrip::mousePressEvent(QMouseEvent* event) {
@@ -17,8 +17,10 @@ void SplitterGrip::mousePressEvent(QMouseEvent* event) {
 }
 
 void SplitterGrip::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragging)
-        Q_EMIT dragMoved(qRound(event->position().y()));
+    if (!m_dragging)
+        return;
+    const QPointF at = event->position();
+    Q_EMIT dragMoved(qRound(m_between == Qt::Vertical ? at.y() : at.x()));
 }
 
 void SplitterGrip::mouseReleaseEvent(QMouseEvent* event) {

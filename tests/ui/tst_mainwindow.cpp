@@ -106,6 +106,26 @@ private Q_SLOTS:
                  QStringLiteral("状態"));
     }
 
+    void timerOffHoldsFromTheStart_data() {
+        QTest::addColumn<QString>("timerOff");
+        QTest::addColumn<bool>("queues");
+        QTest::newRow("timer on") << kOff << true;
+        QTest::newRow("timer off") << kOn << false;
+    }
+
+    void timerOffHoldsFromTheStart() {
+        QFETCH(QString, timerOff);
+        QFETCH(bool, queues);
+        WindowFixture f;
+        registerEveryCode(f);  // all due at the first scheduler tick
+        f.settings.system.SYS_TIMER = timerOff;
+        f.engine.start();
+        f.open();
+        QTest::qWait(1300);
+        QCOMPARE(!f.engine.queue().isEmpty(), queues);
+        f.engine.shutdown();
+    }
+
     void showsWhatTheEngineReports() {
         WindowFixture f;
         frmMain& window = f.open();

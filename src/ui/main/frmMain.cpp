@@ -110,6 +110,8 @@ void frmMain::Form_Load() {
 
         InitListColumns();
         m_area->relayout();
+        // タイマーOFF stays in force across a restart, not only from the next opening of the options.
+        m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
         // The engine has made the history current already (untitled, or today's file).
         setWindowTitle(m_engine.history().caption());
     });

@@ -1,6 +1,5 @@
 #include "ui/main/HelpWindow.h"
 
-#include "ui/common/Icons.h"
 #include "ui/common/JapaneseFont.h"
 
 #include <QFileInfo>
@@ -43,7 +42,6 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
       m_browser(new HelpBrowser(*m_engine, this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kolvex ヘルプ"));
-    setWindowIcon(kolvexIcon(QStringLiteral("Kolvex")));
     setFont(gothicFont());
     resize(860, 560);
 

@@ -2,7 +2,6 @@
 
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
-#include "ui/common/Icons.h"
 #include "ui/common/JapaneseFont.h"
 #include "ui/common/Twips.h"
 #include "ui/main/HelpWindow.h"
@@ -65,7 +64,6 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_about(new frmVer(context.launcher, this)) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
-    setWindowIcon(kolvexIcon(QStringLiteral("Kolvex")));
     setFont(gothicFont());
 
     m_actions->fillMenuBar(menuBar());
@@ -102,7 +100,7 @@ void frmMain::Form_Load() {
         m_actions->statusBarItem()->setChecked(statusShown);
         m_status->setShownInWindow(statusShown);
         m_area->setStatusBarHeight(m_status->layoutHeight());
-        m_status->setStatusText(QStringLiteral("処理実行待ちです。"));
+        m_status->setStatusText(Dispatcher::idleStatus());
 
         const bool toolBarShown = isShown(settings.TOOLBAR);
         m_actions->toolBarItem()->setChecked(toolBarShown);

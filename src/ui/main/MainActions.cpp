@@ -140,7 +140,6 @@ void MainActions::addToolButton(const QString& key, const QString& tooltip, cons
                                 MainCommand command) {
     auto* action = new QAction(kolvexIcon(imageKey), key, this);
     action->setObjectName(QStringLiteral("Toolbar1_") + key);
-    action->setData(key);
     action->setToolTip(tooltip);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });
     m_toolButtons.append(action);
@@ -180,14 +179,6 @@ QAction* MainActions::menuItem(const QString& name) const {
 QString MainActions::handlerName(MainCommand command) const {
     const auto found = m_handlerNames.find(command);
     return found == m_handlerNames.end() ? QString() : found->second;
-}
-
-QAction* MainActions::toolButton(const QString& key) const {
-    for (QAction* button : m_toolButtons) {
-        if (button && button->data().toString() == key)
-            return button;
-    }
-    return nullptr;
 }
 
 }  // namespace kolvex

@@ -14,7 +14,8 @@ class QToolBar;
 namespace kolvex {
 
 // The menus and the toolbar of the main window, with their captions, shortcuts, images and
-// tooltips. Every item reports its command through `commandTriggered`.
+// tooltips. Every item reports its command through `commandTriggered`. Menu items are named as
+// the window names them ("btnNew", ...), toolbar buttons "Toolbar1_" and their key ("Toolbar1_WF").
 class MainActions : public QObject {
     Q_OBJECT
 
@@ -26,8 +27,6 @@ public:
 
     // The menu item of that name ("btnNew", "mnuAuto", "btnList_0", ...), or nullptr.
     QAction* menuItem(const QString& name) const;
-    // The toolbar button of that key ("新規", "WF", "Help", ...), or nullptr.
-    QAction* toolButton(const QString& key) const;
 
     // The procedure name a failure of the command is logged under: its menu item's name and "_Click".
     QString handlerName(MainCommand command) const;

@@ -27,7 +27,6 @@ public:
     QTreeView* scheduleList() const { return m_scheduleList; }
 
     void setToolBarShown(bool shown);
-    bool isToolBarShown() const { return m_toolBarShown; }
     // The status bar's height in twips, which the layout leaves free below the area.
     void setStatusBarHeight(int twips);
 

@@ -22,7 +22,6 @@ public:
 
     // A status bar that is off keeps its place in the window with height 0.
     void setShownInWindow(bool shown);
-    bool isShownInWindow() const { return m_shown; }
     // Its height in twips as the window's layout counts it: 330 while shown, else 0.
     int layoutHeight() const;
 

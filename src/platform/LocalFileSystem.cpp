@@ -20,31 +20,38 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
 
+// Calls visit(name, stat) for each entry of an open folder but "." and "..", links not followed.
+// An entry that vanishes while the folder is read is passed over.
+template <typename Visit>
+void forEachEntry(DIR* dir, Visit visit) {
+    const int fd = ::dirfd(dir);
+    while (const dirent* ent = ::readdir(dir)) {
+        const char* n = ent->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            visit(n, st);
+    }
+}
+
 // Lists one folder, keeping the entries for which `wanted` holds.
 template <typename Wanted>
 std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) {
     DIR* dir = ::opendir(native(folder).constData());
     if (!dir)
         return std::nullopt;
-    const int fd = ::dirfd(dir);
     QList<DirEntry> entries;
-    errno = 0;
-    while (const dirent* ent = ::readdir(dir)) {
-        const char* n = ent->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        struct stat st;
-        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;  // vanished while listed
+    forEachEntry(dir, [&](const char* n, const struct stat& st) {
         if (!wanted(st))
-            continue;
+            return;
         DirEntry entry;
         entry.name = QFile::decodeName(n);
         entry.path = joinPath(folder, entry.name);
         entry.size = st.st_size;
         entry.modifiedSecs = st.st_mtim.tv_sec;
         entries.append(std::move(entry));
-    }
+    });
     ::closedir(dir);
     return entries;
 }
@@ -70,13 +77,7 @@ bool removeTree(int parentFd, const char* name) {
         return false;
     }
     bool madeWritable = false;
-    while (const dirent* ent = ::readdir(dir)) {
-        const char* n = ent->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        struct stat st;
-        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
+    forEachEntry(dir, [&](const char* n, const struct stat& st) {
         if (S_ISDIR(st.st_mode)) {
             if (!removeTree(fd, n) && !madeWritable) {
                 madeWritable = ::fchmod(fd, S_IRWXU) == 0;
@@ -86,7 +87,7 @@ bool removeTree(int parentFd, const char* name) {
             madeWritable = ::fchmod(fd, S_IRWXU) == 0;
             ::unlinkat(fd, n, 0);
         }
-    }
+    });
     ::closedir(dir);
     if (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0)
         return true;

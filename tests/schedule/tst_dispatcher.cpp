@@ -198,6 +198,30 @@ private Q_SLOTS:
         QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.engine.resultLog().rows()));
     }
 
+    // The real bulk deletion, queued by its run-now command, on a temporary folder.
+    void runsTheRealOperation() {
+        ContextFixture f;
+        f.clock.set(QDateTime::currentDateTime());  // the files' own age counts from today
+        ScheduleEngine engine(f.context);
+        f.tree.file(QStringLiteral("data/a.tmp"));
+        f.tree.file(QStringLiteral("data/b.tmp"));
+        OperationSettings& pk = f.settings[OperationCode::PK];
+        pk.PATH = f.tree.path(QStringLiteral("data/"));
+        pk.PRO = QStringLiteral("0");
+        pk.SUB = QStringLiteral("0");
+        f.settings.system.SYS_FC = QStringLiteral("1");
+        engine.runNow(OperationCode::PK);
+        QCOMPARE(engine.queue().size(), 1);
+        QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
+        engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.tree.names(QStringLiteral("data")), QStringList());
+        QVERIFY(engine.queue().isEmpty());
+        QCOMPARE(engine.resultLog().rowCount(), 3);
+        QCOMPARE(engine.resultLog().rows().first().result, QStringLiteral("2件のファイルを削除しました。"));
+        QCOMPARE(engine.resultLog().rows().first().info, QStringLiteral("削除日付：0"));
+    }
+
     void changeOfDayAtTheEndOfTheTick() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");

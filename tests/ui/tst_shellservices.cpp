@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -120,6 +123,19 @@ private Q_SLOTS:
         keyword->setText(QStringLiteral("ブラックリスト"));
         QTest::keyClick(keyword, Qt::Key_Return);
         QTRY_COMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/lists.html"));
+    }
+
+    void helpFullTextSearch() {
+        WindowFixture f;
+        installHelp(f);
+        frmMain& window = f.open();
+        item(window, QStringLiteral("btnHelp"))->trigger();
+        auto* search = window.helpWindow()->findChild<QHelpSearchEngine*>();
+        QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+        QTRY_COMPARE(indexed.count(), 1);
+        search->queryWidget()->setSearchInput(QStringLiteral("Kolvex"));
+        Q_EMIT search->queryWidget()->search();
+        QTRY_VERIFY(search->searchResultCount() > 0);
     }
 
     void helpMissing_data() {

@@ -100,9 +100,10 @@ QWidget* HelpWindow::makeKeywordPage() {
     return page;
 }
 
-// Full-text search; its index is built the first time the program's search is opened.
+// Full-text search. Its index is built in the background while the window opens.
 QWidget* HelpWindow::makeSearchPage() {
     QHelpSearchEngine* search = m_engine->searchEngine();
+    search->reindexDocumentation();
     auto* page = new QWidget(m_tabs);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(search->queryWidget());
@@ -119,11 +120,6 @@ void HelpWindow::showContents() {
 }
 
 void HelpWindow::showSearch() {
-    if (!m_indexed) {
-        // The full-text index is built once, in the background, when search is first asked for.
-        m_engine->searchEngine()->reindexDocumentation();
-        m_indexed = true;
-    }
     bringUp(KeywordTab);
     m_keyword->setFocus();
 }

@@ -50,7 +50,6 @@ private:
     HelpBrowser* m_browser;
     QLineEdit* m_keyword = nullptr;
     bool m_ready = false;
-    bool m_indexed = false;
     QString m_failureText;
 };
 

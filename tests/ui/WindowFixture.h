@@ -33,7 +33,10 @@ struct WindowFixture : ContextFixture {
     void queueEntries(int count) {
         QList<QueueEntry> entries;
         for (int i = 1; i <= count; ++i)
-            entries.append({QString(), operationName(OperationCode::WF), waitingState(), QString(),
+            entries.append({QString(),
+                            operationName(OperationCode::WF),
+                            waitingState(),
+                            QString(),
                             {QStringLiteral("/folder%1/").arg(i), QStringLiteral("1")}});
         engine.queue().append(entries);
     }

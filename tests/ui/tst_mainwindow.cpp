@@ -49,8 +49,7 @@ void registerEveryCode(WindowFixture& f) {
 
 QStringList queuedNames(WindowFixture& f) {
     QStringList names;
-    for (const QueueEntry& e : f.engine.queue().entries())
-        names.append(e.name);
+    for (const QueueEntry& e : f.engine.queue().entries()) names.append(e.name);
     return names;
 }
 
@@ -144,7 +143,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("code");
         const std::pair<const char16_t*, OperationCode> rows[] = {
-            {u"btnTyohuku", OperationCode::WF}, {u"btnLha", OperationCode::FF},  {u"btnKara", OperationCode::EM},
+            {u"btnTyohuku", OperationCode::WF}, {u"btnLha", OperationCode::FF},   {u"btnKara", OperationCode::EM},
             {u"btnRegist", OperationCode::EX},  {u"btnBlack", OperationCode::BL}, {u"btnSize", OperationCode::SZ},
             {u"btnTenso", OperationCode::TR},   {u"btnCache", OperationCode::PK},
         };
@@ -272,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(closer.name, QStringLiteral("frmOption"));
         QCOMPARE(queuedWhileOpen, 0);
         QCOMPARE(window.findChildren<QDialog*>(QStringLiteral("frmOption")).size(), 0);  // not kept
-        QTRY_VERIFY_WITH_TIMEOUT(!f.engine.queue().isEmpty(), 3000);  // the scheduler ticks again
+        QTRY_VERIFY_WITH_TIMEOUT(!f.engine.queue().isEmpty(), 3000);                     // the scheduler ticks again
         f.engine.shutdown();
     }
 
@@ -305,8 +304,7 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), remaining);
         QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected > 1 ? 0 : selected);
-        for (const QueueEntry& e : f.engine.queue().entries())
-            QVERIFY(e.shownPath() != removed);
+        for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.shownPath() != removed);
     }
 
     void deleteKeyFromTheResultLog() {
@@ -415,13 +413,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shortcut");
         QTest::newRow("新規") << QStringLiteral("btnNew") << QStringLiteral("新規(&N)") << QStringLiteral("Ctrl+N");
         QTest::newRow("開く") << QStringLiteral("btnOpen") << QStringLiteral("開く(&O)...") << QStringLiteral("Ctrl+O");
-        QTest::newRow("保存") << QStringLiteral("btnSave1") << QStringLiteral("上書き保存(&S)") << QStringLiteral("Ctrl+S");
+        QTest::newRow("保存") << QStringLiteral("btnSave1") << QStringLiteral("上書き保存(&S)")
+                              << QStringLiteral("Ctrl+S");
         QTest::newRow("閉じる") << QStringLiteral("btnClose") << QStringLiteral("閉じる(&X)")
-                             << QStringLiteral("Ctrl+Shift+F4");
+                                << QStringLiteral("Ctrl+Shift+F4");
         QTest::newRow("終了") << QStringLiteral("btnStop") << QStringLiteral("実行中の処理を終了(&E)")
-                            << QStringLiteral("Ctrl+E");
+                              << QStringLiteral("Ctrl+E");
         QTest::newRow("オプション") << QStringLiteral("btnOption") << QStringLiteral("オプション(&O)...")
-                               << QStringLiteral("Ctrl+U");
+                                    << QStringLiteral("Ctrl+U");
         QTest::newRow("目次") << QStringLiteral("btnHelp") << QStringLiteral("目次(&C)") << QStringLiteral("F1");
     }
 

@@ -12,8 +12,8 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -107,7 +107,8 @@ private Q_SLOTS:
         QVERIFY(help->isVisible());
         QCOMPARE(help->findChild<QTabWidget*>()->currentIndex(), tab);
         QCOMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
-        QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("登録外拡張子リストとブラックリスト")));
+        QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().contains(
+            QStringLiteral("登録外拡張子リストとブラックリスト")));
         QVERIFY(f.prompter.shown.isEmpty());
     }
 

@@ -5,9 +5,13 @@
 
 namespace kolvex {
 
-BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 NormalCursorWhileAsking::NormalCursorWhileAsking() : m_overridden(QApplication::overrideCursor() != nullptr) {
     if (m_overridden)

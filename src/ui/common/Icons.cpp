@@ -4,7 +4,9 @@
 #include <QSvgRenderer>
 
 // The resource file lives in a static library: make sure its data is registered before use.
-static void initKolvexResources() { Q_INIT_RESOURCE(kolvex); }
+static void initKolvexResources() {
+    Q_INIT_RESOURCE(kolvex);
+}
 
 namespace kolvex {
 
@@ -23,8 +25,7 @@ QPixmap kolvexPixmap(const QString& imageKey, int size) {
 
 QIcon kolvexIcon(const QString& imageKey) {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(kolvexPixmap(imageKey, size));
+    for (const int size : {16, 24, 32, 48, 64}) icon.addPixmap(kolvexPixmap(imageKey, size));
     return icon;
 }
 

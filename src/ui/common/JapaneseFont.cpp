@@ -17,7 +17,7 @@ QFont fontOf(const QStringList& families, int pointSize) {
 
 QFont gothicFont(int pointSize) {
     return fontOf(QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
-                   QStringLiteral("Noto Sans CJK JP")},
+                              QStringLiteral("Noto Sans CJK JP")},
                   pointSize);
 }
 

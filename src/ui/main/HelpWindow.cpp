@@ -21,9 +21,13 @@ namespace {
 
 enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 
-QString helpNamespace() { return QStringLiteral("org.kolvex.help"); }
+QString helpNamespace() {
+    return QStringLiteral("org.kolvex.help");
+}
 
-QUrl startPage() { return QUrl(QStringLiteral("qthelp://") + helpNamespace() + QStringLiteral("/doc/index.html")); }
+QUrl startPage() {
+    return QUrl(QStringLiteral("qthelp://") + helpNamespace() + QStringLiteral("/doc/index.html"));
+}
 
 }  // namespace
 
@@ -124,9 +128,13 @@ void HelpWindow::showSearch() {
     m_keyword->setFocus();
 }
 
-QString HelpWindow::currentPage() const { return m_browser->source().toString(); }
+QString HelpWindow::currentPage() const {
+    return m_browser->source().toString();
+}
 
-void HelpWindow::showPage(const QUrl& url) { m_browser->setSource(url); }
+void HelpWindow::showPage(const QUrl& url) {
+    m_browser->setSource(url);
+}
 
 void HelpWindow::bringUp(int tab) {
     m_tabs->setCurrentIndex(tab);

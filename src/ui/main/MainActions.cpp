@@ -101,7 +101,9 @@ const ToolButtonRow kToolButtons[] = {
     {u"Help", u"バージョン情報", u"Help", C::About},
 };
 
-QString text(const char16_t* utf16) { return QString::fromUtf16(utf16); }
+QString text(const char16_t* utf16) {
+    return QString::fromUtf16(utf16);
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "ui/main/MainArea.h"
 
-#include "ui/common/Twips.h"
 #include "ui/common/SplitterGrip.h"
+#include "ui/common/Twips.h"
 
 #include <QHeaderView>
 #include <QToolBar>
@@ -65,7 +65,9 @@ void MainArea::setStatusBarHeight(int twips) {
     relayout();
 }
 
-int MainArea::layoutWindowWidth() const { return toTwips(width()) + kFrameWidthAllowance; }
+int MainArea::layoutWindowWidth() const {
+    return toTwips(width()) + kFrameWidthAllowance;
+}
 
 int MainArea::layoutWindowHeight() const {
     return toTwips(height()) + m_statusBarHeight + kFrameHeightAllowance;
@@ -130,16 +132,21 @@ void MainArea::resizeEvent(QResizeEvent* event) {
     relayout();
 }
 
-int MainArea::toTwips(int pixels) const { return Twips(*this).toTwips(pixels); }
+int MainArea::toTwips(int pixels) const {
+    return Twips(*this).toTwips(pixels);
+}
 
 QRect MainArea::toPixels(const TwipRect& rect) const {
     const Twips twips(*this);
     const int left = twips.toPixels(rect.left);
     const int top = twips.toPixels(rect.top);
     // Edges are rounded, not lengths, so neighbours meet without gaps.
-    return QRect(left, top, twips.toPixels(rect.left + rect.width) - left, twips.toPixels(rect.top + rect.height) - top);
+    return QRect(left, top, twips.toPixels(rect.left + rect.width) - left,
+                 twips.toPixels(rect.top + rect.height) - top);
 }
 
-void MainArea::place(QWidget* widget, const TwipRect& rect) const { widget->setGeometry(toPixels(rect)); }
+void MainArea::place(QWidget* widget, const TwipRect& rect) const {
+    widget->setGeometry(toPixels(rect));
+}
 
 }  // namespace kolvex

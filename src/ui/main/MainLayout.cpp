@@ -4,9 +4,13 @@ namespace kolvex {
 
 namespace {
 
-bool placeable(const TwipRect& rect) { return rect.width >= 0 && rect.height >= 0; }
+bool placeable(const TwipRect& rect) {
+    return rect.width >= 0 && rect.height >= 0;
+}
 
-TwipRect placedOrKept(const TwipRect& wanted, const TwipRect& current) { return placeable(wanted) ? wanted : current; }
+TwipRect placedOrKept(const TwipRect& wanted, const TwipRect& current) {
+    return placeable(wanted) ? wanted : current;
+}
 
 }  // namespace
 
@@ -24,12 +28,13 @@ MainLayoutResult layoutMainWindow(const MainLayoutInput& in) {
 
     const TwipRect& log = out.resultLog;
     if (height - log.height - 3.6 * in.statusBarHeight > 0) {
-        const int listHeight = height - log.top - log.height - kDragBarHeight - in.statusBarHeight - kFrameHeightAllowance;
-        out.scheduleList = placedOrKept({0, log.bottom() + kDragBarHeight, width - kFrameWidthAllowance, listHeight},
-                                        in.scheduleList);
+        const int listHeight =
+            height - log.top - log.height - kDragBarHeight - in.statusBarHeight - kFrameHeightAllowance;
+        out.scheduleList =
+            placedOrKept({0, log.bottom() + kDragBarHeight, width - kFrameWidthAllowance, listHeight}, in.scheduleList);
     } else {
-        out.scheduleList = placedOrKept(
-            {0, log.bottom() + kSplitterGripHeight, width - 100, in.scheduleList.height}, in.scheduleList);
+        out.scheduleList =
+            placedOrKept({0, log.bottom() + kSplitterGripHeight, width - 100, in.scheduleList.height}, in.scheduleList);
     }
     return out;
 }

@@ -38,18 +38,26 @@ MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(p
     m_clockTimer.start();
 }
 
-void MainStatusBar::setStatusText(const QString& text) { m_panels[0]->setText(text); }
+void MainStatusBar::setStatusText(const QString& text) {
+    m_panels[0]->setText(text);
+}
 
-void MainStatusBar::setFreeSpaceText(const QString& text) { m_panels[1]->setText(text); }
+void MainStatusBar::setFreeSpaceText(const QString& text) {
+    m_panels[1]->setText(text);
+}
 
 void MainStatusBar::setShownInWindow(bool shown) {
     m_shown = shown;
     setVisible(shown);
 }
 
-int MainStatusBar::layoutHeight() const { return m_shown ? kShownStatusBarHeight : 0; }
+int MainStatusBar::layoutHeight() const {
+    return m_shown ? kShownStatusBarHeight : 0;
+}
 
-QString MainStatusBar::panelText(int panel) const { return m_panels.value(panel - 1) ? m_panels[panel - 1]->text() : QString(); }
+QString MainStatusBar::panelText(int panel) const {
+    return m_panels.value(panel - 1) ? m_panels[panel - 1]->text() : QString();
+}
 
 void MainStatusBar::showClock() {
     const QDateTime now = m_clock.now();

@@ -32,8 +32,12 @@ void TrayIcon::show() {
     m_icon.show();
 }
 
-void TrayIcon::remove() { m_icon.hide(); }
+void TrayIcon::remove() {
+    m_icon.hide();
+}
 
-bool TrayIcon::isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::isAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 }  // namespace kolvex

@@ -35,7 +35,9 @@ constexpr int kWindowHeight = 6060;
 constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
 constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
 
-QString onOff(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString onOff(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
@@ -67,8 +69,7 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     setFont(gothicFont());
 
     m_actions->fillMenuBar(menuBar());
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setAttribute(Qt::WA_WindowPropagation);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
     m_actions->fillToolBar(m_area->toolBar());
     setCentralWidget(m_area);
     setStatusBar(m_status);
@@ -142,9 +143,13 @@ void frmMain::connectEngine() {
     m_area->resultLog()->installEventFilter(this);
 }
 
-void frmMain::addTrayIcon() { m_tray->show(); }
+void frmMain::addTrayIcon() {
+    m_tray->show();
+}
 
-void frmMain::removeTrayIcon() { m_tray->remove(); }
+void frmMain::removeTrayIcon() {
+    m_tray->remove();
+}
 
 void frmMain::execute(MainCommand command) {
     m_context.errorLog.guard(kModule, m_actions->handlerName(command), [&] {
@@ -154,7 +159,9 @@ void frmMain::execute(MainCommand command) {
             return;
         }
         switch (command) {
-            case MainCommand::Reset: m_engine.logCommands().Reset(); break;
+            case MainCommand::Reset:
+                m_engine.logCommands().Reset();
+                break;
             case MainCommand::Open: {
                 const BusyCursor busy;
                 m_engine.history().Open();
@@ -170,13 +177,27 @@ void frmMain::execute(MainCommand command) {
                 m_engine.history().SaveAs();
                 break;
             }
-            case MainCommand::Close: endProgram(); break;
-            case MainCommand::ToggleToolBar: toggleToolBar(); break;
-            case MainCommand::ToggleStatusBar: toggleStatusBar(); break;
-            case MainCommand::Stop: m_engine.stopRunning(); break;
-            case MainCommand::ClearQueue: m_engine.clearQueue(); break;
-            case MainCommand::EditExtensionList: openListFile(m_context, extensionListName()); break;
-            case MainCommand::EditBlacklist: openListFile(m_context, blacklistName()); break;
+            case MainCommand::Close:
+                endProgram();
+                break;
+            case MainCommand::ToggleToolBar:
+                toggleToolBar();
+                break;
+            case MainCommand::ToggleStatusBar:
+                toggleStatusBar();
+                break;
+            case MainCommand::Stop:
+                m_engine.stopRunning();
+                break;
+            case MainCommand::ClearQueue:
+                m_engine.clearQueue();
+                break;
+            case MainCommand::EditExtensionList:
+                openListFile(m_context, extensionListName());
+                break;
+            case MainCommand::EditBlacklist:
+                openListFile(m_context, blacklistName());
+                break;
             case MainCommand::ToggleOnlyDeletedLogged:
                 m_engine.logCommands().setLogOnlyDeleted(m_actions->onlyDeletedLoggedItem()->isChecked());
                 break;
@@ -186,12 +207,23 @@ void frmMain::execute(MainCommand command) {
             case MainCommand::ToggleFileNamesLogged:
                 m_engine.logCommands().setReportEachItem(m_actions->fileNamesLoggedItem()->isChecked());
                 break;
-            case MainCommand::Options: runOptions(); break;
-            case MainCommand::HelpContents: openHelp(false); break;
-            case MainCommand::HelpSearch: openHelp(true); break;
-            case MainCommand::UpdateCheck: askForUpdate(); break;
-            case MainCommand::About: m_about->exec(); break;
-            default: break;
+            case MainCommand::Options:
+                runOptions();
+                break;
+            case MainCommand::HelpContents:
+                openHelp(false);
+                break;
+            case MainCommand::HelpSearch:
+                openHelp(true);
+                break;
+            case MainCommand::UpdateCheck:
+                askForUpdate();
+                break;
+            case MainCommand::About:
+                m_about->exec();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -212,7 +244,8 @@ void frmMain::toggleStatusBar() {
 void frmMain::runOptions() {
     const TimersOffWhileOpen timersOff(m_engine);
     // A fresh dialog each time, built from the settings as they are now.
-    frmOption dialog(m_context, [this](bool off) { m_engine.setSchedulerTimerOff(off); }, this);
+    frmOption dialog(
+        m_context, [this](bool off) { m_engine.setSchedulerTimerOff(off); }, this);
     dialog.exec();
 }
 
@@ -265,6 +298,8 @@ void frmMain::closeToTray() {
         hide();
 }
 
-void frmMain::showFromTray() { show(); }
+void frmMain::showFromTray() {
+    show();
+}
 
 }  // namespace kolvex

@@ -67,10 +67,16 @@ frmVer::frmVer(DesktopLauncher& launcher, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QString frmVer::titleText() const { return m_title->text(); }
+QString frmVer::titleText() const {
+    return m_title->text();
+}
 
-QString frmVer::linkAddress() const { return QStringLiteral(KOLVEX_WEB_PAGE); }
+QString frmVer::linkAddress() const {
+    return QStringLiteral(KOLVEX_WEB_PAGE);
+}
 
-void frmVer::openLink() { m_launcher.open(QUrl(linkAddress())); }
+void frmVer::openLink() {
+    m_launcher.open(QUrl(linkAddress()));
+}
 
 }  // namespace kolvex

@@ -31,9 +31,10 @@ bool Program::StartProgram() {
                                                             m_ini, m_settings, files.programFolder, files.userFolder});
         m_engine = std::make_unique<ScheduleEngine>(*m_context);
         m_engine->start();
-        m_mainWindow = std::make_unique<frmMain>(*m_context);
+        m_mainWindow = std::make_unique<frmMain>(*m_context, *m_engine);
         m_mainWindow->setEndHandler([this] { EndProgram(); });
         m_prompter.setParentWindow(m_mainWindow.get());
+        m_mainWindow->addTrayIcon();
         m_mainWindow->show();
         return true;
     } catch (const KolvexError& e) {
@@ -53,6 +54,8 @@ void Program::EndProgram() {
     if (m_ending)
         return;
     m_ending = true;
+    if (m_mainWindow)
+        m_mainWindow->removeTrayIcon();
     if (m_engine)
         m_engine->shutdown();  // a running operation stops and is waited for before the settings go
     if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/TerminationSignals.h"
+#include "ui/common/Icons.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvex"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program may live in the tray
+    QApplication::setWindowIcon(kolvex::kolvexIcon(QStringLiteral("Kolvex")));
 
     kolvex::Program program(QCoreApplication::applicationDirPath());
     kolvex::TerminationSignals signals;

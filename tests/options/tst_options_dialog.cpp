@@ -3,7 +3,7 @@
 #include "OptionsFixture.h"
 
 #include "platform/Autostart.h"
-#include "ui/options/Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -10,9 +10,15 @@
 
 namespace kolvex::test {
 
-class NullLauncher final : public DesktopLauncher {
+// Opens nothing; remembers what it was asked to open.
+class RecordingLauncher final : public DesktopLauncher {
 public:
-    bool open(const QUrl&) override { return true; }
+    bool open(const QUrl& url) override {
+        opened.append(url);
+        return succeeds;
+    }
+    QList<QUrl> opened;
+    bool succeeds = true;
 };
 
 // The shared objects of the program on a temporary folder: the user folder is "user" in it, a
@@ -22,7 +28,7 @@ struct ContextFixture {
     FaultyFileSystem fileSystem;
     FakeClock clock;
     ScriptedPrompter prompter;
-    NullLauncher launcher;
+    RecordingLauncher launcher;
     QString userFolder = tree.folder(QStringLiteral("user"));
     ErrorLog errorLog{userFolder, clock};
     cIniFile ini;

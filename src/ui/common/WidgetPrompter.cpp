@@ -1,32 +1,40 @@
 #include "ui/common/WidgetPrompter.h"
 
+#include "ui/common/BusyCursor.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace kolvex {
 
 void WidgetPrompter::warn(const QString& text, const QString& caption) {
+    const NormalCursorWhileAsking normalCursor;
     QMessageBox::warning(m_parent, caption, text, QMessageBox::Ok);
 }
 
 void WidgetPrompter::error(const QString& text, const QString& caption) {
+    const NormalCursorWhileAsking normalCursor;
     QMessageBox::critical(m_parent, caption, text, QMessageBox::Ok);
 }
 
 bool WidgetPrompter::askYesNo(const QString& text, const QString& caption) {
+    const NormalCursorWhileAsking normalCursor;
     return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
 QString WidgetPrompter::saveFileName(const QString& caption, const QString& initialPath, const QString& filter) {
+    const NormalCursorWhileAsking normalCursor;
     return QFileDialog::getSaveFileName(m_parent, caption, initialPath, filter);
 }
 
 QString WidgetPrompter::openFileName(const QString& caption, const QString& initialPath, const QString& filter) {
+    const NormalCursorWhileAsking normalCursor;
     return QFileDialog::getOpenFileName(m_parent, caption, initialPath, filter);
 }
 
 QString WidgetPrompter::pickFolder(const QString& title, const QString& initialFolder) {
+    const NormalCursorWhileAsking normalCursor;
     return QFileDialog::getExistingDirectory(m_parent, title, initialFolder);
 }
 

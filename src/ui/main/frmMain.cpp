@@ -1,19 +1,305 @@
 #include "ui/main/frmMain.h"
 
+#include "schedule/ScheduleEngine.h"
+#include "ui/common/BusyCursor.h"
+#include "ui/common/JapaneseFont.h"
+#include "ui/common/Twips.h"
+#include "ui/main/HelpWindow.h"
+#include "ui/main/ListEditors.h"
+#include "ui/main/MainActions.h"
+#include "ui/main/MainArea.h"
+#include "ui/main/MainStatusBar.h"
+#include "ui/main/ProgramVersion.h"
+#include "ui/main/TrayIcon.h"
+#include "ui/main/frmVer.h"
+#include "ui/options/frmOption.h"
+
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QTreeView>
 
 namespace kolvex {
 
-frmMain::frmMain(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("無題 - Kolvex"));
-    resize(712, 404);
+namespace {
+
+const QString kModule = QStringLiteral("frmMain");
+
+// Initial size of the window, frame included, in twips.
+constexpr int kWindowWidth = 10680;
+constexpr int kWindowHeight = 6060;
+// Initial column widths of the two lists, in twips.
+constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
+constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
+
+QString onOff(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+template <size_t N>
+void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
+    const Twips twips(*view);
+    for (size_t column = 0; column < N; ++column)
+        view->header()->resizeSection(static_cast<int>(column), twips.toPixels(widths[column]));
+}
+
+// Restarts the timers however the options dialog ends.
+struct TimersOffWhileOpen {
+    explicit TimersOffWhileOpen(ScheduleEngine& engine) : m_engine(engine) { m_engine.stopTimers(); }
+    ~TimersOffWhileOpen() { m_engine.startTimers(); }
+    ScheduleEngine& m_engine;
+};
+
+}  // namespace
+
+frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
+    : QMainWindow(parent),
+      m_context(context),
+      m_engine(engine),
+      m_actions(new MainActions(this)),
+      m_area(new MainArea(this)),
+      m_status(new MainStatusBar(context.clock, this)),
+      m_tray(new TrayIcon(this)),
+      m_about(new frmVer(context.launcher, this)) {
+    setObjectName(kModule);
+    setWindowTitle(engine.history().caption());
+    setFont(gothicFont());
+
+    m_actions->fillMenuBar(menuBar());
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
+    m_actions->fillToolBar(m_area->toolBar());
+    setCentralWidget(m_area);
+    setStatusBar(m_status);
+
+    connect(m_actions, &MainActions::commandTriggered, this, &frmMain::execute);
+    connect(m_tray, &TrayIcon::commandTriggered, this, &frmMain::execute);
+    connect(m_tray, &TrayIcon::showWindowRequested, this, &frmMain::showFromTray);
+    connectEngine();
+
+    const Twips twips(*this);
+    resize(twips.toPixels(kWindowWidth - kFrameWidthAllowance),
+           twips.toPixels(kWindowHeight - kFrameHeightAllowance) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Form_Load() {
+    m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
+        const SystemSettings& settings = m_context.settings.system;
+        m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
+        m_actions->fileNamesLoggedItem()->setChecked(isOn(settings.SYS_FC));
+        m_actions->onlyDeletedLoggedItem()->setChecked(isOn(settings.LOG));
+
+        const bool statusShown = isShown(settings.STATUSBAR);
+        m_actions->statusBarItem()->setChecked(statusShown);
+        m_status->setShownInWindow(statusShown);
+        m_area->setStatusBarHeight(m_status->layoutHeight());
+        m_status->setStatusText(Dispatcher::idleStatus());
+
+        const bool toolBarShown = isShown(settings.TOOLBAR);
+        m_actions->toolBarItem()->setChecked(toolBarShown);
+        m_area->setToolBarShown(toolBarShown);
+
+        InitListColumns();
+        m_area->relayout();
+        // タイマーOFF stays in force across a restart, not only from the next opening of the options.
+        m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
+        // The engine has made the history current already (untitled, or today's file).
+        setWindowTitle(m_engine.history().caption());
+    });
+}
+
+void frmMain::InitListColumns() {
+    m_context.errorLog.guard(kModule, QString(), [&] {
+        m_area->resultLog()->setModel(&m_engine.resultLog());
+        m_area->scheduleList()->setModel(&m_engine.queue());
+        setColumnWidths(m_area->resultLog(), kResultLogColumns);
+        setColumnWidths(m_area->scheduleList(), kScheduleListColumns);
+    });
+}
+
+void frmMain::connectEngine() {
+    connect(&m_engine.dispatcher(), &Dispatcher::statusTextChanged, m_status, &MainStatusBar::setStatusText);
+    connect(&m_engine.scheduler(), &Scheduler::freeSpaceTextChanged, m_status, &MainStatusBar::setFreeSpaceText);
+    m_status->setFreeSpaceText(m_engine.scheduler().freeSpaceText());
+    connect(&m_engine.history(), &HistoryController::captionChanged, this, &QWidget::setWindowTitle);
+
+    QueueModel& queue = m_engine.queue();
+    connect(m_area->scheduleList(), &QAbstractItemView::clicked, this,
+            [&queue](const QModelIndex& index) { queue.setSelectedQueueIndex(index.row() + 1); });
+    // The clicked entry has left the queue or was forgotten: nothing stays selected.
+    connect(&queue, &QueueModel::selectedQueueIndexChanged, this, [this](int position) {
+        if (position == 0)
+            m_area->scheduleList()->clearSelection();
+    });
+    m_area->scheduleList()->installEventFilter(this);
+    m_area->resultLog()->installEventFilter(this);
+}
+
+void frmMain::addTrayIcon() {
+    m_tray->show();
+}
+
+void frmMain::removeTrayIcon() {
+    m_tray->remove();
+}
+
+void frmMain::execute(MainCommand command) {
+    m_context.errorLog.guard(kModule, m_actions->handlerName(command), [&] {
+        if (const auto code = runNowCode(command)) {
+            const BusyCursor busy;
+            m_engine.runNow(*code);
+            return;
+        }
+        switch (command) {
+            case MainCommand::Reset:
+                m_engine.logCommands().Reset();
+                break;
+            case MainCommand::Open: {
+                const BusyCursor busy;
+                m_engine.history().Open();
+                break;
+            }
+            case MainCommand::Save: {
+                const BusyCursor busy;
+                m_engine.history().Save();
+                break;
+            }
+            case MainCommand::SaveAs: {
+                const BusyCursor busy;
+                m_engine.history().SaveAs();
+                break;
+            }
+            case MainCommand::Close:
+                endProgram();
+                break;
+            case MainCommand::ToggleToolBar:
+                toggleToolBar();
+                break;
+            case MainCommand::ToggleStatusBar:
+                toggleStatusBar();
+                break;
+            case MainCommand::Stop:
+                m_engine.stopRunning();
+                break;
+            case MainCommand::ClearQueue:
+                m_engine.clearQueue();
+                break;
+            case MainCommand::EditExtensionList:
+                openListFile(m_context, extensionListName());
+                break;
+            case MainCommand::EditBlacklist:
+                openListFile(m_context, blacklistName());
+                break;
+            case MainCommand::ToggleOnlyDeletedLogged:
+                m_engine.logCommands().setLogOnlyDeleted(m_actions->onlyDeletedLoggedItem()->isChecked());
+                break;
+            case MainCommand::ToggleAutoSave:
+                m_engine.logCommands().setAutoSave(m_actions->autoSaveItem()->isChecked());
+                break;
+            case MainCommand::ToggleFileNamesLogged:
+                m_engine.logCommands().setReportEachItem(m_actions->fileNamesLoggedItem()->isChecked());
+                break;
+            case MainCommand::Options:
+                runOptions();
+                break;
+            case MainCommand::HelpContents:
+                openHelp(false);
+                break;
+            case MainCommand::HelpSearch:
+                openHelp(true);
+                break;
+            case MainCommand::UpdateCheck:
+                askForUpdate();
+                break;
+            case MainCommand::About:
+                m_about->exec();
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void frmMain::toggleToolBar() {
+    const bool shown = m_actions->toolBarItem()->isChecked();
+    m_context.settings.system.TOOLBAR = onOff(shown);
+    m_area->setToolBarShown(shown);
+}
+
+void frmMain::toggleStatusBar() {
+    const bool shown = m_actions->statusBarItem()->isChecked();
+    m_context.settings.system.STATUSBAR = onOff(shown);
+    m_status->setShownInWindow(shown);
+    m_area->setStatusBarHeight(m_status->layoutHeight());
+}
+
+void frmMain::runOptions() {
+    const TimersOffWhileOpen timersOff(m_engine);
+    // A fresh dialog each time, built from the settings as they are now.
+    frmOption dialog(
+        m_context, [this](bool off) { m_engine.setSchedulerTimerOff(off); }, this);
+    dialog.exec();
+}
+
+void frmMain::openHelp(bool atSearch) {
+    if (!m_help)
+        m_help = std::make_unique<HelpWindow>(m_context.programFolder + QStringLiteral("/kolvex.qhc"));
+    if (!m_help->isReady()) {
+        const QString why = m_help->failureText();
+        m_help.reset();  // try again next time: the files may be put in place meanwhile
+        m_context.prompter.error(why);
+        return;
+    }
+    if (atSearch)
+        m_help->showSearch();
+    else
+        m_help->showContents();
+}
+
+void frmMain::askForUpdate() {
+    if (m_context.prompter.askYesNo(updateQuestion()))
+        m_context.launcher.open(QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE)));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        m_context.errorLog.guard(kModule, QStringLiteral("ListView_KeyDown"), [&] { m_engine.deleteSelectedEntry(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::endProgram() {
+    if (m_endHandler)
+        m_endHandler();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    event->ignore();  // the end handler decides; it quits the application itself
-    if (m_endHandler)
-        m_endHandler();
+    event->ignore();  // the window is never destroyed by a close; the program's end quits it
+    if (isOn(m_context.settings.system.SYS_SYSTEM))
+        closeToTray();
+    else
+        endProgram();
+}
+
+void frmMain::closeToTray() {
+    // Without a notification area a hidden window could never come back: it stays on the
+    // taskbar, minimised, and the program keeps running.
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (TrayIcon::isAvailable())
+        hide();
+}
+
+void frmMain::showFromTray() {
+    show();
 }
 
 }  // namespace kolvex

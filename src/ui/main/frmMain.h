@@ -1,28 +1,76 @@
 #pragma once
 
 #include "settings/AppContext.h"
+#include "ui/main/MainCommand.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 namespace kolvex {
 
-// The main window. Closing it ends the program through the handler the program installs.
+class HelpWindow;
+class MainActions;
+class MainArea;
+class MainStatusBar;
+class ScheduleEngine;
+class TrayIcon;
+class frmVer;
+
+// The main window: menus, toolbar, the result log above the schedule list, the status bar and
+// the tray icon. Its commands go to the schedule engine (queue, result log, history files);
+// the program's end goes through the handler the program installs.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmMain(AppContext& context, QWidget* parent = nullptr);
+    frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent = nullptr);
+    ~frmMain() override;
 
-    // Called when the window is closed for good (the program's end).
+    // Called when the program is to end (the menu's or the tray's 閉じる, or the close box).
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
+
+    void addTrayIcon();
+    void removeTrayIcon();
+
+    // Runs one command as its menu item, toolbar button or tray item does.
+    void execute(MainCommand command);
+
+    MainActions& actions() const { return *m_actions; }
+    MainArea& area() const { return *m_area; }
+    MainStatusBar& status() const { return *m_status; }
+    TrayIcon& tray() const { return *m_tray; }
+    frmVer& aboutBox() const { return *m_about; }
+    // The help window once it has been opened; nullptr before.
+    HelpWindow* helpWindow() const { return m_help.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Form_Load();
+    void InitListColumns();
+    void connectEngine();
+
+    void endProgram();
+    void closeToTray();
+    void showFromTray();
+    void toggleToolBar();
+    void toggleStatusBar();
+    void runOptions();
+    void openHelp(bool atSearch);
+    void askForUpdate();
+
     AppContext& m_context;
+    ScheduleEngine& m_engine;
+    MainActions* m_actions;
+    MainArea* m_area;
+    MainStatusBar* m_status;
+    TrayIcon* m_tray;
+    frmVer* m_about;
+    std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;
 };
 

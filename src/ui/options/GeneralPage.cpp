@@ -2,7 +2,7 @@
 
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/OptionsLayout.h"
-#include "ui/options/Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,21 +1,16 @@
 #include "ui/options/OptionsStyle.h"
 
+#include "ui/common/JapaneseFont.h"
+
 #include <QLabel>
 #include <QPalette>
 
 namespace kolvex {
 
-QFont editFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
-    font.setPointSize(9);
-    return font;
-}
+QFont editFont() { return gothicFont(9); }
 
 void styleTitleBar(QLabel* label) {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPointSize(12);
+    QFont font = proportionalGothicFont(12);
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

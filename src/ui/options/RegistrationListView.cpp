@@ -1,7 +1,7 @@
 #include "ui/options/RegistrationListView.h"
 
 #include "ui/options/OptionsLayout.h"
-#include "ui/options/Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

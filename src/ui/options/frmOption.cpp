@@ -8,8 +8,8 @@
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
-#include "ui/options/SplitterHandle.h"
-#include "ui/options/Twips.h"
+#include "ui/common/SplitterGrip.h"
+#include "ui/common/Twips.h"
 
 #include <QGuiApplication>
 #include <QCheckBox>
@@ -93,7 +93,7 @@ void frmOption::createWidgets() {
         m_buttons[i]->setFont(editFont());
         m_buttons[i]->setAutoDefault(false);
     }
-    m_handle = new SplitterHandle(this);
+    m_handle = new SplitterGrip(Qt::Horizontal, this);
     m_dragBar = new QWidget(this);
     m_dragBar->setObjectName(QStringLiteral("picSplitter"));
     m_dragBar->setAutoFillBackground(true);
@@ -124,12 +124,12 @@ void frmOption::connectHandlers() {
     connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &frmOption::chkStart_Click);
     connect(m_general->depthField(), &QLineEdit::textChanged, this,
             [this] { m_buttons[optionslayout::Apply]->setEnabled(true); });
-    connect(m_handle, &SplitterHandle::dragStarted, this, [this] {
+    connect(m_handle, &SplitterGrip::dragStarted, this, [this] {
         m_dragBar->move(m_handle->x(), 0);
         m_dragBar->show();
     });
-    connect(m_handle, &SplitterHandle::dragMoved, this, &frmOption::dragSplitterTo);
-    connect(m_handle, &SplitterHandle::dragEnded, this, &frmOption::releaseSplitter);
+    connect(m_handle, &SplitterGrip::dragMoved, this, &frmOption::dragSplitterTo);
+    connect(m_handle, &SplitterGrip::dragEnded, this, &frmOption::releaseSplitter);
 }
 
 void frmOption::Form_Load() {

@@ -23,7 +23,7 @@ class FocusHighlighter;
 class GeneralPage;
 class RegistrationEditor;
 class RegistrationListView;
-class SplitterHandle;
+class SplitterGrip;
 
 // The options dialog: registrations of every operation and the general options.
 // `setSchedulerTimerOff` switches the scheduler's tick off (true) or on (false) at once.
@@ -88,7 +88,7 @@ private:
     FocusHighlighter* m_highlighter;
     QLabel* m_treeTitle;
     QTreeWidget* m_tree;
-    SplitterHandle* m_handle;
+    SplitterGrip* m_handle;
     QWidget* m_dragBar;
     QLabel* m_pageTitle;
     RegistrationListView* m_list;

@@ -9,7 +9,7 @@
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
-#include "ui/options/Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

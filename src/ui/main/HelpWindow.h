@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTextBrowser>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+namespace kolvex {
+
+// Shows pages of the help collection; links inside the collection resolve through the engine.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    HelpBrowser(QHelpEngine& engine, QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QHelpEngine& m_engine;
+};
+
+// The program's help: contents, the keyword index and full-text search beside the page they open.
+class HelpWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `collectionFile` is the compiled help collection beside the executable.
+    explicit HelpWindow(const QString& collectionFile, QWidget* parent = nullptr);
+
+    // False when the collection could not be opened; `failureText` tells why.
+    bool isReady() const { return m_ready; }
+    QString failureText() const { return m_failureText; }
+
+    // Opens at the contents, or at the keyword index ready for typing (what "topic search" means).
+    void showContents();
+    void showSearch();
+
+    QString currentPage() const;
+
+private:
+    void showPage(const QUrl& url);
+    void bringUp(int tab);
+    QWidget* makeKeywordPage();
+    QWidget* makeSearchPage();
+
+    QHelpEngine* m_engine;
+    QTabWidget* m_tabs;
+    HelpBrowser* m_browser;
+    QLineEdit* m_keyword = nullptr;
+    bool m_ready = false;
+    QString m_failureText;
+};
+
+}  // namespace kolvex

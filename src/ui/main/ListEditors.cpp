@@ -1,0 +1,33 @@
+#include "ui/main/ListEditors.h"
+
+#include "platform/PathNames.h"
+#include "settings/AppContext.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace kolvex {
+
+namespace {
+
+// Creates the file empty; an existing file is never opened for writing, so never truncated.
+void createIfMissing(const FileSystem& fileSystem, const QString& path) {
+    if (fileSystem.fileExists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw KolvexError(FailureKind::PathAccess);
+}
+
+}  // namespace
+
+void openListFile(AppContext& context, const QString& fileName) {
+    context.errorLog.guard(QStringLiteral("frmMain"), QStringLiteral("btnList_Click"), [&] {
+        const QString path = joinPath(context.userFolder, fileName);
+        createIfMissing(context.fileSystem, path);
+        if (!context.launcher.open(QUrl::fromLocalFile(path)))
+            throw KolvexError(FailureKind::FileNotFound);
+    });
+}
+
+}  // namespace kolvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStatusBar>
+#include <QTimer>
+
+class QLabel;
+
+namespace kolvex {
+
+class Clock;
+
+// The four panels of the main window's status bar: the status text, the free space, and
+// today's date and the time, which the bar keeps current itself.
+class MainStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    MainStatusBar(const Clock& clock, QWidget* parent = nullptr);
+
+    void setStatusText(const QString& text);
+    void setFreeSpaceText(const QString& text);
+
+    // A status bar that is off keeps its place in the window with height 0.
+    void setShownInWindow(bool shown);
+    // Its height in twips as the window's layout counts it: 330 while shown, else 0.
+    int layoutHeight() const;
+
+    QString panelText(int panel) const;  // 1 to 4
+
+private:
+    void showClock();
+
+    const Clock& m_clock;
+    QList<QLabel*> m_panels;
+    QTimer m_clockTimer;
+    bool m_shown = true;
+};
+
+}  // namespace kolvex

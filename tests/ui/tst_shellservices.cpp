@@ -1,0 +1,213 @@
+#include "WindowFixture.h"
+
+#include "ui/main/HelpWindow.h"
+#include "ui/main/ListEditors.h"
+#include "ui/main/MainActions.h"
+#include "ui/main/frmVer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")};
+
+// The compiled help, put beside the "executable" of the fixture.
+void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles) {
+    for (const QString& name : files)
+        QVERIFY(QFile::copy(QStringLiteral(KOLVEX_HELP_DIR "/") + name, f.context.programFolder + u'/' + name));
+}
+
+}  // namespace
+
+class ShellServicesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aboutBox_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("menu") << QStringLiteral("btnVer");
+        QTest::newRow("toolbar Help button") << QStringLiteral("Toolbar1_Help");
+        QTest::newRow("tray") << QStringLiteral("srtVer");
+    }
+
+    void aboutBox() {
+        QFETCH(QString, action);
+        WindowFixture f;
+        frmMain& window = f.open();
+        for (int opening = 0; opening < 2; ++opening) {  // OK only hides it: it opens again
+            ModalCloser closer;
+            closer.arm();
+            item(window, action)->trigger();
+            QCOMPARE(closer.name, QStringLiteral("frmVer"));
+            QCOMPARE(closer.title, QStringLiteral("バージョン情報"));
+        }
+        QCOMPARE(window.helpWindow(), nullptr);  // the Help button is not the help file
+        QCOMPARE(window.findChildren<frmVer*>().size(), 1);
+    }
+
+    void aboutBoxTitleAndLink() {
+        WindowFixture f;
+        frmVer& about = f.open().aboutBox();
+        QCOMPARE(about.titleText(), QStringLiteral("Kolvex ver1.25"));
+        QCOMPARE(about.size(), QSize(448, 103));  // 6720 by 1545 twips
+        about.openLink();
+        QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
+    }
+
+    void updateCheck_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("menu, yes") << QStringLiteral("mnuNewVer") << true;
+        QTest::newRow("menu, no") << QStringLiteral("mnuNewVer") << false;
+        QTest::newRow("toolbar N, yes") << QStringLiteral("Toolbar1_N") << true;
+    }
+
+    void updateCheck() {
+        QFETCH(QString, action);
+        QFETCH(bool, answer);
+        WindowFixture f;
+        frmMain& window = f.open();
+        f.prompter.yesNoAnswers = {answer};
+        item(window, action)->trigger();
+        QCOMPARE(f.prompter.texts(),
+                 QStringList{QStringLiteral("本バージョンはver1.2です\n最新バージョンを確認しますか？")});
+        const QList<QUrl> expected = answer ? QList<QUrl>{QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))} : QList<QUrl>{};
+        QCOMPARE(f.launcher.opened, expected);
+    }
+
+    void help_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("contents") << QStringLiteral("btnHelp") << 0;
+        QTest::newRow("topic search: the keyword index") << QStringLiteral("btnOn") << 1;
+    }
+
+    void help() {
+        QFETCH(QString, action);
+        QFETCH(int, tab);
+        WindowFixture f;
+        installHelp(f);
+        frmMain& window = f.open();
+        item(window, action)->trigger();
+        HelpWindow* help = window.helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->findChild<QTabWidget*>()->currentIndex(), tab);
+        QCOMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
+        QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().contains(
+            QStringLiteral("登録外拡張子リストとブラックリスト")));
+        QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    void helpKeywordLeadsToItsPage() {
+        WindowFixture f;
+        installHelp(f);
+        frmMain& window = f.open();
+        item(window, QStringLiteral("btnOn"))->trigger();
+        HelpWindow* help = window.helpWindow();
+        auto* keyword = help->findChild<QLineEdit*>(QStringLiteral("keyword"));
+        auto* index = help->findChild<QHelpIndexWidget*>();
+        QTRY_VERIFY(index->model()->rowCount() > 0);
+        keyword->setText(QStringLiteral("ブラックリスト"));
+        QTest::keyClick(keyword, Qt::Key_Return);
+        QTRY_COMPARE(help->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/lists.html"));
+    }
+
+    void helpFullTextSearch() {
+        WindowFixture f;
+        installHelp(f);
+        frmMain& window = f.open();
+        item(window, QStringLiteral("btnHelp"))->trigger();
+        auto* search = window.helpWindow()->findChild<QHelpSearchEngine*>();
+        QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+        QTRY_COMPARE(indexed.count(), 1);
+        search->queryWidget()->setSearchInput(QStringLiteral("Kolvex"));
+        Q_EMIT search->queryWidget()->search();
+        QTRY_VERIFY(search->searchResultCount() > 0);
+    }
+
+    void helpMissing_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::newRow("no help at all") << QStringList{};
+        QTest::newRow("the pages are missing") << QStringList{QStringLiteral("kolvex.qhc")};
+    }
+
+    void helpMissing() {
+        QFETCH(QStringList, installed);
+        WindowFixture f;
+        installHelp(f, installed);
+        frmMain& window = f.open();
+        item(window, QStringLiteral("btnHelp"))->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
+        QCOMPARE(window.helpWindow(), nullptr);
+    }
+
+    void listEditors_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("existing");  // null: no file yet
+        QTest::newRow("EX1 menu, first use") << QStringLiteral("btnList_0") << extensionListName() << QByteArray();
+        QTest::newRow("BL1 menu, first use") << QStringLiteral("btnList_1") << blacklistName() << QByteArray();
+        QTest::newRow("EX1 button, existing list kept")
+            << QStringLiteral("Toolbar1_EX1") << extensionListName() << QByteArray("txt\r\njpg\r\n");
+        QTest::newRow("BL1 button, existing list kept")
+            << QStringLiteral("Toolbar1_BL1") << blacklistName() << QByteArray("tmp\r\nコピー\r\n");
+        QTest::newRow("existing empty list") << QStringLiteral("btnList_1") << blacklistName() << QByteArray("");
+    }
+
+    void listEditors() {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, existing);
+        WindowFixture f;
+        const QString path = f.userFolder + u'/' + file;
+        if (!existing.isNull())
+            f.tree.file(QStringLiteral("user/") + file, existing);
+        frmMain& window = f.open();
+        item(window, action)->trigger();
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), existing.isNull() ? QByteArray() : existing);
+        QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(f.errorLabels().isEmpty());
+    }
+
+    void listEditorFailures_data() {
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<bool>("launcherFails");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("a folder named like the list") << true << false << 0;
+        QTest::newRow("no editor could be started") << false << true << 1;
+    }
+
+    void listEditorFailures() {
+        QFETCH(bool, folderInTheWay);
+        QFETCH(bool, launcherFails);
+        QFETCH(int, opened);
+        WindowFixture f;
+        if (folderInTheWay)
+            f.tree.folder(QStringLiteral("user/Type.txt"));
+        f.launcher.succeeds = !launcherFails;
+        openListFile(f.context, extensionListName());
+        QCOMPARE(f.launcher.opened.size(), opened);
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnList_Click")});
+        QVERIFY(f.prompter.shown.isEmpty());  // nothing shown to the user
+    }
+};
+
+QTEST_MAIN(ShellServicesTest)
+#include "tst_shellservices.moc"

@@ -1,5 +1,5 @@
 #include "OperationHarness.h"
-#include "TreeSpec.h"
+#include "TreeLayout.h"
 #include "operations/Operations.h"
 
 #include <QStringDecoder>

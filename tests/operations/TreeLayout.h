@@ -8,9 +8,9 @@ namespace kolvex::test {
 
 // Lays out files described as "name=content@yyyy-MM-dd hh:mm:ss" (content and time optional;
 // a name ending in "/" is a folder) under the folder `under` of the tree.
-inline void layOut(const TempTree& tree, const QString& under, const QStringList& specs) {
-    for (const QString& spec : specs) {
-        QString rest = spec;
+inline void layOut(const TempTree& tree, const QString& under, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        QString rest = entry;
         QDateTime modified;
         if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
             modified = QDateTime::fromString(rest.mid(at + 1), QStringLiteral("yyyy-MM-dd hh:mm:ss"));

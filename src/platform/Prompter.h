@@ -15,8 +15,11 @@ public:
     virtual void warn(const QString& text, const QString& caption = programTitle()) = 0;
     // Error icon, one OK button.
     virtual void error(const QString& text, const QString& caption = programTitle()) = 0;
-    // Question icon, Yes and No with No as the default; true for Yes.
-    virtual bool askYesNo(const QString& text, const QString& caption = programTitle()) = 0;
+    // Yes and No with No as the default; true for Yes. Questions show the question icon; a
+    // question that warns of lost changes, or that only informs, shows that icon instead.
+    enum class QuestionIcon { Question, Warning, Information };
+    virtual bool askYesNo(const QString& text, const QString& caption = programTitle(),
+                          QuestionIcon icon = QuestionIcon::Question) = 0;
     // File dialogs; an empty result means the user cancelled. The filter is in Qt's form
     // ("ログファイル (*.log);;全てのファイル (*)").
     virtual QString saveFileName(const QString& caption, const QString& initialPath, const QString& filter) = 0;

@@ -414,6 +414,7 @@ void TestOptionsDialog::closePrompt() {
     QVERIFY(f.dialog->close());  // Yes: closes, nothing applied
     QCOMPARE(f.prompter.texts(), QStringList({question, question}));
     QCOMPARE(f.prompter.shown[0].caption, QStringLiteral("Kolvex ver1.2"));
+    QCOMPARE(f.prompter.shown[0].icon, Prompter::QuestionIcon::Warning);
     QCOMPARE(f.settings[OperationCode::CM].PATH, QStringLiteral("/c/"));
     QVERIFY(f.stored(QStringLiteral("CM_PATH")).isEmpty());
 }

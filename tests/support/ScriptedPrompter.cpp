@@ -10,8 +10,8 @@ void ScriptedPrompter::error(const QString& text, const QString& caption) {
     shown.append({QStringLiteral("error"), text, caption});
 }
 
-bool ScriptedPrompter::askYesNo(const QString& text, const QString& caption) {
-    shown.append({QStringLiteral("ask"), text, caption});
+bool ScriptedPrompter::askYesNo(const QString& text, const QString& caption, QuestionIcon icon) {
+    shown.append({QStringLiteral("ask"), text, caption, icon});
     return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
 }
 

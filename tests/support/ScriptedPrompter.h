@@ -15,6 +15,7 @@ public:
         QString kind;  // "warn", "error", "ask", "save", "open", "folder"
         QString text;  // the message, or the dialog's caption
         QString caption;  // the box's caption, or the dialog's initial path
+        QuestionIcon icon = QuestionIcon::Question;  // for "ask"
     };
 
     // Answers given in order; when none is left, questions get No and dialogs are cancelled.
@@ -24,7 +25,7 @@ public:
 
     void warn(const QString& text, const QString& caption) override;
     void error(const QString& text, const QString& caption) override;
-    bool askYesNo(const QString& text, const QString& caption) override;
+    bool askYesNo(const QString& text, const QString& caption, QuestionIcon icon) override;
     QString saveFileName(const QString& caption, const QString& initialPath, const QString& filter) override;
     QString openFileName(const QString& caption, const QString& initialPath, const QString& filter) override;
     QString pickFolder(const QString& title, const QString& initialFolder) override;

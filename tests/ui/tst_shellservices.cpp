@@ -84,6 +84,7 @@ private Q_SLOTS:
         item(window, action)->trigger();
         QCOMPARE(f.prompter.texts(),
                  QStringList{QStringLiteral("本バージョンはver1.2です\n最新バージョンを確認しますか？")});
+        QCOMPARE(f.prompter.shown.first().icon, Prompter::QuestionIcon::Information);
         const QList<QUrl> expected = answer ? QList<QUrl>{QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))} : QList<QUrl>{};
         QCOMPARE(f.launcher.opened, expected);
     }

@@ -17,10 +17,14 @@ void WidgetPrompter::error(const QString& text, const QString& caption) {
     QMessageBox::critical(m_parent, caption, text, QMessageBox::Ok);
 }
 
-bool WidgetPrompter::askYesNo(const QString& text, const QString& caption) {
+bool WidgetPrompter::askYesNo(const QString& text, const QString& caption, QuestionIcon icon) {
     const NormalCursorWhileAsking normalCursor;
-    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    const QMessageBox::Icon shown = icon == QuestionIcon::Warning       ? QMessageBox::Warning
+                                    : icon == QuestionIcon::Information ? QMessageBox::Information
+                                                                        : QMessageBox::Question;
+    QMessageBox box(shown, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString WidgetPrompter::saveFileName(const QString& caption, const QString& initialPath, const QString& filter) {

@@ -13,7 +13,7 @@ public:
 
     void warn(const QString& text, const QString& caption) override;
     void error(const QString& text, const QString& caption) override;
-    bool askYesNo(const QString& text, const QString& caption) override;
+    bool askYesNo(const QString& text, const QString& caption, QuestionIcon icon) override;
     QString saveFileName(const QString& caption, const QString& initialPath, const QString& filter) override;
     QString openFileName(const QString& caption, const QString& initialPath, const QString& filter) override;
     QString pickFolder(const QString& title, const QString& initialFolder) override;

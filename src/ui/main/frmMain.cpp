@@ -265,7 +265,7 @@ void frmMain::openHelp(bool atSearch) {
 }
 
 void frmMain::askForUpdate() {
-    if (m_context.prompter.askYesNo(updateQuestion()))
+    if (m_context.prompter.askYesNo(updateQuestion(), programTitle(), Prompter::QuestionIcon::Information))
         m_context.launcher.open(QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE)));
 }
 

@@ -139,7 +139,8 @@ void frmOption::F_GetFolder(int index) {
 
 void frmOption::reject() {
     if (m_changed
-        && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"), programTitle()))
+        && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"), programTitle(),
+                                             Prompter::QuestionIcon::Warning))
         return;
     QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #include "operations/Framework.h"
 
 #include "operations/LocalTime.h"
+#include "platform/PathNames.h"
 
 namespace kolvex {
 
@@ -46,9 +47,12 @@ Listing F_GetFolderList(const OperationContext& context, const QString& folder, 
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 
-bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder) {
+bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder,
+                  const OpenFolder* within) {
     if (recycleFlag == u"1")
         return context.fileSystem.moveToTrash(path);
+    if (within && !isFolder)
+        return context.fileSystem.deleteFileIn(*within, lastPathPart(path));
     return isFolder ? context.fileSystem.deleteFolder(path) : context.fileSystem.deleteFile(path);
 }
 

@@ -42,7 +42,9 @@ Listing F_GetFolderList(const OperationContext& context, const QString& folder, 
 
 // Deletes one file or folder: to the trash when recycleFlag is "1", for good otherwise. True on
 // success; a failed item is simply skipped by the caller.
-bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder);
+// A file of a folder held open (`within`) is deleted for good by its name in that folder.
+bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder,
+                  const OpenFolder* within = nullptr);
 
 // Makes sure that every folder along the absolute path exists, the upper ones first. The first
 // failure ends it (false); folders made before stay.

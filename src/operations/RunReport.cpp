@@ -25,8 +25,8 @@ void RunReport::detail(const QString& name, const QString& path, Lead lead) cons
 }
 
 bool RunReport::deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
-                           Lead lead) {
-    if (!F_DeleteItem(m_context, path, recycleFlag, isFolder))
+                           Lead lead, const OpenFolder* within) {
+    if (!F_DeleteItem(m_context, path, recycleFlag, isFolder, within))
         return false;
     itemDone(name, path, lead);
     return true;

@@ -31,9 +31,10 @@ public:
     void itemDone(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace);
     // Reports the detail row of an item that the count leaves out (a folder that TR moves).
     void detail(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace) const;
-    // Deletes one item with F_DeleteItem; on success counts it and reports it as itemDone does.
+    // Deletes one item with F_DeleteItem (a file by name within a folder held open, when given);
+    // on success counts it and reports it as itemDone does.
     bool deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
-                    Lead lead = Lead::IdeographicSpace);
+                    Lead lead = Lead::IdeographicSpace, const OpenFolder* within = nullptr);
     // Deletes the files in order, each reported by its name (the last part of its path). A stop
     // request, read before each file, is taken and ends the deleting.
     void deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag);

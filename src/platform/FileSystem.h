@@ -21,6 +21,18 @@ struct DirEntry {
     QDateTime modified() const { return QDateTime::fromSecsSinceEpoch(modifiedSecs); }
 };
 
+// A folder held open while many of its files are deleted, so that each deletion need not walk
+// the whole path again. The base form only remembers the path.
+class OpenFolder {
+public:
+    explicit OpenFolder(QString path) : m_path(std::move(path)) {}
+    virtual ~OpenFolder() = default;
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
 // Everything Kolvex does to files goes through this one service, so that tests can make chosen
 // paths fail and a dry run can report deletions without touching anything.
 class FileSystem {
@@ -46,6 +58,13 @@ public:
     virtual bool deleteFolder(const QString& path) = 0;  // with everything in it
     // Removes a folder only while it holds nothing, in one step; true when it went.
     virtual bool removeEmptyFolder(const QString& path) = 0;
+    // Deleting many files of one folder: the folder is opened once; deleteFileIn then deletes
+    // one file of it by name, as deleteFile does. A service that does not override both works on
+    // paths, through its own deleteFile.
+    virtual std::unique_ptr<OpenFolder> openFolder(const QString& folder) const {
+        return std::make_unique<OpenFolder>(folder);
+    }
+    virtual bool deleteFileIn(const OpenFolder& folder, const QString& name);
     // The user's trash; true when the item was taken.
     virtual bool moveToTrash(const QString& path) = 0;
 

@@ -202,6 +202,38 @@ bool LocalFileSystem::deleteFile(const QString& path) {
     return ::unlink(native(path).constData()) == 0;
 }
 
+namespace {
+
+// A folder open as a descriptor; a name is then resolved in it alone.
+class DescriptorFolder final : public OpenFolder {
+public:
+    DescriptorFolder(QString path, int fd) : OpenFolder(std::move(path)), m_fd(fd) {}
+    ~DescriptorFolder() override { ::close(m_fd); }
+    DescriptorFolder(const DescriptorFolder&) = delete;
+    DescriptorFolder& operator=(const DescriptorFolder&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+std::unique_ptr<OpenFolder> LocalFileSystem::openFolder(const QString& folder) const {
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return FileSystem::openFolder(folder);
+    return std::make_unique<DescriptorFolder>(folder, fd);
+}
+
+bool LocalFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {
+    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
+    if (!open)
+        return FileSystem::deleteFileIn(folder, name);
+    // unlinkat without AT_REMOVEDIR refuses folders, and a name holding "/" is refused first.
+    return isPlainName(name) && ::unlinkat(open->fd(), native(name).constData(), 0) == 0;
+}
+
 bool LocalFileSystem::deleteFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
     struct stat st;

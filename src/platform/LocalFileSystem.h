@@ -14,6 +14,8 @@ public:
     std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override;
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
     bool removeEmptyFolder(const QString& path) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void existenceDoesNotFollowLinks();
     void deletesFileAndLinkButNotTarget();
     void deletesReadOnlyItems();
+    void deletesByNameWithinAnOpenFolder();
     void deletesFolderTreeWithoutFollowingLinks();
     void removesFolderOnlyWhenEmpty();
     void trashTakesFileIntoUserTrash();
@@ -117,6 +118,30 @@ void LocalFileSystemTest::deletesReadOnlyItems() {
     LocalFileSystem fs;
     QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("ro"))));
     QVERIFY(!tree.exists(QStringLiteral("ro")));
+}
+
+void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("in/a.txt"));
+    tree.file(QStringLiteral("target.txt"), "keep");
+    tree.symlink(QStringLiteral("in/link.txt"), tree.path(QStringLiteral("target.txt")));
+    tree.folder(QStringLiteral("in/sub"));
+    LocalFileSystem fs;
+    const auto open = fs.openFolder(tree.path(QStringLiteral("in/")));
+    QVERIFY(fs.deleteFileIn(*open, QStringLiteral("a.txt")));
+    QVERIFY(fs.deleteFileIn(*open, QStringLiteral("link.txt")));  // the link, not its target
+    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("sub")));       // a folder is no file
+    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("../target.txt")));
+    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("a.txt")));     // gone already
+    QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
+    QCOMPARE(tree.read(QStringLiteral("target.txt")), QByteArray("keep"));
+
+    // The test double has no descriptor: it deletes by path, so its refusals still count.
+    tree.file(QStringLiteral("in/locked.txt"));
+    test::FaultyFileSystem faulty;
+    faulty.failDeleting(tree.path(QStringLiteral("in/locked.txt")));
+    QVERIFY(!faulty.deleteFileIn(*faulty.openFolder(tree.path(QStringLiteral("in"))), QStringLiteral("locked.txt")));
+    QVERIFY(tree.exists(QStringLiteral("in/locked.txt")));
 }
 
 void LocalFileSystemTest::deletesFolderTreeWithoutFollowingLinks() {

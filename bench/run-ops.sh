@@ -79,10 +79,12 @@ bench listing "listing floor (information)" \
 bench wf-pairs "WF big pairs [<= 1.2 cat]" \
     "$op --dry-run WF $data/pairs/ 0" "bash -c 'cat $data/pairs/* >/dev/null'"
 
-# PK deletes its folder's files: each timed run starts from a fresh copy of the template.
+# PK deletes its folder's files: each timed run starts from a fresh copy of the template, written
+# out to the disk first, so that both deleters find settled files rather than racing the
+# write-back of the copy (which otherwise makes the figures swing by a third from run to run).
 generate tiny pk-template "$PK_FILES"
 hyperfine -N --style none --runs "$RUNS" --export-csv "$results/pk.csv" \
-    --prepare "bash -c 'rm -rf $data/pk && cp -a $data/pk-template $data/pk'" \
+    --prepare "bash -c 'rm -rf $data/pk && cp -a $data/pk-template $data/pk && sync'" \
     "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete" >/dev/null
 ratios "PK $PK_FILES tiny files [<= 1.5 find]" "$results/pk.csv"
 rm -rf "$data/pk"

@@ -21,6 +21,30 @@ private Q_SLOTS:
     void emptyFoldersNeverJudgeThroughLinks();
 };
 
+namespace {
+
+using EntryProcedure = void (*)(const OperationContext&, const QString&, const QString&);
+
+// One row of a layout table: the folder laid out, the operation run with every item reported,
+// then what remains and the rows it gave.
+void runFromTable(EntryProcedure run, const QString& processName) {
+    QFETCH(QStringList, layout);
+    QFETCH(bool, logOnlyDeleted);
+    QFETCH(QStringList, remaining);
+    QFETCH(QStringList, rows);
+    Harness h;
+    h.reportEachItem = true;
+    h.logOnlyDeleted = logOnlyDeleted;
+    layOut(h.tree, QStringLiteral("in"), layout);
+    run(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
+    QCOMPARE(h.rowsDetailsSorted(), Harness::detailsSorted(rows));
+    if (!rows.isEmpty())
+        QCOMPARE(h.processNames().value(0), processName);
+}
+
+}  // namespace
+
 void SameNameEmptyFoldersTest::sameName_data() {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<bool>("logOnlyDeleted");
@@ -62,19 +86,7 @@ void SameNameEmptyFoldersTest::sameName_data() {
 }
 
 void SameNameEmptyFoldersTest::sameName() {
-    QFETCH(QStringList, layout);
-    QFETCH(bool, logOnlyDeleted);
-    QFETCH(QStringList, remaining);
-    QFETCH(QStringList, rows);
-    Harness h;
-    h.reportEachItem = true;
-    h.logOnlyDeleted = logOnlyDeleted;
-    layOut(h.tree, QStringLiteral("in"), layout);
-    S_DeleteSameNameFiles(h.context(), h.in(), QStringLiteral("0"));
-    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
-    QCOMPARE(h.rowsDetailsSorted(), Harness::detailsSorted(rows));
-    if (!rows.isEmpty())
-        QCOMPARE(h.processNames().value(0), QStringLiteral("同一フォルダ⇔ファイル名削除"));
+    runFromTable(S_DeleteSameNameFiles, QStringLiteral("同一フォルダ⇔ファイル名削除"));
 }
 
 void SameNameEmptyFoldersTest::sameNameStopBeforeDeletingDeletesNothing() {
@@ -108,19 +120,7 @@ void SameNameEmptyFoldersTest::emptyFolders_data() {
 }
 
 void SameNameEmptyFoldersTest::emptyFolders() {
-    QFETCH(QStringList, layout);
-    QFETCH(bool, logOnlyDeleted);
-    QFETCH(QStringList, remaining);
-    QFETCH(QStringList, rows);
-    Harness h;
-    h.reportEachItem = true;
-    h.logOnlyDeleted = logOnlyDeleted;
-    layOut(h.tree, QStringLiteral("in"), layout);
-    S_DeleteEmptyFolders(h.context(), h.in(), QStringLiteral("0"));
-    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
-    QCOMPARE(h.rowsDetailsSorted(), Harness::detailsSorted(rows));
-    if (!rows.isEmpty())
-        QCOMPARE(h.processNames().value(0), QStringLiteral("空フォルダ削除"));
+    runFromTable(S_DeleteEmptyFolders, QStringLiteral("空フォルダ削除"));
 }
 
 void SameNameEmptyFoldersTest::emptyFoldersStopAfterFirstDeletion() {

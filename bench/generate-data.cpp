@@ -3,7 +3,11 @@
 //   kolvex-bench-data distinct FOLDER COUNT     COUNT small files of distinct sizes
 //   kolvex-bench-data pairs FOLDER COUNT MIB    COUNT files of about MIB MiB, pairing by size and
 //                                               differing only in their last byte
+//   kolvex-bench-data identical FOLDER COUNT MIB  the same, but each pair is equal throughout
 //   kolvex-bench-data tiny FOLDER COUNT         COUNT files of one byte
+//   kolvex-bench-data folders FOLDER COUNT      COUNT subfolders: a quarter empty, a quarter holding
+//                                               Thumbs.db, a quarter a file, a quarter a folder
+//   kolvex-bench-data extensions FOLDER COUNT   COUNT empty files named with eight extensions in turn
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +43,12 @@ constexpr std::time_t kBaseTime = 1700000000;
     std::exit(1);
 }
 
-void writeFile(const std::string& folder, std::size_t index, const std::vector<char>& bytes) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/f%07zu.dat", index);
-    const std::string path = folder + name;
+void makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+        fail(path);
+}
+
+void writeNamed(const std::string& path, const std::vector<char>& bytes, std::time_t modified) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         fail(path);
@@ -52,23 +58,32 @@ void writeFile(const std::string& folder, std::size_t index, const std::vector<c
             fail(path);
         done += static_cast<std::size_t>(put);
     }
-    const struct timespec times[2] = {{kBaseTime, 0}, {kBaseTime + static_cast<std::time_t>(index), 0}};
+    const struct timespec times[2] = {{kBaseTime, 0}, {modified, 0}};
     ::futimens(fd, times);
     ::close(fd);
+}
+
+std::string numbered(const std::string& folder, const char* prefix, std::size_t index, const char* suffix) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/%s%07zu%s", prefix, index, suffix);
+    return folder + name;
+}
+
+void writeFile(const std::string& folder, std::size_t index, const std::vector<char>& bytes) {
+    writeNamed(numbered(folder, "f", index, ".dat"), bytes, kBaseTime + static_cast<std::time_t>(index));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|tiny FOLDER COUNT [MIB]\n");
+        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|extensions FOLDER COUNT [MIB]\n");
         return 2;
     }
     const std::string kind = argv[1];
     const std::string folder = argv[2];
     const std::size_t count = std::strtoull(argv[3], nullptr, 10);
-    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
-        fail(folder);
+    makeFolder(folder);
     Random random{42};
     std::vector<char> bytes;
     if (kind == "duplicates") {
@@ -86,20 +101,37 @@ int main(int argc, char** argv) {
             random.fill(bytes);
             writeFile(folder, i, bytes);
         }
-    } else if (kind == "pairs" && argc > 4) {
+    } else if ((kind == "pairs" || kind == "identical") && argc > 4) {
         const std::size_t mib = std::strtoull(argv[4], nullptr, 10);
         for (std::size_t pair = 0; pair < count / 2; ++pair) {
             bytes.resize(mib * 1024 * 1024 + pair);
             random.fill(bytes);
             bytes.back() = 'a';
             writeFile(folder, 2 * pair, bytes);
-            bytes.back() = 'b';
+            if (kind == "pairs")
+                bytes.back() = 'b';
             writeFile(folder, 2 * pair + 1, bytes);
         }
     } else if (kind == "tiny") {
         bytes.assign(1, 'x');
         for (std::size_t i = 0; i < count; ++i)
             writeFile(folder, i, bytes);
+    } else if (kind == "folders") {
+        bytes.assign(1, 'x');
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string sub = numbered(folder, "d", i, "");
+            makeFolder(sub);
+            if (i % 4 == 1)
+                writeNamed(sub + "/Thumbs.db", bytes, kBaseTime);
+            else if (i % 4 == 2)
+                writeNamed(sub + "/f.dat", bytes, kBaseTime);
+            else if (i % 4 == 3)
+                makeFolder(sub + "/d");
+        }
+    } else if (kind == "extensions") {
+        const char* const extensions[] = {".txt", ".jpg", ".dat", ".bak", ".png", ".tmp", ".doc", ".log"};
+        for (std::size_t i = 0; i < count; ++i)
+            writeNamed(numbered(folder, "f", i, extensions[i % 8]), bytes, kBaseTime);
     } else {
         std::fprintf(stderr, "kolvex-bench-data: unknown kind %s\n", kind.c_str());
         return 2;

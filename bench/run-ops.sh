@@ -1,28 +1,69 @@
 #!/usr/bin/env bash
-# Times kolvex-op against Debian's duplicate finders and against floors, on generated data, and
-# prints each ratio of medians (kolvex-op / reference). Warm cache: every command runs once
-# before it is timed.
+# Times kolvex-op against physical floors (a program that reads each file once, cat, find) and
+# against Debian's duplicate finders, on generated data, and prints each ratio of medians
+# (kolvex-op / reference) beside its target, then the peak memory figures. Warm cache unless a
+# case says cold: every warm command runs once before it is timed.
 #
-#   bench/run-ops.sh                 full sizes (needs about 3 GiB in bench/data)
-#   SMALL=1 bench/run-ops.sh         a quick run on smaller data
-# Sizes can also be set one by one: FILES (20000), PAIR_FILES (40), PAIR_MIB (64), PK_FILES (100000),
-# RUNS (10).
+#   bench/run-ops.sh [--scale F] [--runs N] [--cold] [--rmlint] [--only CASES]
+#
+#   --scale F     multiplies every file and folder count: 1 gives the sizes of the targets (300,000
+#                 small files for WF, 100,000 folders or files for EM and EX, 100,000 and 300,000
+#                 files for PK); the default 0.1 runs in a few minutes (SMALL=1: 0.02)
+#   --runs N      timed runs per command (default 5; PK at most 3)
+#   --cold        also the cold-cache case: caches are dropped before each run (needs root)
+#   --rmlint      also times rmlint on the small files (slow: it syncs every file it reads)
+#   --only CASES  comma-separated subset of: wf, tails, cold, em, ex, pk, memory
+#
+# OP=path/to/kolvex-op times another build (an older one, for a before-and-after table).
+# Data lives in bench/data (about 6 GiB at scale 1); each set is generated once per size.
+# PK deletes for real, and on a disk that discards freed blocks each deletion waits for the
+# device: at scale 1, find alone needs minutes per run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${SMALL:-0}" = 1 ]; then
-    : "${FILES:=2000}" "${PAIR_FILES:=8}" "${PAIR_MIB:=8}" "${PK_FILES:=10000}" "${RUNS:=5}"
-fi
-FILES=${FILES:-20000}
-PAIR_FILES=${PAIR_FILES:-40}
-PAIR_MIB=${PAIR_MIB:-64}
-PK_FILES=${PK_FILES:-100000}
-RUNS=${RUNS:-10}
+scale=0.1
+runs=5
+cold=0
+rmlint=0
+only=wf,tails,cold,em,ex,pk,memory
+[ "${SMALL:-0}" = 1 ] && scale=0.02
+while [ $# -gt 0 ]; do
+    case $1 in
+        --scale) scale=$2; shift 2 ;;
+        --runs) runs=$2; shift 2 ;;
+        --cold) cold=1; shift ;;
+        --rmlint) rmlint=1; shift ;;
+        --only) only=$2; shift 2 ;;
+        *) sed -n '2,21p' "$0" >&2; exit 2 ;;
+    esac
+done
+wanted() { [[ ",$only," == *",$1,"* ]]; }
+scaled() { awk -v n="$1" -v s="$scale" -v least="${2:-2}" 'BEGIN { v = int(n * s); print (v < least ? least : v) }'; }
+
+WF_FILES=$(scaled 300000)
+PAIR_FILES=$(scaled 40) PAIR_MIB=64
+COLD_FILES=$(scaled 8) COLD_MIB=128
+EM_FOLDERS=$(scaled 100000)
+EX_FILES=$(scaled 100000)
+PK_SMALL=$(scaled 100000) PK_LARGE=$(scaled 300000)
+PK_RUNS=$((runs < 3 ? runs : 3))
+
+# rmlint once replaced /dev/null with a regular file (it backs up an existing output file unless
+# told not to), after which every "> /dev/null" floor wrote real data. Refuse to measure then.
+check_null() {
+    if [ ! -c /dev/null ]; then
+        echo "run-ops.sh: /dev/null is not a character device; fix it (rm /dev/null; mknod -m 666 /dev/null c 1 3)" >&2
+        exit 1
+    fi
+}
+check_null
+trap check_null EXIT
 
 missing=()
 for tool in jdupes rmlint fdupes hyperfine; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
+[ -x /usr/bin/time ] || missing+=(time)
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -31,9 +72,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target kolvex-op kolvex-bench-data | grep -v "^\[" || true
-op=$PWD/build-release/kolvex-op
+cmake --build --preset release --target kolvex-op kolvex-bench-data kolvex-read-once | grep -v "^\[" || true
+op=${OP:-$PWD/build-release/kolvex-op}
 gen=$PWD/build-release/bench/kolvex-bench-data
+readOnce=$PWD/build-release/bench/kolvex-read-once
 data=$PWD/bench/data
 results=$data/results
 mkdir -p "$data" "$results"
@@ -44,48 +86,104 @@ generate() {  # kind name count [mib]
     if [ ! -e "$marker" ]; then
         rm -rf "$folder" "$data/$2".*.done
         "$gen" "$1" "$folder" "$3" ${4:+"$4"}
+        sync
         touch "$marker"
     fi
 }
 
-# median of the first command divided by the median of the others, from hyperfine's CSV
+# The median of the first command divided by the median of each other one, from hyperfine's CSV.
 ratios() {  # label csv
     awk -F, -v name="$1" -v data="$data/" 'NR == 2 { ours = $4; next }
         NR > 2 { ref = $1; gsub(data, "", ref); gsub(/"/, "", ref)
-                 printf "%-36s %-44s %7.3f s / %7.3f s = %5.2f\n", name, substr(ref, 1, 44), ours, $4, ours / $4 }' "$2"
+                 printf "%-42s %-40s %7.3f s / %7.3f s = %5.2f\n", name, substr(ref, 1, 40), ours, $4, ours / $4 }' "$2"
 }
 
-bench() {  # file-name label command reference...
+bench() {  # file-name label hyperfine-arguments... commands...
     local csv=$results/$1.csv label=$2
     shift 2
-    hyperfine -N --style none --warmup 1 --runs "$RUNS" --export-csv "$csv" "$@" >/dev/null
+    hyperfine -N --style none --runs "$runs" --export-csv "$csv" "$@" >/dev/null
+    check_null
     ratios "$label" "$csv"
 }
 
-generate duplicates duplicates "$FILES"
-generate distinct distinct "$FILES"
-generate pairs pairs "$PAIR_FILES" "$PAIR_MIB"
+# Peak resident memory in KiB of one command.
+peak_kib() {
+    /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+}
 
-echo "ratio of medians: kolvex-op / reference (target in brackets)"
-bench wf-duplicates "WF half duplicates [<= 1.0 jdupes]" \
-    "$op --dry-run WF $data/duplicates/ 0" "jdupes -q $data/duplicates" "fdupes -q $data/duplicates" \
-    "rmlint -o fdupes:/dev/null -d 1 $data/duplicates"
-bench wf-distinct "WF distinct sizes [<= 1.0 jdupes]" \
-    "$op --dry-run WF $data/distinct/ 0" "jdupes -q $data/distinct" "fdupes -q $data/distinct" \
-    "rmlint -o fdupes:/dev/null -d 1 $data/distinct"
-bench listing "listing floor (information)" \
-    "$op --dry-run WF $data/distinct/ 0" \
-    "bash -c 'find $data/distinct -maxdepth 1 -printf \"%s %T@ %p\\n\" | sort >/dev/null'"
-bench wf-pairs "WF big pairs [<= 1.2 cat]" \
-    "$op --dry-run WF $data/pairs/ 0" "bash -c 'cat $data/pairs/* >/dev/null'"
+# A fresh copy of the PK template, written out to the disk, so that every deleter finds settled
+# files rather than racing the write-back of the copy.
+pk_copy() {  # count
+    echo "bash -c 'rm -rf $data/pk && cp -a $data/pk-template-$1 $data/pk && sync'"
+}
 
-# PK deletes its folder's files: each timed run starts from a fresh copy of the template, written
-# out to the disk first, so that both deleters find settled files rather than racing the
-# write-back of the copy (which otherwise makes the figures swing by a third from run to run).
-generate tiny pk-template "$PK_FILES"
-hyperfine -N --style none --runs "$RUNS" --export-csv "$results/pk.csv" \
-    --prepare "bash -c 'rm -rf $data/pk && cp -a $data/pk-template $data/pk && sync'" \
-    "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete" >/dev/null
-ratios "PK $PK_FILES tiny files [<= 1.5 find]" "$results/pk.csv"
-rm -rf "$data/pk"
-echo "sizes: FILES=$FILES PAIR_FILES=$PAIR_FILES PAIR_MIB=$PAIR_MIB PK_FILES=$PK_FILES RUNS=$RUNS"
+echo "ratio of medians: kolvex-op / reference [target]"
+
+if wanted wf; then
+    generate duplicates duplicates "$WF_FILES"
+    peers=("jdupes -q $data/duplicates")
+    [ "$rmlint" = 1 ] && peers+=("rmlint --no-backup -o fdupes:stdout -d 1 $data/duplicates")
+    bench wf-duplicates "WF $WF_FILES small, half copies [<=1.3 floor]" --warmup 1 \
+        "$op --dry-run WF $data/duplicates/ 0" "$readOnce $data/duplicates" "${peers[@]}"
+fi
+
+if wanted tails; then
+    generate pairs pairs "$PAIR_FILES" "$PAIR_MIB"
+    bench wf-tails "WF big pairs, last byte differs [<=0.1 cat]" --warmup 1 \
+        "$op --dry-run WF $data/pairs/ 0" "bash -c 'cat $data/pairs/* >/dev/null'"
+fi
+
+if wanted cold; then
+    if [ "$cold" != 1 ]; then
+        echo "WF big identical pairs, cold cache: skipped (run with --cold to drop the caches)"
+    elif [ ! -w /proc/sys/vm/drop_caches ]; then
+        echo "WF big identical pairs, cold cache: skipped (caches cannot be dropped by this user)"
+    else
+        generate identical identical "$COLD_FILES" "$COLD_MIB"
+        bench wf-cold "WF big identical pairs, cold [<=1.3 cat]" \
+            --prepare "bash -c 'sync; echo 3 > /proc/sys/vm/drop_caches'" \
+            "$op --dry-run WF $data/identical/ 0" "bash -c 'cat $data/identical/* >/dev/null'"
+    fi
+fi
+
+if wanted em; then
+    generate folders em "$EM_FOLDERS"
+    bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" --warmup 1 \
+        "$op --dry-run EM $data/em/ 0" "find $data/em -mindepth 1 -maxdepth 1 -type d -empty"
+fi
+
+if wanted ex; then
+    generate extensions ex "$EX_FILES"
+    mkdir -p "$data/ex-user"
+    printf 'txt\r\njpg\r\ndat\r\nbak\r\n' >"$data/ex-user/Type.txt"
+    bench ex "EX $EX_FILES files [<=1.1 find]" --warmup 1 \
+        "$op --dry-run --user-folder $data/ex-user EX $data/ex/ 0" \
+        "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak'"
+fi
+
+if wanted pk; then
+    for count in "$PK_SMALL" "$PK_LARGE"; do
+        generate tiny "pk-template-$count" "$count"
+        runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" \
+            --prepare "$(pk_copy "$count")" \
+            "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
+    done
+    rm -rf "$data/pk"
+fi
+
+if wanted memory; then
+    echo "peak memory (/usr/bin/time -v, maximum resident set size)"
+    generate duplicates duplicates "$WF_FILES"
+    mkdir -p "$data/empty"
+    ours=$(($(peak_kib "$op" --dry-run WF "$data/duplicates/" 0) - $(peak_kib "$op" --dry-run WF "$data/empty/" 0)))
+    theirs=$(($(peak_kib jdupes -q "$data/duplicates") - $(peak_kib jdupes -q "$data/empty")))
+    awk -v o="$ours" -v t="$theirs" -v n="$WF_FILES" 'BEGIN {
+        printf "%-42s %5.0f bytes per file (jdupes %.0f) [<=200]\n", "WF memory, " n " files", o * 1024 / n, t * 1024 / n }'
+    generate tiny "pk-template-$PK_LARGE" "$PK_LARGE"
+    rm -rf "$data/pk" && cp -a "$data/pk-template-$PK_LARGE" "$data/pk" && sync
+    pk=$(peak_kib "$op" PK "$data/pk/" 0 0)
+    rm -rf "$data/pk"
+    awk -v k="$pk" -v n="$PK_LARGE" 'BEGIN { printf "%-42s %5.1f MB peak [<=20]\n", "PK memory, " n " files", k * 1024 / 1e6 }'
+fi
+
+echo "scale $scale, $runs runs; kolvex-op: $op"

@@ -1,54 +1,109 @@
 #include "operations/ContentCompare.h"
 
+#include "operations/Framework.h"
+
 #include <cstring>
 
 namespace kolvex {
 namespace {
 
-// Large enough that big files are read at the speed of the disk, small enough to stay cheap.
+// Files up to one block are read in one piece; larger ones block by block.
 constexpr qint64 kBlockSize = 1 << 20;
+// The end of a large file is compared first: files of equal size that differ mostly differ there
+// too (a changed trailer, an appended record), and then the rest is never read.
+constexpr qint64 kTailSize = 1 << 16;
+// How far ahead of the block being compared each file is asked for, so that two files read in
+// turn both keep streaming from the disk.
+constexpr qint64 kReadAhead = 16 * kBlockSize;
 
-bool readExactly(QIODevice& device, char* buffer, qint64 length) {
+// Reads exactly `length` bytes at `offset` into `buffer`, which has room for one byte more. When
+// the range ends where the file ended when it was listed, that one byte more is asked for in the
+// same call: getting it means the file grew, without a read of its own to find out.
+bool readRange(ReadableFile& file, qint64 offset, char* buffer, qint64 length, bool endsFile) {
+    const qint64 wanted = length + (endsFile ? 1 : 0);
     qint64 done = 0;
     while (done < length) {
-        const qint64 got = device.read(buffer + done, length - done);
+        const qint64 got = file.readAt(offset + done, buffer + done, wanted - done);
         if (got <= 0)
-            return false;
+            return false;  // unreadable, or shorter than listed
         done += got;
     }
-    return true;
+    return done == length;
 }
 
-bool atEnd(QIODevice& device) {
-    char extra;
-    return device.read(&extra, 1) == 0;
+bool sameBytes(const QByteArray& a, const QByteArray& b, qint64 length) {
+    return std::memcmp(a.constData(), b.constData(), size_t(length)) == 0;
+}
+
+void ensureRoom(QByteArray& buffer, qint64 length) {
+    if (buffer.size() < length + 1)
+        buffer.resize(length + 1);
 }
 
 }  // namespace
 
-ContentComparer::ContentComparer(const FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
+ContentComparer::ContentComparer(const OperationContext& context, const OpenFolder& folder)
+    : m_context(context), m_folder(folder) {}
 
 bool ContentComparer::equal(const QString& first, const QString& second, qint64 size) {
-    const auto a = m_fileSystem.openForReading(first);
+    if (stopPending(m_context))
+        return false;
+    if (size <= kBlockSize)
+        return equalSmall(first, second, size);
+    m_kept.clear();
+    return equalLarge(first, second, size);
+}
+
+bool ContentComparer::equalSmall(const QString& first, const QString& second, qint64 size) {
+    const bool firstKept = !m_kept.isEmpty() && m_kept == first;
+    m_kept.clear();
+    if (!firstKept && !readWhole(first, size, m_first))
+        return false;
+    if (!readWhole(second, size, m_second))
+        return false;
+    const bool same = sameBytes(m_first, m_second, size);
+    std::swap(m_first, m_second);
+    m_kept = second;
+    return same;
+}
+
+bool ContentComparer::readWhole(const QString& name, qint64 size, QByteArray& into) const {
+    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, name);
+    if (!file)
+        return false;
+    ensureRoom(into, size);
+    return readRange(*file, 0, into.data(), size, true);
+}
+
+bool ContentComparer::equalLarge(const QString& first, const QString& second, qint64 size) {
+    const FileSystem& fs = m_context.fileSystem;
+    const std::unique_ptr<ReadableFile> a = fs.openForReadingIn(m_folder, first);
     if (!a)
         return false;
-    const auto b = m_fileSystem.openForReading(second);
+    const std::unique_ptr<ReadableFile> b = fs.openForReadingIn(m_folder, second);
     if (!b)
         return false;
-    const qint64 block = std::min(size, kBlockSize);
-    if (m_first.size() < block) {
-        m_first.resize(block);
-        m_second.resize(block);
-    }
-    for (qint64 left = size; left > 0;) {
-        const qint64 length = std::min(left, block);
-        if (!readExactly(*a, m_first.data(), length) || !readExactly(*b, m_second.data(), length))
+    ensureRoom(m_first, kBlockSize);
+    ensureRoom(m_second, kBlockSize);
+
+    const qint64 tail = size - kTailSize;
+    if (!readRange(*a, tail, m_first.data(), kTailSize, true) || !readRange(*b, tail, m_second.data(), kTailSize, true) ||
+        !sameBytes(m_first, m_second, kTailSize))
+        return false;
+
+    for (qint64 offset = 0; offset < tail; offset += kBlockSize) {
+        if (stopPending(m_context))
             return false;
-        if (std::memcmp(m_first.constData(), m_second.constData(), static_cast<size_t>(length)) != 0)
+        const qint64 length = std::min(kBlockSize, tail - offset);
+        if (offset % kReadAhead == 0) {
+            a->willRead(offset + kReadAhead, kReadAhead);
+            b->willRead(offset + kReadAhead, kReadAhead);
+        }
+        if (!readRange(*a, offset, m_first.data(), length, false) ||
+            !readRange(*b, offset, m_second.data(), length, false) || !sameBytes(m_first, m_second, length))
             return false;
-        left -= length;
     }
-    return atEnd(*a) && atEnd(*b);
+    return true;
 }
 
 }  // namespace kolvex

@@ -1,26 +1,35 @@
 #pragma once
 
-#include "platform/FileSystem.h"
+#include "operations/OperationContext.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace kolvex {
 
-// Compares the contents of two files of one listed size in blocks, stopping at the first
-// difference, so no file is ever read whole. The block buffers live as long as the comparer.
+// Compares the contents of files of one folder held open, pair by pair, each pair of one listed
+// size. No file is ever read whole beyond one block. The comparer is made for the neighbours of
+// one sorted listing: the right-hand file of one comparison is often the left-hand file of the
+// next, so the bytes of a small right-hand file are kept and that file is read only once.
 class ContentComparer {
 public:
-    explicit ContentComparer(const FileSystem& fileSystem);
+    ContentComparer(const OperationContext& context, const OpenFolder& folder);
 
     // True only when both files can be read and hold exactly `size` equal bytes: a file that
-    // cannot be opened or read, or whose length changed since it was listed, equals nothing.
+    // cannot be opened or read, or whose length changed since it was listed, equals nothing. A
+    // stop request ends a comparison between two blocks (false; the request stays pending).
     bool equal(const QString& first, const QString& second, qint64 size);
 
 private:
-    const FileSystem& m_fileSystem;
+    bool equalSmall(const QString& first, const QString& second, qint64 size);
+    bool equalLarge(const QString& first, const QString& second, qint64 size);
+    bool readWhole(const QString& name, qint64 size, QByteArray& into) const;
+
+    const OperationContext& m_context;
+    const OpenFolder& m_folder;
     QByteArray m_first;
     QByteArray m_second;
+    QString m_kept;  // the small file whose bytes m_first holds; empty when none
 };
 
 }  // namespace kolvex

@@ -5,6 +5,8 @@
 
 namespace kolvex {
 
+QString FileEntry::Path() const { return joinPath(folder, Name); }
+
 QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
 
 QString FileEntry::Modified() const {
@@ -22,17 +24,16 @@ QString FileEntry::Modified() const {
 Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
                       bool skipThumbs, bool watchStop) {
     list.clear();
-    const auto entries = context.fileSystem.listFiles(folder);
-    if (!entries)
+    const bool readable = context.fileSystem.walkFolder(
+        folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& entry) {
+            if (watchStop && stopPending(context))
+                return false;
+            if (!(skipThumbs && entry.name == kThumbnailCache))
+                list.append({folder, entry.name, entry.size, entry.modifiedSecs});
+            return true;
+        });
+    if (!readable)
         return Listing::Unreadable;
-    list.reserve(entries->size());
-    for (const DirEntry& entry : *entries) {
-        if (watchStop && stopPending(context))
-            break;
-        if (skipThumbs && entry.name == kThumbnailCache)
-            continue;
-        list.append({entry.path, entry.name, entry.size, entry.modifiedSecs});
-    }
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 

@@ -8,18 +8,27 @@
 namespace kolvex {
 
 // One listed file. Size and time stay numbers while the operations work; the text forms are made
-// only where a row or a comparison needs them.
+// only where a row or a comparison needs them. The folder is the listing's own text, shared by all
+// its entries, so a large listing holds little more than the names.
 struct FileEntry {
-    QString Path;
+    QString folder;
     QString Name;
     qint64 bytes = 0;
     qint64 modifiedSecs = 0;  // seconds since the epoch
 
+    // The full path: the folder joined with the name.
+    QString Path() const;
     // The length as 12-digit zero-padded decimal text ("000000001024").
     QString Size() const;
     // The last-modified local time as "yyyy/MM/dd hh:mm:ss".
     QString Modified() const;
 };
+
+}  // namespace kolvex
+
+Q_DECLARE_TYPEINFO(kolvex::FileEntry, Q_RELOCATABLE_TYPE);
+
+namespace kolvex {
 
 // One listed subfolder.
 struct FolderEntry {

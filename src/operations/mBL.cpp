@@ -32,7 +32,7 @@ QStringList readKeywords(const OperationContext& context, const QStringList& lin
 void deleteStaged(const OperationContext& context, const QString& staging, const QList<FileEntry>& files,
                   const QString& recycleFlag) {
     for (const FileEntry& file : files)
-        F_DeleteItem(context, file.Path, recycleFlag, false);
+        F_DeleteItem(context, file.Path(), recycleFlag, false);
     if (recycleFlag != u"1") {
         context.fileSystem.deleteFolder(staging);
         return;
@@ -83,7 +83,7 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
     if (F_GetFileList(context, staging, files, false, false) == Listing::Unreadable)
         return;
     for (const FileEntry& file : std::as_const(files))
-        report.itemDone(file.Name, file.Path);
+        report.itemDone(file.Name, file.Path());
     deleteStaged(context, staging, files, recycleFlag);
     report.summary(kFilesDeletedSummary);
 }

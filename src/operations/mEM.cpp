@@ -8,13 +8,16 @@ namespace kolvex {
 namespace {
 
 // Empty: no subfolder and no file but "Thumbs.db". A folder that cannot be read is not empty.
-// Links inside are entries like files, so a link to a folder makes its folder non-empty.
+// Links inside are entries like files, so a link to a folder makes its folder non-empty. One walk
+// over the folder answers, and it ends at the first entry that makes the folder non-empty.
 bool isEmptyFolder(const OperationContext& context, const QString& path) {
-    QList<FolderEntry> folders;
-    if (F_GetFolderList(context, path, folders) != Listing::Empty)
-        return false;
-    QList<FileEntry> files;
-    return F_GetFileList(context, path, files, true, false) == Listing::Empty;
+    bool empty = true;
+    const bool readable = context.fileSystem.walkFolder(
+        path, {.files = true, .folders = true, .sizeAndTime = false}, [&](const WalkEntry& entry) {
+            empty = !entry.isFolder && entry.name == kThumbnailCache;
+            return empty;
+        });
+    return readable && empty;
 }
 
 }  // namespace

@@ -51,16 +51,18 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
         return;  // a list that cannot be read ends the run without a row, deleting nothing
     const QSet<QString> kept = readEntries(context, *text);
 
-    // A list without any line keeps every file.
-    QList<FileEntry> files;
-    if (!kept.isEmpty())
-        F_GetFileList(context, folder, files, false, false);
-    for (const FileEntry& file : std::as_const(files)) {
-        if (takeStopRequest(context))
-            break;
-        if (file.Name == kThumbnailCache || kept.contains(extensionKey(file.Name)))
-            continue;
-        report.deleteItem(file.Name, file.Path, recycleFlag, false);
+    // A list without any line keeps every file. The files are judged and deleted while the folder
+    // is read, each by its name within the folder held open.
+    if (!kept.isEmpty()) {
+        const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
+        context.fileSystem.walkFolder(folder, {}, [&](const WalkEntry& file) {
+            if (takeStopRequest(context))
+                return false;
+            if (file.name != kThumbnailCache && !kept.contains(extensionKey(file.name)))
+                report.deleteItem(file.name, joinPath(folder, file.name), recycleFlag, false,
+                                  RunReport::Lead::IdeographicSpace, open.get());
+            return true;
+        });
     }
     report.summary(kFilesDeletedSummary);
 }

@@ -29,7 +29,7 @@ QStringList filesNamedLikeFolders(const OperationContext& context, const QList<F
         if (stopPending(context))
             break;
         if (folderNames.contains(baseName(file.Name).toString()))
-            matches.append(file.Path);
+            matches.append(file.Path());
     }
     return matches;
 }

@@ -1,8 +1,10 @@
 // Bulk deletion: every file of one folder goes, optionally only those at least some days old.
+#include "operations/DeletionPipeline.h"
 #include "operations/Framework.h"
 #include "operations/LocalTime.h"
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
+#include "platform/PathNames.h"
 #include "settings/OperationCode.h"
 
 #include <cmath>
@@ -29,6 +31,46 @@ std::optional<int> ageLimit(const QString& days) {
     return int(whole);
 }
 
+// Deletes the selected files while the folder is read, several at once where the file system
+// allows it: the rows, the count and the stop checks still follow the listing order. A stop ends
+// the listing; deletions already under way end and are reported, and no new one starts.
+void deleteWhileListing(const OperationContext& context, const QString& folder, const QString& recycleFlag,
+                        int limit, RunReport& report) {
+    FileSystem& fs = context.fileSystem;
+    // Held open for the run: each file then goes by its name, without walking the path again.
+    const std::unique_ptr<OpenFolder> open = fs.openFolder(folder);
+    const bool toTrash = recycleFlag == u"1";
+    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(), [&](const QString& name) {
+        return F_DeleteItem(context, joinPath(folder, name), recycleFlag, false, open.get());
+    });
+    bool stopped = false;
+    // The check point follows each deletion attempt, failed or not.
+    const auto finishOldest = [&] {
+        const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
+        if (outcome.deleted)
+            report.itemDone(outcome.name, joinPath(folder, outcome.name));
+        stopped = takeStopRequest(context) || stopped;
+    };
+    const qint64 today = context.now.date().toJulianDay();
+    fs.walkFolder(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
+        // The age counts calendar days of the local date, not 24-hour periods.
+        const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
+        if (file.name == kThumbnailCache || age < limit)
+            return true;
+        // A pending stop is taken at the check of the oldest deletion under way, before another
+        // one starts.
+        while (!pipeline.empty() && (pipeline.full() || stopPending(context))) {
+            finishOldest();
+            if (stopped)
+                return false;
+        }
+        pipeline.start(file.name);
+        return true;
+    });
+    while (!pipeline.empty())
+        finishOldest();
+}
+
 }  // namespace
 
 void S_DeleteBulk(const OperationContext& context, const QString& folder, const QString& recycleFlag,
@@ -39,21 +81,8 @@ void S_DeleteBulk(const OperationContext& context, const QString& folder, const 
     RunReport report(context, operationName(OperationCode::PK), folder);
 
     const std::optional<int> limit = ageLimit(days);
-    const qint64 today = context.now.date().toJulianDay();
-    QList<FileEntry> files;
     if (limit)
-        F_GetFileList(context, folder, files, false, false);
-    // Held open for the run: each file then goes by its name, without walking the path again.
-    const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
-    for (const FileEntry& file : std::as_const(files)) {
-        // The age counts calendar days of the local date, not 24-hour periods.
-        const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
-        if (file.Name == kThumbnailCache || age < *limit)
-            continue;
-        report.deleteItem(file.Name, file.Path, recycleFlag, false, RunReport::Lead::IdeographicSpace, open.get());
-        if (takeStopRequest(context))
-            break;
-    }
+        deleteWhileListing(context, folder, recycleFlag, *limit, report);
     report.summary(kFilesDeletedSummary);
 }
 

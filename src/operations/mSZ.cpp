@@ -73,7 +73,7 @@ void S_DeleteBySize(const OperationContext& context, const QString& folder, cons
         if (takeStopRequest(context))
             break;
         if (rule.selects(file))
-            report.deleteItem(file.Name, file.Path, recycleFlag, false, rule.lead);
+            report.deleteItem(file.Name, file.Path(), recycleFlag, false, rule.lead);
     }
     report.summary(kFilesDeletedSummary);
 }

@@ -81,7 +81,7 @@ void transferStaged(const OperationContext& context, const QString& staging, con
         report.detail(folder.Name, joinPath(destination, folder.Name));
 
     for (const FileEntry& file : std::as_const(files))
-        fs.moveFile(file.Path, joinPath(destination, file.Name));
+        fs.moveFile(file.Path(), joinPath(destination, file.Name));
     for (const FolderEntry& folder : std::as_const(folders))
         fs.moveFolder(folder.Path, joinPath(destination, folder.Name));
     fs.removeEmptyFolder(staging);

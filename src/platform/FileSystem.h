@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDateTime>
-#include <QIODevice>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +19,40 @@ struct DirEntry {
     qint64 modifiedSecs = 0;  // seconds since the epoch
 
     QDateTime modified() const { return QDateTime::fromSecsSinceEpoch(modifiedSecs); }
+};
+
+// One entry met while a folder is walked. Size and time are filled in for files only, and only
+// when the walk asks for them.
+struct WalkEntry {
+    QString name;
+    bool isFolder = false;  // a real folder; a link to one is a file here too
+    qint64 size = 0;
+    qint64 modifiedSecs = 0;
+};
+
+// What a walk over a folder reports: files (links and other non-folders included), folders, and
+// for files their size and time, which cost one more system call per file.
+struct WalkRequest {
+    bool files = true;
+    bool folders = false;
+    bool sizeAndTime = false;
+};
+
+// Called for each entry of a walk; returning false ends the walk there.
+using WalkVisitor = std::function<bool(const WalkEntry&)>;
+
+// A file open for reading at chosen offsets; closed when destroyed.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // Reads up to `length` bytes from `offset`: the count read, 0 at the end, -1 on failure.
+    // Fewer bytes than asked for without a failure mean the end was reached.
+    virtual qint64 readAt(qint64 offset, char* buffer, qint64 length) = 0;
+    // Announces that the range will be read soon, so the system can fetch it ahead of time.
+    virtual void willRead(qint64 offset, qint64 length) {
+        Q_UNUSED(offset);
+        Q_UNUSED(length);
+    }
 };
 
 // A folder held open while many of its files are deleted, so that each deletion need not walk
@@ -45,13 +79,19 @@ public:
     virtual bool fileExists(const QString& path) const = 0;
     bool exists(const QString& path) const { return folderExists(path) || fileExists(path); }
 
-    // The direct files (links included) or direct subfolders of a folder, in the order the
-    // system lists them; std::nullopt when the folder cannot be read.
-    virtual std::optional<QList<DirEntry>> listFiles(const QString& folder) const = 0;
-    virtual std::optional<QList<DirEntry>> listFolders(const QString& folder) const = 0;
+    // Walks the direct entries of a folder in the order the system lists them, handing the ones
+    // asked for to `visit` as they are read, without keeping them; false when the folder cannot
+    // be read. An entry that vanishes while sizes and times are read is passed over.
+    virtual bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const = 0;
+    // The direct files (links included, with sizes and times) or direct subfolders of a folder,
+    // in the order the system lists them; std::nullopt when the folder cannot be read.
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const;
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const;
 
     // Opens a file for reading without following a link; nullptr on failure.
-    virtual std::unique_ptr<QIODevice> openForReading(const QString& path) const = 0;
+    virtual std::unique_ptr<ReadableFile> openForReading(const QString& path) const = 0;
+    // Opens a file of a folder held open by its name, as openForReading does.
+    virtual std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const;
 
     // Permanent deletion: read-only items too; a link goes as a link, its target stays.
     virtual bool deleteFile(const QString& path) = 0;
@@ -65,6 +105,9 @@ public:
         return std::make_unique<OpenFolder>(folder);
     }
     virtual bool deleteFileIn(const OpenFolder& folder, const QString& name);
+    // How many deleteFileIn calls on one open folder may run at once, each on its own thread.
+    // More than one keeps a disk that waits on each deletion busy with several.
+    virtual int deletionsAtOnce() const { return 1; }
     // The user's trash; true when the item was taken.
     virtual bool moveToTrash(const QString& path) = 0;
 
@@ -88,9 +131,16 @@ public:
 
     bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
     bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override { return m_inner.listFiles(folder); }
-    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override { return m_inner.listFolders(folder); }
-    std::unique_ptr<QIODevice> openForReading(const QString& path) const override { return m_inner.openForReading(path); }
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        return m_inner.walkFolder(folder, request, visit);
+    }
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
+        return m_inner.openForReading(path);
+    }
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        return m_inner.openForReadingIn(folder, name);
+    }
+    int deletionsAtOnce() const override { return m_inner.deletionsAtOnce(); }
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }

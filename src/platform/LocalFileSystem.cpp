@@ -35,25 +35,37 @@ void forEachEntry(DIR* dir, Visit visit) {
     }
 }
 
-// Lists one folder, keeping the entries for which `wanted` holds.
-template <typename Wanted>
-std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) {
-    DIR* dir = ::opendir(native(folder).constData());
-    if (!dir)
-        return std::nullopt;
-    QList<DirEntry> entries;
-    forEachEntry(dir, [&](const char* n, const struct stat& st) {
-        if (!wanted(st))
-            return;
-        DirEntry entry;
+// Hands the entries of an open folder but "." and ".." to `visit`. The kind of an entry comes
+// from the folder read itself; the entry is asked for only where the file system does not tell
+// (DT_UNKNOWN) or where a file's size and time are wanted.
+void walkEntries(DIR* dir, WalkRequest request, const WalkVisitor& visit) {
+    const int fd = ::dirfd(dir);
+    while (const dirent* ent = ::readdir(dir)) {
+        const char* n = ent->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool isFolder = ent->d_type == DT_DIR;
+        const bool known = ent->d_type != DT_UNKNOWN;
+        if (known && !(isFolder ? request.folders : request.files))
+            continue;
+        WalkEntry entry;
+        if (!known || (!isFolder && request.sizeAndTime)) {
+            struct stat st;
+            if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;  // vanished since the folder was read
+            isFolder = S_ISDIR(st.st_mode);
+            if (!(isFolder ? request.folders : request.files))
+                continue;
+            if (!isFolder) {
+                entry.size = st.st_size;
+                entry.modifiedSecs = st.st_mtim.tv_sec;
+            }
+        }
         entry.name = QFile::decodeName(n);
-        entry.path = joinPath(folder, entry.name);
-        entry.size = st.st_size;
-        entry.modifiedSecs = st.st_mtim.tv_sec;
-        entries.append(std::move(entry));
-    });
-    ::closedir(dir);
-    return entries;
+        entry.isFolder = isFolder;
+        if (!visit(entry))
+            return;
+    }
 }
 
 bool makeWritable(int parentFd, const char* name) {
@@ -176,24 +188,60 @@ bool LocalFileSystem::fileExists(const QString& path) const {
     return lstatPath(withoutTrailingSlash(path), st) && !S_ISDIR(st.st_mode);
 }
 
-std::optional<QList<DirEntry>> LocalFileSystem::listFiles(const QString& folder) const {
-    return listFolder(folder, [](const struct stat& st) { return !S_ISDIR(st.st_mode); });
+bool LocalFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
+    DIR* dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return false;
+    walkEntries(dir, request, visit);
+    ::closedir(dir);
+    return true;
 }
 
-std::optional<QList<DirEntry>> LocalFileSystem::listFolders(const QString& folder) const {
-    return listFolder(folder, [](const struct stat& st) { return S_ISDIR(st.st_mode); });
-}
+namespace {
 
-std::unique_ptr<QIODevice> LocalFileSystem::openForReading(const QString& path) const {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// A file open as a descriptor, read with pread so that no read moves a shared position.
+class DescriptorFile final : public ReadableFile {
+public:
+    explicit DescriptorFile(int fd) : m_fd(fd) {}
+    ~DescriptorFile() override { ::close(m_fd); }
+    DescriptorFile(const DescriptorFile&) = delete;
+    DescriptorFile& operator=(const DescriptorFile&) = delete;
+
+    qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t got = ::pread(m_fd, buffer + done, size_t(length - done), off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            done += got;
+        }
+        return done;
+    }
+
+    void willRead(qint64 offset, qint64 length) override {
+        ::posix_fadvise(m_fd, off_t(offset), off_t(length), POSIX_FADV_WILLNEED);
+    }
+
+private:
+    int m_fd;
+};
+
+std::unique_ptr<ReadableFile> openedFile(int fd) {
     if (fd < 0)
         return nullptr;
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
+    return std::make_unique<DescriptorFile>(fd);
+}
+
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> LocalFileSystem::openForReading(const QString& path) const {
+    return openedFile(::open(native(path).constData(), kReadFlags));
 }
 
 bool LocalFileSystem::deleteFile(const QString& path) {
@@ -224,6 +272,13 @@ std::unique_ptr<OpenFolder> LocalFileSystem::openFolder(const QString& folder) c
     if (fd < 0)
         return FileSystem::openFolder(folder);
     return std::make_unique<DescriptorFolder>(folder, fd);
+}
+
+std::unique_ptr<ReadableFile> LocalFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
+    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
+    if (!open)
+        return FileSystem::openForReadingIn(folder, name);
+    return isPlainName(name) ? openedFile(::openat(open->fd(), native(name).constData(), kReadFlags)) : nullptr;
 }
 
 bool LocalFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {

@@ -9,13 +9,16 @@ class LocalFileSystem final : public FileSystem {
 public:
     bool folderExists(const QString& path) const override;
     bool fileExists(const QString& path) const override;
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override;
-    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override;
-    std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
     std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override;
     bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
+    // Deleting a file may wait on the disk (a file system that discards freed blocks waits on
+    // the device for each), so several run at once.
+    int deletionsAtOnce() const override { return 8; }
     bool removeEmptyFolder(const QString& path) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 namespace kolvex::test {
 
@@ -36,17 +37,20 @@ public:
         m_left = nth;
     }
 
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override {
-        count(On::ListFiles);
-        return ForwardingFileSystem::listFiles(folder);
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        if (request.files)
+            count(On::ListFiles);
+        if (request.folders)
+            count(On::ListFolders);
+        return ForwardingFileSystem::walkFolder(folder, request, visit);
     }
-    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override {
-        count(On::ListFolders);
-        return ForwardingFileSystem::listFolders(folder);
-    }
-    std::unique_ptr<QIODevice> openForReading(const QString& path) const override {
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
         count(On::Open);
         return ForwardingFileSystem::openForReading(path);
+    }
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        count(On::Open);
+        return ForwardingFileSystem::openForReadingIn(folder, name);
     }
     bool deleteFile(const QString& path) override { return count(On::Delete), ForwardingFileSystem::deleteFile(path); }
     bool deleteFolder(const QString& path) override {
@@ -61,13 +65,16 @@ public:
     }
 
 private:
+    // Deletions may come from several threads at once.
     void count(On kind) const {
+        const std::lock_guard lock(m_mutex);
         if (kind == m_kind && --m_left == 0)
             m_flag.store(true);
     }
     std::atomic<bool>& m_flag;
     On m_kind = On::Never;
     mutable int m_left = 0;
+    mutable std::mutex m_mutex;
 };
 
 // One operation run on a temp folder "in" (with the user folder "user" beside it), with the

@@ -47,7 +47,7 @@ void FrameworkTest::fileListSkipsThumbnailCacheOnlyWhenAsked() {
     QStringList names;
     for (const FileEntry& entry : list) {
         names.append(entry.Name);
-        QCOMPARE(entry.Path, h.in(entry.Name));
+        QCOMPARE(entry.Path(), h.in(entry.Name));
     }
     names.sort();
     QCOMPARE(names, expected);

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void movesNeverOverwrite();
     void movesFileAcrossVolumesKeepingTime();
     void opensFileButNotThroughLink();
+    void walksTheKindsAskedFor_data();
+    void walksTheKindsAskedFor();
     void reportsVolumeAndFreeSpace();
     void testDoubleFailsChosenPaths();
 
@@ -235,14 +237,81 @@ void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
 
 void LocalFileSystemTest::opensFileButNotThroughLink() {
     test::TempTree tree;
-    tree.file(QStringLiteral("data.bin"), "content");
-    tree.symlink(QStringLiteral("link.bin"), tree.path(QStringLiteral("data.bin")));
+    tree.file(QStringLiteral("in/data.bin"), "content");
+    tree.file(QStringLiteral("outside.bin"), "secret");
+    tree.symlink(QStringLiteral("in/link.bin"), tree.path(QStringLiteral("in/data.bin")));
     LocalFileSystem fs;
-    auto file = fs.openForReading(tree.path(QStringLiteral("data.bin")));
+    const auto readAll = [](ReadableFile& file, qint64 offset) {
+        QByteArray bytes(64, '\0');
+        const qint64 got = file.readAt(offset, bytes.data(), bytes.size());
+        return got < 0 ? QByteArray("failed") : bytes.left(got);
+    };
+    auto file = fs.openForReading(tree.path(QStringLiteral("in/data.bin")));
     QVERIFY(file);
-    QCOMPARE(file->readAll(), QByteArray("content"));
-    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("link.bin"))));
-    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("missing"))));
+    QCOMPARE(readAll(*file, 0), QByteArray("content"));
+    QCOMPARE(readAll(*file, 3), QByteArray("tent"));
+    QCOMPARE(readAll(*file, 7), QByteArray());
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("in/link.bin"))));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("in/missing"))));
+
+    // By name within a folder held open: the same rules, and nothing outside the folder.
+    const auto open = fs.openFolder(tree.path(QStringLiteral("in")));
+    auto inside = fs.openForReadingIn(*open, QStringLiteral("data.bin"));
+    QVERIFY(inside);
+    QCOMPARE(readAll(*inside, 0), QByteArray("content"));
+    QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("link.bin")));
+    QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("missing")));
+    QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("../outside.bin")));
+}
+
+void LocalFileSystemTest::walksTheKindsAskedFor_data() {
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<bool>("folders");
+    QTest::addColumn<QStringList>("seen");
+    const QString file = QStringLiteral("a.txt file 5");
+    const QString dirLink = QStringLiteral("dirlink file");
+    const QString dangling = QStringLiteral("dangling file");
+    const QString sub = QStringLiteral("sub folder");
+    QTest::newRow("files, links as files") << true << false << QStringList{file, dangling, dirLink};
+    QTest::newRow("folders") << false << true << QStringList{sub};
+    QTest::newRow("both") << true << true << QStringList{file, dangling, dirLink, sub};
+}
+
+// Sizes and times are read for files when asked for; the kind comes from the folder read.
+void LocalFileSystemTest::walksTheKindsAskedFor() {
+    QFETCH(bool, files);
+    QFETCH(bool, folders);
+    QFETCH(QStringList, seen);
+    test::TempTree tree;
+    const QDateTime when(QDate(2007, 1, 2), QTime(3, 4, 5));
+    tree.file(QStringLiteral("a.txt"), "12345", when);
+    tree.file(QStringLiteral("sub/deep.txt"));
+    tree.symlink(QStringLiteral("dirlink"), tree.path(QStringLiteral("sub")));
+    tree.symlink(QStringLiteral("dangling"), tree.path(QStringLiteral("nothing")));
+    LocalFileSystem fs;
+    QStringList visited;
+    const bool readable = fs.walkFolder(tree.root(), {.files = files, .folders = folders, .sizeAndTime = true},
+                                        [&](const WalkEntry& entry) {
+                                            QString line = entry.name + (entry.isFolder ? QStringLiteral(" folder") : QStringLiteral(" file"));
+                                            if (entry.name == u"a.txt") {
+                                                line += u' ' + QString::number(entry.size);
+                                                if (QDateTime::fromSecsSinceEpoch(entry.modifiedSecs) != when)
+                                                    line += QStringLiteral(" wrong time");
+                                            }
+                                            visited.append(line);
+                                            return true;
+                                        });
+    QVERIFY(readable);
+    visited.sort();
+    QCOMPARE(visited, seen);
+
+    int calls = 0;
+    QVERIFY(fs.walkFolder(tree.root(), {.files = true, .folders = true, .sizeAndTime = false}, [&](const WalkEntry&) {
+        ++calls;
+        return false;  // the first entry ends the walk
+    }));
+    QCOMPARE(calls, 1);
+    QVERIFY(!fs.walkFolder(tree.path(QStringLiteral("missing")), {}, [](const WalkEntry&) { return true; }));
 }
 
 void LocalFileSystemTest::reportsVolumeAndFreeSpace() {
@@ -266,6 +335,11 @@ void LocalFileSystemTest::testDoubleFailsChosenPaths() {
     QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("locked.txt"))));
     QVERIFY(fs.deleteFile(tree.path(QStringLiteral("free.txt"))));
     QVERIFY(!fs.listFiles(tree.path(QStringLiteral("secret"))));
+    fs.failReading(tree.path(QStringLiteral("free2.txt")));
+    tree.file(QStringLiteral("free2.txt"));
+    const auto open = fs.openFolder(tree.root());
+    QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("free2.txt")));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("free2.txt"))));
     QCOMPARE(fs.volumeOf(tree.path(QStringLiteral("secret/x"))), QStringLiteral("/mnt/other"));
     QVERIFY(tree.exists(QStringLiteral("locked.txt")));
     QCOMPARE(fs.changedPaths.size(), 2);

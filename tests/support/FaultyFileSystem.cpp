@@ -6,41 +6,44 @@ namespace kolvex::test {
 
 QString FaultyFileSystem::clean(const QString& path) { return withoutTrailingSlash(path); }
 
-std::optional<QList<DirEntry>> FaultyFileSystem::listFiles(const QString& folder) const {
-    if (m_list.contains(clean(folder)))
-        return std::nullopt;
-    return ForwardingFileSystem::listFiles(folder);
+void FaultyFileSystem::recordChange(const QString& path) {
+    const std::lock_guard lock(m_changes);
+    changedPaths.append(path);
 }
 
-std::optional<QList<DirEntry>> FaultyFileSystem::listFolders(const QString& folder) const {
-    if (m_list.contains(clean(folder)))
-        return std::nullopt;
-    return ForwardingFileSystem::listFolders(folder);
+bool FaultyFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
+    return !m_list.contains(clean(folder)) && ForwardingFileSystem::walkFolder(folder, request, visit);
 }
 
-std::unique_ptr<QIODevice> FaultyFileSystem::openForReading(const QString& path) const {
+std::unique_ptr<ReadableFile> FaultyFileSystem::openForReading(const QString& path) const {
     if (m_read.contains(clean(path)))
         return nullptr;
     return ForwardingFileSystem::openForReading(path);
 }
 
+std::unique_ptr<ReadableFile> FaultyFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
+    if (m_read.contains(clean(joinPath(folder.path(), name))))
+        return nullptr;
+    return ForwardingFileSystem::openForReadingIn(folder, name);
+}
+
 bool FaultyFileSystem::deleteFile(const QString& path) {
-    changedPaths.append(path);
+    recordChange(path);
     return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFile(path);
 }
 
 bool FaultyFileSystem::deleteFolder(const QString& path) {
-    changedPaths.append(path);
+    recordChange(path);
     return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFolder(path);
 }
 
 bool FaultyFileSystem::removeEmptyFolder(const QString& path) {
-    changedPaths.append(path);
+    recordChange(path);
     return !m_delete.contains(clean(path)) && ForwardingFileSystem::removeEmptyFolder(path);
 }
 
 bool FaultyFileSystem::moveToTrash(const QString& path) {
-    changedPaths.append(path);
+    recordChange(path);
     return !m_trash.contains(clean(path)) && ForwardingFileSystem::moveToTrash(path);
 }
 
@@ -49,14 +52,14 @@ bool FaultyFileSystem::createFolder(const QString& path) {
 }
 
 bool FaultyFileSystem::moveFile(const QString& from, const QString& to) {
-    changedPaths.append(from);
+    recordChange(from);
     if (m_move.contains(clean(from)) || m_move.contains(clean(to)))
         return false;
     return ForwardingFileSystem::moveFile(from, to);
 }
 
 bool FaultyFileSystem::moveFolder(const QString& from, const QString& to) {
-    changedPaths.append(from);
+    recordChange(from);
     if (m_move.contains(clean(from)) || m_move.contains(clean(to)))
         return false;
     return ForwardingFileSystem::moveFolder(from, to);

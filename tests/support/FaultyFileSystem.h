@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <mutex>
+
 namespace kolvex::test {
 
 // The local file system, except for the paths a test says must fail: the failures that root
@@ -23,10 +25,14 @@ public:
     void failFreeSpace() { m_freeSpaceFails = true; }
     // Reports the path (and everything below it) to lie on a volume of that name.
     void setVolume(const QString& path, const QString& volume) { m_volumes.append({clean(path), volume}); }
+    // Deletions run one at a time unless a test asks for several at once (then changedPaths
+    // holds them in the order they happened).
+    void setDeletionsAtOnce(int count) { m_deletionsAtOnce = count; }
 
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override;
-    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override;
-    std::unique_ptr<QIODevice> openForReading(const QString& path) const override;
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    int deletionsAtOnce() const override { return m_deletionsAtOnce; }
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
     bool removeEmptyFolder(const QString& path) override;
@@ -42,11 +48,14 @@ public:
 
 private:
     static QString clean(const QString& path);
+    void recordChange(const QString& path);
 
     LocalFileSystem m_local;
     QSet<QString> m_list, m_read, m_delete, m_trash, m_create, m_move;
     QList<std::pair<QString, QString>> m_volumes;
     bool m_freeSpaceFails = false;
+    int m_deletionsAtOnce = 1;
+    std::mutex m_changes;
 };
 
 }  // namespace kolvex::test

@@ -17,6 +17,8 @@ public:
     bool createFolder(const QString&) override { return true; }
     bool moveFile(const QString&, const QString&) override { return true; }
     bool moveFolder(const QString&, const QString&) override { return true; }
+    // A deletion that changes nothing never waits on the disk.
+    int deletionsAtOnce() const override { return 1; }
 };
 
 }  // namespace kolvex

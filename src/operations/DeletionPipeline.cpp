@@ -1,0 +1,63 @@
+#include "operations/DeletionPipeline.h"
+
+#include <algorithm>
+
+namespace kolvex {
+
+DeletionPipeline::DeletionPipeline(int width, Delete remove)
+    : m_width(std::size_t(std::max(width, 1))), m_remove(std::move(remove)) {}
+
+DeletionPipeline::~DeletionPipeline() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_work.notify_all();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+void DeletionPipeline::start(const QString& name) {
+    if (m_width == 1) {
+        m_slots.push_back({name, true, m_remove(name)});
+        return;
+    }
+    // Workers start with the first deletion, so a run that deletes nothing starts none.
+    if (m_workers.empty())
+        for (std::size_t i = 0; i < m_width; ++i)
+            m_workers.emplace_back([this] { work(); });
+    {
+        const std::lock_guard lock(m_mutex);
+        m_slots.push_back({name, false, false});
+        m_waiting.push_back(&m_slots.back());
+    }
+    m_work.notify_one();
+}
+
+DeletionPipeline::Outcome DeletionPipeline::takeOldest() {
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return m_slots.front().done; });
+    Outcome outcome{std::move(m_slots.front().name), m_slots.front().deleted};
+    m_slots.pop_front();
+    return outcome;
+}
+
+// Every deletion that was started ends, even while the pipeline closes.
+void DeletionPipeline::work() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_work.wait(lock, [this] { return m_closing || !m_waiting.empty(); });
+        if (m_waiting.empty())
+            return;
+        Slot* slot = m_waiting.front();
+        m_waiting.pop_front();
+        lock.unlock();
+        const bool deleted = m_remove(slot->name);
+        lock.lock();
+        slot->deleted = deleted;
+        slot->done = true;
+        m_done.notify_all();
+    }
+}
+
+}  // namespace kolvex

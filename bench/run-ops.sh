@@ -93,8 +93,8 @@ generate() {  # kind name count [mib]
 
 # The median of the first command divided by the median of each other one, from hyperfine's CSV.
 ratios() {  # label csv
-    awk -F, -v name="$1" -v data="$data/" 'NR == 2 { ours = $4; next }
-        NR > 2 { ref = $1; gsub(data, "", ref); gsub(/"/, "", ref)
+    awk -F, -v name="$1" -v data="$data/" -v bin="$PWD/build-release/bench/" 'NR == 2 { ours = $4; next }
+        NR > 2 { ref = $1; gsub(data, "", ref); gsub(bin, "", ref); gsub(/"/, "", ref)
                  printf "%-42s %-40s %7.3f s / %7.3f s = %5.2f\n", name, substr(ref, 1, 40), ours, $4, ours / $4 }' "$2"
 }
 

@@ -31,6 +31,23 @@ bool readRange(ReadableFile& file, qint64 offset, char* buffer, qint64 length, b
     return done == length;
 }
 
+// Bytes at each end of a file that make its sample; a file of up to kSampledWhole bytes is read in
+// one piece for it.
+constexpr qint64 kSampleEnd = 64;
+constexpr qint64 kSampledWhole = 4096;
+
+// Mixes 8-byte words into a hash; one differing word always changes the result.
+quint64 mixWords(quint64 hash, const char* bytes, qint64 length) {
+    constexpr quint64 kOdd = 0x9E3779B97F4A7C15ull;
+    for (qint64 at = 0; at < length; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + at, size_t(std::min<qint64>(8, length - at)));
+        hash = (hash ^ word) * kOdd;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
 bool sameBytes(const QByteArray& a, const QByteArray& b, qint64 length) {
     return std::memcmp(a.constData(), b.constData(), size_t(length)) == 0;
 }
@@ -52,6 +69,28 @@ bool ContentComparer::equal(const QString& first, const QString& second, qint64 
         return equalSmall(first, second, size);
     m_kept.clear();
     return equalLarge(first, second, size);
+}
+
+std::optional<quint64> ContentComparer::sample(const QString& name, qint64 size) {
+    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, name);
+    if (!file)
+        return std::nullopt;
+    const qint64 head = std::min(size, size <= kSampledWhole ? size : kSampleEnd);
+    ensureRoom(m_first, std::max(head, kSampleEnd));
+    ensureRoom(m_second, kSampleEnd);
+    if (!readRange(*file, 0, m_first.data(), head, head == size))
+        return std::nullopt;
+    // The last bytes: within what was read already, or read from the end.
+    const char* end = m_first.constData() + head - std::min(head, kSampleEnd);
+    if (head < size) {
+        if (!readRange(*file, size - kSampleEnd, m_second.data(), kSampleEnd, true))
+            return std::nullopt;
+        end = m_second.constData();
+    }
+    m_kept.clear();  // the buffers hold other bytes now
+    const quint64 hash = mixWords(mixWords(quint64(size), m_first.constData(), std::min(head, kSampleEnd)), end,
+                                  std::min(size, kSampleEnd));
+    return hash | 1;
 }
 
 bool ContentComparer::equalSmall(const QString& first, const QString& second, qint64 size) {

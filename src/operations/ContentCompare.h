@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace kolvex {
 
 // Compares the contents of files of one folder held open, pair by pair, each pair of one listed
@@ -19,6 +21,11 @@ public:
     // cannot be opened or read, or whose length changed since it was listed, equals nothing. A
     // stop request ends a comparison between two blocks (false; the request stays pending).
     bool equal(const QString& first, const QString& second, qint64 size);
+
+    // A cheap summary of a file's content, to tell files of one size apart without comparing
+    // them: a hash of its first and last bytes, never 0. Equal samples prove nothing; only equal()
+    // decides. std::nullopt when the file cannot be read or its length changed since it was listed.
+    std::optional<quint64> sample(const QString& name, qint64 size);
 
 private:
     bool equalSmall(const QString& first, const QString& second, qint64 size);

@@ -22,14 +22,17 @@ QString FileEntry::Modified() const {
 }
 
 Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
-                      bool skipThumbs, bool watchStop) {
+                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed) {
     list.clear();
     const bool readable = context.fileSystem.walkFolder(
         folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& entry) {
             if (watchStop && stopPending(context))
                 return false;
-            if (!(skipThumbs && entry.name == kThumbnailCache))
-                list.append({folder, entry.name, entry.size, entry.modifiedSecs});
+            if (skipThumbs && entry.name == kThumbnailCache)
+                return true;
+            list.append({folder, entry.name, entry.size, entry.modifiedSecs});
+            if (listed)
+                listed(list.size() - 1);
             return true;
         });
     if (!readable)

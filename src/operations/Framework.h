@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace kolvex {
 
 // One listed file. Size and time stay numbers while the operations work; the text forms are made
@@ -43,9 +45,10 @@ inline constexpr QStringView kThumbnailCache = u"Thumbs.db";
 
 // The files directly in `folder`, in the order the system lists them. With skipThumbs a file named
 // exactly "Thumbs.db" is left out. With watchStop the stop flag is read before each file; when it
-// is set the listing ends there and the request stays pending.
+// is set the listing ends there and the request stays pending. `listed`, when given, is called with
+// the index of each entry as soon as it is in the list, while the system still has the file at hand.
 Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
-                      bool skipThumbs, bool watchStop);
+                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed = {});
 // The direct subfolders of `folder`; a link to a folder is not one.
 Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list);
 

@@ -8,11 +8,53 @@
 #include "platform/PathNames.h"
 #include "settings/OperationCode.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <vector>
 
 namespace kolvex {
 namespace {
+
+// Samples the content of every file whose size another file of the folder shares, as soon as that
+// is known while the folder is listed: the system has just looked the file up, so reading it then
+// costs least, and neighbours whose samples differ need no comparison later. A file of a size of
+// its own (or of size 0) is never read.
+class Samples {
+public:
+    Samples(ContentComparer& comparer, const QList<FileEntry>& files) : m_comparer(comparer), m_files(files) {}
+
+    void listed(qsizetype index) {
+        m_samples.push_back(0);
+        const qint64 size = m_files[index].bytes;
+        if (size == 0)
+            return;
+        const auto seen = m_firstOfSize.find(size);
+        if (seen == m_firstOfSize.end()) {
+            m_firstOfSize.insert(size, index);
+            return;
+        }
+        if (*seen >= 0) {  // the size is shared from now on: the first file of it is due too
+            take(*seen);
+            *seen = -1;
+        }
+        take(index);
+    }
+
+    // 0 for a file that was not sampled or could not be read.
+    quint64 of(qsizetype index) const { return m_samples[size_t(index)]; }
+
+private:
+    void take(qsizetype index) {
+        const FileEntry& file = m_files[index];
+        m_samples[size_t(index)] = m_comparer.sample(file.Name, file.bytes).value_or(0);
+    }
+
+    ContentComparer& m_comparer;
+    const QList<FileEntry>& m_files;
+    QHash<qint64, qsizetype> m_firstOfSize;  // the only file of a size so far, or -1 once shared
+    std::vector<quint64> m_samples;          // by listing index
+};
 
 // Orders two names of one folder as their key parts Name TAB Path compare as text without letter
 // case. Names that differ within the shorter one's length are ordered by the names alone; only a
@@ -26,68 +68,81 @@ int compareNameKeys(const QString& folder, const QString& a, const QString& b) {
     return keyA.compare(keyB, Qt::CaseInsensitive);
 }
 
-// Sorts the files of one size by the rest of their key: the local modified time to the second,
-// then Name TAB Path without letter case. Names equal but for letter case, whose keys are equal,
-// keep a fixed order by their exact text.
-void sortRun(const QString& folder, FileEntry* begin, FileEntry* end) {
-    struct Tie {
-        qint64 stamp;  // orders like the "yyyy/MM/dd hh:mm:ss" text
-        FileEntry* file;
-    };
-    std::vector<Tie> run;
-    run.reserve(size_t(end - begin));
-    for (FileEntry* f = begin; f != end; ++f)
-        run.push_back({localTime(f->modifiedSecs).stamp(), f});
-    std::sort(run.begin(), run.end(), [&](const Tie& x, const Tie& y) {
+// One file in the sort: what orders it, copied out of its entry so that sorting reads one compact
+// array in order rather than the entries all over.
+struct SortItem {
+    qint64 bytes;
+    qint64 stamp;  // the local modified time as yyyyMMddhhmmss, filled in for files of a shared size
+    quint32 index;
+};
+
+// Sorts files of one size by the rest of their key: the local modified time to the second, then
+// Name TAB Path without letter case. Names equal but for letter case, whose keys are equal, keep a
+// fixed order by their exact text.
+void sortRun(const QString& folder, const QList<FileEntry>& files, SortItem* begin, SortItem* end) {
+    for (SortItem* item = begin; item != end; ++item)
+        item->stamp = localTime(item->stamp).stamp();
+    std::sort(begin, end, [&](const SortItem& x, const SortItem& y) {
         if (x.stamp != y.stamp)
             return x.stamp < y.stamp;
-        if (const int order = compareNameKeys(folder, x.file->Name, y.file->Name))
+        const QString& a = files[x.index].Name;
+        const QString& b = files[y.index].Name;
+        if (const int order = compareNameKeys(folder, a, b))
             return order < 0;
-        return x.file->Name < y.file->Name;
+        return a < b;
     });
-    std::vector<FileEntry> sorted;
-    sorted.reserve(run.size());
-    for (const Tie& tie : run)
-        sorted.push_back(std::move(*tie.file));
-    std::move(sorted.begin(), sorted.end(), begin);
 }
 
-// Puts the files in the order of their keys Size TAB Modified TAB Name TAB Path, compared as text
-// without letter case: by size, then by local modified time to the second, then by name and path.
-// The stop flag is read before each entry goes into the order and before each comes out; a
-// request ends the sorting and stays pending (false).
-bool sortByKey(const OperationContext& context, const QString& folder, QList<FileEntry>& files) {
+// The listing indexes of the files in the order of their keys Size TAB Modified TAB Name TAB Path,
+// compared as text without letter case: by size, then by local modified time to the second, then
+// by name and path. The stop flag is read before each entry goes into the order and before each
+// comes out; a request ends the sorting and stays pending (std::nullopt).
+std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, const QString& folder,
+                                              const QList<FileEntry>& files) {
     for (qsizetype i = 0; i < files.size(); ++i)
         if (stopPending(context))
-            return false;
-    std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.bytes < b.bytes; });
-    for (qsizetype begin = 0; begin < files.size();) {
-        qsizetype end = begin + 1;
-        while (end < files.size() && files[end].bytes == files[begin].bytes)
+            return std::nullopt;
+    std::vector<SortItem> items;
+    items.reserve(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i)
+        items.push_back({files[i].bytes, files[i].modifiedSecs, quint32(i)});  // seconds until made a stamp
+    std::sort(items.begin(), items.end(), [](const SortItem& x, const SortItem& y) {
+        return x.bytes != y.bytes ? x.bytes < y.bytes : x.index < y.index;
+    });
+    for (auto begin = items.begin(); begin != items.end();) {
+        auto end = begin + 1;
+        while (end != items.end() && end->bytes == begin->bytes)
             ++end;
         if (end - begin > 1)
-            sortRun(folder, files.data() + begin, files.data() + end);
+            sortRun(folder, files, &*begin, &*begin + (end - begin));
         begin = end;
     }
+    std::vector<quint32> order;
+    order.reserve(items.size());
+    for (const SortItem& item : items)
+        order.push_back(item.index);
     for (qsizetype i = 0; i < files.size(); ++i)
         if (stopPending(context))
-            return false;
-    return true;
+            return std::nullopt;
+    return order;
 }
 
 // Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never
-// duplicates. A stop request ends the comparing and stays pending.
-QStringList laterCopies(const OperationContext& context, const QString& folder, const QList<FileEntry>& sorted) {
+// duplicates; neighbours whose samples differ, or one of which could not be read, are not either.
+// A stop request ends the comparing and stays pending.
+QStringList laterCopies(const OperationContext& context, ContentComparer& comparer, const QList<FileEntry>& files,
+                        const Samples& samples, const std::vector<quint32>& order) {
     QStringList copies;
-    // Held open for the comparisons: each file is then opened by its name within it.
-    const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
-    ContentComparer comparer(context, *open);
-    for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
         if (stopPending(context))
             break;
-        const FileEntry& current = sorted[i];
-        const FileEntry& next = sorted[i + 1];
-        if (current.bytes != next.bytes || current.bytes == 0)
+        // The samples decide most pairs before the entries themselves are looked at.
+        const quint64 sample = samples.of(order[i]);
+        if (sample == 0 || sample != samples.of(order[i + 1]))
+            continue;
+        const FileEntry& current = files[order[i]];
+        const FileEntry& next = files[order[i + 1]];
+        if (current.bytes != next.bytes)
             continue;
         if (comparer.equal(current.Name, next.Name, current.bytes))
             copies.append(next.Path());
@@ -103,14 +158,19 @@ void S_DeleteDuplicateFiles(const OperationContext& context, const QString& fold
     context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::WF), folder);
 
+    // Held open for the run: each file is read by its name within it.
+    const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
+    ContentComparer comparer(context, *open);
     QList<FileEntry> files;
-    if (F_GetFileList(context, folder, files, false, true) != Listing::Listed) {
+    Samples samples(comparer, files);
+    const auto listed = [&](qsizetype index) { samples.listed(index); };
+    if (F_GetFileList(context, folder, files, false, true, listed) != Listing::Listed) {
         report.notice(kNoFilesNotice);
         return;
     }
     QStringList copies;
-    if (sortByKey(context, folder, files))
-        copies = laterCopies(context, folder, files);
+    if (const auto order = sortByKey(context, folder, files))
+        copies = laterCopies(context, comparer, files, samples, *order);
     report.deleteFilesInOrder(copies, recycleFlag);
     report.summary(kFilesDeletedSummary);
 }

@@ -45,8 +45,8 @@ using WalkVisitor = std::function<bool(const WalkEntry&)>;
 class ReadableFile {
 public:
     virtual ~ReadableFile() = default;
-    // Reads up to `length` bytes from `offset`: the count read, 0 at the end, -1 on failure.
-    // Fewer bytes than asked for without a failure mean the end was reached.
+    // Reads up to `length` bytes from `offset` in one go: the count read, 0 at the end, -1 on
+    // failure. A regular file gives fewer bytes than asked for only at its end.
     virtual qint64 readAt(qint64 offset, char* buffer, qint64 length) = 0;
     // Announces that the range will be read soon, so the system can fetch it ahead of time.
     virtual void willRead(qint64 offset, qint64 length) {
@@ -124,7 +124,9 @@ public:
     virtual QString volumeOf(const QString& path) const = 0;
 };
 
-// Passes every call to another service; a base for services that change a few of them.
+// Passes every call to another service; a base for services that change a few of them. A folder
+// is held open by the other service, but deleteFileIn stays this service's own: it deletes through
+// deleteFile, so a service that changes deleteFile changes deletion by name too.
 class ForwardingFileSystem : public FileSystem {
 public:
     explicit ForwardingFileSystem(FileSystem& inner) : m_inner(inner) {}
@@ -144,6 +146,7 @@ public:
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override { return m_inner.openFolder(folder); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }

@@ -207,19 +207,13 @@ public:
     DescriptorFile(const DescriptorFile&) = delete;
     DescriptorFile& operator=(const DescriptorFile&) = delete;
 
+    // One read: a regular file gives fewer bytes than asked for only at its end.
     qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
-        qint64 done = 0;
-        while (done < length) {
-            const ssize_t got = ::pread(m_fd, buffer + done, size_t(length - done), off_t(offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return -1;
-            if (got == 0)
-                break;
-            done += got;
+        for (;;) {
+            const ssize_t got = ::pread(m_fd, buffer, size_t(length), off_t(offset));
+            if (got >= 0 || errno != EINTR)
+                return got;
         }
-        return done;
     }
 
     void willRead(qint64 offset, qint64 length) override {

@@ -3,6 +3,7 @@
 #include "support/ContextFixture.h"
 
 #include "platform/PathNames.h"
+#include "settings/SettingsFile.h"
 
 #include <QTest>
 
@@ -52,6 +53,49 @@ struct Fixture : ContextFixture {
             push(r.Started, QString());
             push(r.LastRun, QString());
         }
+    }
+
+    // Five registrations of a code on the folders r0 to r4 (each with a subfolder s; TR moves
+    // them to d0 to d4), written to the settings file and read back. The list of `field` holds
+    // only the elements of registrations 1 and 3; the others are empty.
+    void loadFive(OperationCode code, const QString& field) {
+        const auto element = [&](const QString& name, int i) -> QString {
+            if (name == QStringLiteral("PATH") || name == QStringLiteral("MTPATH"))
+                return folder(QStringLiteral("r%1/s").arg(i)).chopped(2);
+            if (name == QStringLiteral("SKPATH"))
+                return tree.path(QStringLiteral("d%1/").arg(i));
+            static const QHash<QString, QString> values{
+                {QStringLiteral("PRO"), QStringLiteral("0")},     {QStringLiteral("TIME"), QStringLiteral("30")},
+                {QStringLiteral("INT"), QStringLiteral("60")},    {QStringLiteral("SUB"), QStringLiteral("0")},
+                {QStringLiteral("TRANS"), QStringLiteral("1")},   {QStringLiteral("SIZE"), QStringLiteral("100")},
+                {QStringLiteral("UNI"), QStringLiteral("MByte")}, {QStringLiteral("JUB"), QStringLiteral("以上")},
+                {QStringLiteral("KEY"), QStringLiteral("k")},     {QStringLiteral("TYPE"), QStringLiteral("t")},
+                {QStringLiteral("DATE"), QStringLiteral("7")}};
+            return name == QStringLiteral("SUB") && name == field ? QStringLiteral("1") : values.value(name);
+        };
+        QByteArray file = "[Kolvex]\r\n";
+        const QString prefix = codeText(code) + u'_';
+        for (const SettingKey& key : loadOrder()) {
+            if (!key.name.startsWith(prefix))
+                continue;
+            const QString name = key.name.mid(prefix.size());
+            QStringList elements;
+            for (int i = 0; i < 5; ++i)
+                elements.append(name != field || i % 2 == 1 ? element(name, i) : QString());
+            file += (key.name + u'=' + elements.join(u'\t') + QStringLiteral("\r\n")).toUtf8();
+        }
+        ini.setFileName(tree.file(QStringLiteral("user/Kolvex.ini"), file));
+        ini.setSection(settingsSection());
+        loadSettings(ini, settings);
+    }
+
+    // What a queued entry carries for a field of its registration, as the operation gets it.
+    static QString argument(const QueueEntry& entry, const QString& field) {
+        static const QHash<QString, int> column{{QStringLiteral("TRANS"), 1}, {QStringLiteral("SIZE"), 2},
+                                                {QStringLiteral("UNI"), 3},   {QStringLiteral("JUB"), 4},
+                                                {QStringLiteral("KEY"), 2},   {QStringLiteral("TYPE"), 3},
+                                                {QStringLiteral("DATE"), 2},  {QStringLiteral("MTPATH"), 1}};
+        return entry.values.value(column.value(field));
     }
 
     QStringList queuedNames() const {
@@ -217,6 +261,68 @@ private Q_SLOTS:
         wf = intact;  // mended, as by the options dialog
         f.scheduler.Timer1_Timer();
         QCOMPARE(f.queuedNames(), (QStringList{tr, wfName, wfName, wfName, operationName(OperationCode::PK)}));
+    }
+
+    void emptyElementsKeepTheirRegistration_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("folders");    // the folder name of each queued entry
+        QTest::addColumn<QStringList>("arguments");  // what each carries for the field, where it passes one on
+        const QStringList all{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")};
+        const QStringList odd{QStringLiteral("r1"), QStringLiteral("r3")};
+        const auto every = [](const QString& value) { return QStringList{QString(), value, QString(), value, QString()}; };
+        const int wf = int(OperationCode::WF), sz = int(OperationCode::SZ), tr = int(OperationCode::TR), pk = int(OperationCode::PK);
+        QTest::newRow("WF PATH") << wf << QStringLiteral("PATH") << odd << QStringList();
+        QTest::newRow("WF PRO") << wf << QStringLiteral("PRO") << odd << QStringList();
+        QTest::newRow("WF TIME") << wf << QStringLiteral("TIME") << all << QStringList();
+        QTest::newRow("WF INT") << wf << QStringLiteral("INT") << all << QStringList();
+        QTest::newRow("WF SUB") << wf << QStringLiteral("SUB")
+                                << QStringList{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("s"), QStringLiteral("r2"),
+                                               QStringLiteral("r3"), QStringLiteral("s"), QStringLiteral("r4")}
+                                << QStringList();
+        QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("CM PATH") << int(OperationCode::CM) << QStringLiteral("PATH")
+                                 << QStringList(5, QStringLiteral("r1")) + QStringList(5, QStringLiteral("r3")) << QStringList();
+        QTest::newRow("SZ SIZE") << sz << QStringLiteral("SIZE") << all << every(QStringLiteral("100"));
+        QTest::newRow("SZ UNI") << sz << QStringLiteral("UNI") << all << every(QStringLiteral("MByte"));
+        QTest::newRow("SZ JUB") << sz << QStringLiteral("JUB") << all << every(QStringLiteral("以上"));
+        QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("TR MTPATH") << tr << QStringLiteral("MTPATH") << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
+        QTest::newRow("TR SKPATH") << tr << QStringLiteral("SKPATH")
+                                   << QStringList{QString(), QStringLiteral("d1"), QString(), QStringLiteral("d3"), QString()} << QStringList();
+        QTest::newRow("TR PRO") << tr << QStringLiteral("PRO") << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
+        QTest::newRow("TR TIME") << tr << QStringLiteral("TIME")
+                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                 << QStringList();
+        QTest::newRow("TR KEY") << tr << QStringLiteral("KEY")
+                                << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                << every(QStringLiteral("k"));
+        QTest::newRow("TR TYPE") << tr << QStringLiteral("TYPE")
+                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                 << every(QStringLiteral("t"));
+        QTest::newRow("PK DATE") << pk << QStringLiteral("DATE") << all << every(QStringLiteral("7"));
+        QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+    }
+    // Lists whose first, middle and last elements are empty, read from the settings file: each
+    // registration is queued with its own elements, and nothing fails.
+    void emptyElementsKeepTheirRegistration() {
+        QFETCH(int, code);
+        QFETCH(QString, field);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, arguments);
+        Fixture f;
+        f.loadFive(OperationCode(code), field);
+        f.scheduler.Timer1_Timer();
+        QCOMPARE(f.errorLabels(), QStringList());
+        QStringList queuedFolders;
+        QStringList queuedArguments;
+        for (const QueueEntry& e : f.queue.entries()) {
+            queuedFolders.append(lastPathPart(e.shownPath()));
+            queuedArguments.append(Fixture::argument(e, field));
+        }
+        QCOMPARE(queuedFolders, folders);
+        if (!arguments.isEmpty())
+            QCOMPARE(queuedArguments, arguments);
     }
 
     void damagedDepthLimitKeepsTheTickGoing() {

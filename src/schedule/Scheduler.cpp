@@ -9,9 +9,9 @@ const QString kModule = QStringLiteral("frmMain");
 const QString kLabel = QStringLiteral("Timer1_Timer");
 constexpr int kDaySeconds = 86400;
 
-int number(const QString& text) {
+qint64 number(const QString& text) {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
         throw KolvexError(FailureKind::TypeMismatch);
     return value;
@@ -28,12 +28,14 @@ const OperationCode kCommonFolderCodes[] = {OperationCode::WF, OperationCode::FF
 bool isDue(const DueCheck& check, int now) {
     const bool recorded = !check.lastRun.isEmpty() && check.lastRun != QStringLiteral("0");
     if (recorded) {
-        const int interval = number(check.interval);
-        if (interval != 0) {
-            int elapsed = now - number(check.lastRun);
+        // An interval of 0 or less means no repetition. Whole minutes are compared, so that no
+        // interval, however large, can overflow, and none repeats within a minute.
+        const qint64 interval = number(check.interval);
+        if (interval > 0) {
+            qint64 elapsed = now - number(check.lastRun);
             if (elapsed < 0)
                 elapsed += kDaySeconds;  // midnight lies between
-            return elapsed >= interval * 60 && check.started == QStringLiteral("1");
+            return elapsed / 60 >= interval && check.started == QStringLiteral("1");
         }
     }
     if (check.started.isEmpty())
@@ -89,9 +91,10 @@ void Scheduler::scheduleCode(OperationCode code, int now) {
         }
         started[j] = QStringLiteral("1");
         lastRun[j] = lastRunText(now);
+        // Kept at once: a damaged registration further on must not have this one queued again.
+        record.Started = joinList(started);
+        record.LastRun = joinList(lastRun);
     }
-    record.Started = joinList(started);
-    record.LastRun = joinList(lastRun);
 }
 
 }  // namespace kolvex

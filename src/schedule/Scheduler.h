@@ -23,8 +23,9 @@ bool isDue(const DueCheck& check, int now);
 QString lastRunText(int now);
 
 // Once a second: refreshes the free-space text and queues every registration that is due, code
-// by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK. A failure ends the tick, is logged
-// under "Timer1_Timer" and leaves the run state of the code being examined as it was.
+// by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK. A failure ends the tick and is logged
+// under "Timer1_Timer"; the registrations queued before it keep their new run state, the rest
+// keep theirs as it was.
 class Scheduler : public QObject {
     Q_OBJECT
 

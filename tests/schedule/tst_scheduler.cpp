@@ -130,6 +130,9 @@ private Q_SLOTS:
         QTest::newRow("queued at midnight, not yet") << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(0, 59) << false;
         QTest::newRow("no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("0") << QTime(20, 30) << false;
         QTest::newRow("no repetition written 00") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("00") << QTime(20, 30) << false;
+        QTest::newRow("negative interval, no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("-5") << QTime(10, 31) << false;
+        QTest::newRow("largest int interval") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("2147483647") << QTime(10, 31) << false;
+        QTest::newRow("edited, negative interval, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("-5") << QTime(9, 30) << true;
         QTest::newRow("edited, no repetition, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
     }
     void due() {
@@ -206,6 +209,51 @@ private Q_SLOTS:
         }
     }
 
+    void repetitionIsNeverMoreOftenThanOnceAMinute_data() {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<int>("queued");  // in three minutes of ticks, one a second, from 08:05:00
+        QTest::newRow("every minute") << QStringLiteral("1") << 3;
+        QTest::newRow("every two minutes") << QStringLiteral("2") << 2;
+        QTest::newRow("no repetition") << QStringLiteral("0") << 1;
+        QTest::newRow("no repetition written 00") << QStringLiteral("00") << 1;
+        QTest::newRow("negative") << QStringLiteral("-5") << 1;
+        QTest::newRow("minus one") << QStringLiteral("-1") << 1;
+        QTest::newRow("most negative int") << QStringLiteral("-2147483648") << 1;
+        QTest::newRow("largest int") << QStringLiteral("2147483647") << 1;
+        QTest::newRow("beyond int") << QStringLiteral("99999999999") << 1;
+        QTest::newRow("largest 64-bit") << QStringLiteral("9223372036854775807") << 1;
+    }
+    void repetitionIsNeverMoreOftenThanOnceAMinute() {
+        QFETCH(QString, interval);
+        QFETCH(int, queued);
+        Fixture f;
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.settings[OperationCode::WF].INT = interval;
+        f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
+        for (int second = 0; second < 180; ++second) {
+            f.scheduler.Timer1_Timer();
+            f.clock.advanceSecs(1);
+        }
+        QCOMPARE(f.queue.size(), queued);
+        QCOMPARE(f.errorLabels(), QStringList());
+    }
+
+    // The registration before a damaged one keeps the time it was queued: the failure comes back
+    // every second, the queuing does not.
+    void aDamagedRegistrationDoesNotRequeueThoseBeforeIt() {
+        Fixture f;
+        f.add(OperationCode::WF, QStringLiteral("a"));
+        f.add(OperationCode::WF, QStringLiteral("b"));
+        f.settings[OperationCode::WF].INT = QStringLiteral("1");  // b has no interval
+        f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
+        for (int second = 0; second < 150; ++second) {
+            f.scheduler.Timer1_Timer();
+            f.clock.advanceSecs(1);
+        }
+        QCOMPARE(f.queuedNames(), QStringList(3, operationName(OperationCode::WF)));  // 08:05, 08:06, 08:07
+        QCOMPARE(f.errorLabels(), QStringList(150, QStringLiteral("Timer1_Timer")));
+    }
+
     void aQueuingAtMidnightIsKept() {
         Fixture f;
         f.add(OperationCode::PK, QStringLiteral("a"));
@@ -255,8 +303,11 @@ private Q_SLOTS:
         // The first WF registration was queued before the second failed; the codes after WF wait.
         const QString tr = operationName(OperationCode::TR), wfName = operationName(OperationCode::WF);
         QCOMPARE(f.queuedNames(), (QStringList{tr, wfName}));
-        QCOMPARE(wf.Started, before.Started);  // the failing code's state stays as it was
-        QCOMPARE(wf.LastRun, before.LastRun);
+        // The first registration's queuing is recorded; the failing one's state stays as it was.
+        QCOMPARE(splitList(wf.Started).value(0), QStringLiteral("1"));
+        QCOMPARE(splitList(wf.LastRun).value(0), QStringLiteral("37800"));
+        QCOMPARE(splitList(wf.Started).mid(1), splitList(before.Started).mid(1));
+        QCOMPARE(splitList(wf.LastRun).mid(1), splitList(before.LastRun).mid(1));
 
         wf = intact;  // mended, as by the options dialog
         f.scheduler.Timer1_Timer();

@@ -16,7 +16,9 @@
 namespace kolvex {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+// A path the system cannot take becomes the empty name, which every call refuses, instead of a
+// shorter or changed path that names another item.
+QByteArray native(const QString& path) { return isSystemPath(path) ? QFile::encodeName(path) : QByteArray(); }
 
 bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
 

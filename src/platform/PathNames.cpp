@@ -27,6 +27,8 @@ QString lastPathPart(const QString& path) {
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
 }
 
+bool isSystemPath(const QString& path) { return !path.contains(QChar(u'\0')) && QStringView(path).isValidUtf16(); }
+
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..");
 }

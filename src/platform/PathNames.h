@@ -12,6 +12,9 @@ QString withoutTrailingSlash(const QString& path);
 QString withTrailingSlash(const QString& path);
 // The last "/"-separated part, or the part before a trailing "/" ("/data/work/" gives "work").
 QString lastPathPart(const QString& path);
+// Whether the system can take the path as it stands: a NUL would cut it short and a lone
+// surrogate would be replaced by the file-name encoding, and either would name another item.
+bool isSystemPath(const QString& path);
 // Whether a name given by a user or a list file stays a plain name inside one folder.
 bool isPlainName(const QString& name);
 

@@ -66,7 +66,10 @@ void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists,
     m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
         const bool isTransfer = codeFromOperationName(name) == OperationCode::TR;
         const QString& folder = elementAt(lists.folder, i);
-        if (!m_context.fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
+        const QString& mustExist = isTransfer ? elementAt(lists.source, i) : folder;
+        if (!isSystemPath(folder) || !isSystemPath(mustExist))
+            throw KolvexError(FailureKind::PathAccess);  // a damaged registration
+        if (!m_context.fileSystem.folderExists(mustExist))
             return;
         if (elementAt(lists.pro, i) != QStringLiteral("0"))
             return;  // inactive

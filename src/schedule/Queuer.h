@@ -15,7 +15,8 @@ public:
     Queuer(QueueModel& queue, const AppContext& context) : m_queue(queue), m_context(context) {}
 
     // Queues registration i under an operation name. An inactive registration or a missing
-    // folder queues nothing; other failures are logged and keep the entries added so far.
+    // folder queues nothing; other failures are logged and keep the entries added so far. A
+    // path the system cannot take (holding a NUL, say) is such a failure: nothing is queued.
     void S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i);
     // Queues every registration of the operation at once (the run-now commands).
     void S_SetList(const QString& name);

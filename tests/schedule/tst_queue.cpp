@@ -157,6 +157,44 @@ private Q_SLOTS:
         QCOMPARE(f.queue.size(), 1);
     }
 
+    void pathsTheSystemCannotTakeAreNeverQueued_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("damaged");  // "folder", "source" or "destination"
+        QTest::addColumn<QString>("tail");     // what follows "outside/" in the damaged path
+        const QString nul(1, QChar(u'\0'));
+        const QString cut = nul + QStringLiteral("registered/");
+        QTest::newRow("NUL in folder, subfolders on") << int(OperationCode::WF) << QStringLiteral("folder") << cut;
+        QTest::newRow("NUL in bulk deletion folder") << int(OperationCode::PK) << QStringLiteral("folder") << cut;
+        QTest::newRow("NUL at the end") << int(OperationCode::EM) << QStringLiteral("folder") << QStringLiteral("registered") + nul;
+        QTest::newRow("lone surrogate") << int(OperationCode::EX) << QStringLiteral("folder") << QStringLiteral("registered") + QChar(0xD800);
+        QTest::newRow("NUL in transfer source") << int(OperationCode::TR) << QStringLiteral("source") << cut;
+        QTest::newRow("NUL in transfer destination") << int(OperationCode::TR) << QStringLiteral("destination") << cut;
+    }
+    // A path that the system would cut short or change names another folder: the registration
+    // is damaged, queues nothing, and the error log says so. The walk of subfolders does not
+    // start, so it cannot go round the folder above for ever.
+    void pathsTheSystemCannotTakeAreNeverQueued() {
+        QFETCH(int, code);
+        QFETCH(QString, damaged);
+        QFETCH(QString, tail);
+        Fixture f;
+        f.tree.folder(QStringLiteral("outside/registered/sub"));
+        f.tree.folder(QStringLiteral("outside/other/deeper"));
+        const QString bad = f.folder(QStringLiteral("outside")) + tail;
+        RegistrationLists lists = f.lists(QStringLiteral("outside/registered"));
+        if (OperationCode(code) == OperationCode::TR) {
+            lists.source = {damaged == QStringLiteral("source") ? bad : f.folder(QStringLiteral("outside/registered"))};
+            lists.folder = {damaged == QStringLiteral("destination") ? bad : f.folder(QStringLiteral("dest"))};
+            lists.key = {QStringLiteral("*")};
+            lists.type = {QStringLiteral("*")};
+        } else {
+            lists.folder = {bad};
+        }
+        f.queuer.S_SetSyoriList(operationName(OperationCode(code)), lists, 0);
+        QVERIFY(f.queue.isEmpty());
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
+    }
+
     void listingFailureKeepsWhatWasQueued_data() {
         QTest::addColumn<QString>("unreadable");
         QTest::addColumn<QStringList>("queued");

@@ -376,6 +376,28 @@ private Q_SLOTS:
             QCOMPARE(queuedArguments, arguments);
     }
 
+    // A settings file whose registered path holds a NUL byte: the registration is never queued
+    // (the NUL would cut the path to the folder above) and each queuing attempt is logged.
+    void registeredPathHoldingNulIsNeverQueued() {
+        Fixture f;
+        f.tree.file(QStringLiteral("outside/keep.txt"));
+        f.tree.folder(QStringLiteral("outside/registered"));
+        const QByteArray cut = f.folder(QStringLiteral("outside")).toUtf8() + QByteArray("\0registered/", 12);
+        f.ini.setFileName(f.tree.file(QStringLiteral("user/Kolvex.ini"),
+                                      "[Kolvex]\r\nPK_PATH=" + cut + "\r\nPK_PRO=0\r\nPK_TIME=30\r\nPK_INT=1\r\nPK_SUB=1\r\n"
+                                      "PK_TRANS=0\r\nPK_DATE=0\r\nTR_MTPATH=" + f.folder(QStringLiteral("outside")).toUtf8()
+                                          + "\r\nTR_SKPATH=" + cut + "\r\nTR_PRO=0\r\nTR_TIME=30\r\nTR_INT=1\r\n"
+                                          "TR_KEY=*\r\nTR_TYPE=*\r\n"));
+        f.ini.setSection(settingsSection());
+        loadSettings(f.ini, f.settings);
+        QVERIFY(f.settings[OperationCode::PK].PATH.contains(QChar(u'\0')));
+        f.scheduler.Timer1_Timer();
+        f.clock.advanceSecs(60);
+        f.scheduler.Timer1_Timer();
+        QVERIFY(f.queue.isEmpty());
+        QCOMPARE(f.errorLabels(), QStringList(4, QStringLiteral("S_SetSyoriList")));
+    }
+
     void damagedDepthLimitKeepsTheTickGoing() {
         Fixture f;
         f.tree.folder(QStringLiteral("a/sub"));

@@ -8,7 +8,7 @@ void ResultRecorder::AppendResult(const QString& ProcessName, const QString& Res
     try {
         ResultRow row{blank, blank, ResultText, blank, Path};
         if (!IsDetail) {
-            row.time = m_context.clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+            row.time = stampText(m_context.clock.now());
             row.name = ProcessName;
             row.info = m_headInfo();
         }

@@ -24,7 +24,7 @@ int depthLimit(const QString& text) {
 QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
                              const QString& folder) const {
     QueueEntry entry;
-    entry.added = m_context.clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    entry.added = stampText(m_context.clock.now());
     entry.name = name;
     entry.state = waitingState();
     switch (codeFromOperationName(name).value_or(OperationCode::WF)) {

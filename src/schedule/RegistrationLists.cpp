@@ -2,12 +2,13 @@
 
 #include "platform/Failure.h"
 
+#include <algorithm>
+
 namespace kolvex {
 namespace {
 
 bool sharesCommonFolders(OperationCode code) {
-    return code == OperationCode::WF || code == OperationCode::FF || code == OperationCode::EM
-        || code == OperationCode::EX || code == OperationCode::BL;
+    return std::find(kCommonFolderCodes.begin(), kCommonFolderCodes.end(), code) != kCommonFolderCodes.end();
 }
 
 // The two codes' lists joined as texts, so that each registration keeps its own elements even

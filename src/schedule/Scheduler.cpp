@@ -17,11 +17,6 @@ qint64 number(const QString& text) {
     return value;
 }
 
-const OperationCode kTickOrder[] = {OperationCode::TR, OperationCode::WF, OperationCode::FF,
-                                    OperationCode::EM, OperationCode::EX, OperationCode::BL,
-                                    OperationCode::SZ, OperationCode::CM, OperationCode::PK};
-const OperationCode kCommonFolderCodes[] = {OperationCode::WF, OperationCode::FF, OperationCode::EM,
-                                            OperationCode::EX, OperationCode::BL};
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void Scheduler::Timer1_Timer() {
     const QTime time = m_context.clock.now().time();
     const int now = time.hour() * 3600 + time.minute() * 60;
     m_context.errorLog.guard(kModule, kLabel, [&] {
-        for (OperationCode code : kTickOrder)
+        for (OperationCode code : kScheduleOrder)
             scheduleCode(code, now);
     });
 }

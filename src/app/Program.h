@@ -4,7 +4,7 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/LocalFileSystem.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 #include "settings/Settings.h"
 #include "settings/cIniFile.h"
 #include "ui/common/WidgetPrompter.h"

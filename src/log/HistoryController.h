@@ -1,7 +1,7 @@
 #pragma once
 
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QObject>
 #include <QTimer>

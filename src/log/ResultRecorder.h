@@ -2,7 +2,7 @@
 
 #include "log/HistoryController.h"
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 #include <functional>
 

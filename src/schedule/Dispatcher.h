@@ -3,7 +3,7 @@
 #include "operations/OperationContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QObject>
 

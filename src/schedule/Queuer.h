@@ -2,7 +2,7 @@
 
 #include "schedule/QueueModel.h"
 #include "schedule/RegistrationLists.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 namespace kolvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "schedule/Queuer.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QObject>
 

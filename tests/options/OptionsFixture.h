@@ -3,7 +3,7 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/LocalFileSystem.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"

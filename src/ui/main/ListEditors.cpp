@@ -1,7 +1,7 @@
 #include "ui/main/ListEditors.h"
 
 #include "platform/PathNames.h"
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QFile>
 #include <QUrl>

@@ -13,10 +13,10 @@ QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
 
 }  // namespace
 
-HistoryController::HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent)
+HistoryController::HistoryController(ResultLogModel& log, AppContext& context, QObject* parent)
     : QObject(parent), m_log(log), m_context(context) {
-    if (m_context.settings.system.HistoryName.isEmpty())
-        m_context.settings.system.HistoryName = untitledName();
+    if (m_context.settings().system.HistoryName.isEmpty())
+        m_context.settings().system.HistoryName = untitledName();
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
@@ -25,7 +25,7 @@ HistoryController::HistoryController(ResultLogModel& log, const AppContext& cont
 QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
 
 void HistoryController::setName(const QString& name) {
-    m_context.settings.system.HistoryName = name;
+    m_context.settings().system.HistoryName = name;
     Q_EMIT captionChanged(caption());
 }
 
@@ -119,11 +119,11 @@ void HistoryController::checkChangeOfDay() {
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
-        m_context.settings.system.SYS_AUTO = QStringLiteral("1");
+        m_context.settings().system.SYS_AUTO = QStringLiteral("1");
         OpenTodayHistory(QStringLiteral("mnuAuto_Click"));
     } else {
         flushAutoSave();
-        m_context.settings.system.SYS_AUTO = QStringLiteral("0");
+        m_context.settings().system.SYS_AUTO = QStringLiteral("0");
     }
 }
 

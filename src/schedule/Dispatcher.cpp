@@ -40,8 +40,8 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_running = true;
     setStatusText(entry.name + QStringLiteral("処理を実行中です。"));
     m_runContext = std::make_unique<OperationContext>(OperationContext{
-        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings.system.LOG),
-        isOn(m_context.settings.system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
+        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
+        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
     m_channel.begin();
     m_worker = std::thread([this, name = entry.name, values = entry.values, context = m_runContext.get()] {
         try {

@@ -74,7 +74,7 @@ void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists,
         if (isTransfer || elementAt(lists.sub, i) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(m_context.settings.system.SYS_SUB);
+        const int limit = depthLimit(m_context.settings().system.SYS_SUB);
         for (const QString& path : subfolders(folder))
             S_SetSyoriList_Sub(name, path, lists, i, {1, limit}, batch);
     });
@@ -101,7 +101,7 @@ void Queuer::S_SetList(const QString& name) {
         const auto code = codeFromOperationName(name);
         if (!code)
             throw KolvexError(FailureKind::InvalidArgument);
-        const RegistrationLists lists = runNowLists(m_context.settings, *code);
+        const RegistrationLists lists = runNowLists(m_context.settings(), *code);
         for (qsizetype i = 0; i < lists.count(); ++i)
             S_SetSyoriList(name, lists, i);
     });

@@ -4,7 +4,7 @@
 
 namespace kolvex {
 
-ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
+ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
     : QObject(parent),
       m_context(context),
       m_history(m_resultLog, context),

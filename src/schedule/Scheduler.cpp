@@ -67,7 +67,7 @@ void Scheduler::refreshFreeSpace() {
 }
 
 void Scheduler::scheduleCode(OperationCode code, int now) {
-    OperationSettings& record = m_context.settings[code];
+    OperationSettings& record = m_context.settings()[code];
     if ((code == OperationCode::TR ? record.MTPATH : record.PATH).isEmpty())
         return;
     const RegistrationLists lists = registrationLists(record, code);

@@ -92,7 +92,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::Form_Load() {
     m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
-        const SystemSettings& settings = m_context.settings.system;
+        const SystemSettings& settings = m_context.settings().system;
         m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
         m_actions->fileNamesLoggedItem()->setChecked(isOn(settings.SYS_FC));
         m_actions->onlyDeletedLoggedItem()->setChecked(isOn(settings.LOG));
@@ -230,13 +230,13 @@ void frmMain::execute(MainCommand command) {
 
 void frmMain::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings.system.TOOLBAR = onOff(shown);
+    m_context.settings().system.TOOLBAR = onOff(shown);
     m_area->setToolBarShown(shown);
 }
 
 void frmMain::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings.system.STATUSBAR = onOff(shown);
+    m_context.settings().system.STATUSBAR = onOff(shown);
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }
@@ -284,7 +284,7 @@ void frmMain::endProgram() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
-    if (isOn(m_context.settings.system.SYS_SYSTEM))
+    if (isOn(m_context.settings().system.SYS_SYSTEM))
         closeToTray();
     else
         endProgram();

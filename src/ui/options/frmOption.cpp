@@ -45,7 +45,7 @@ frmOption::frmOption(AppContext& context, std::function<void(bool)> setScheduler
     : QDialog(parent),
       m_context(context),
       m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)),
-      m_working(context.settings),
+      m_working(context.settings()),
       m_splitter(optionslayout::kInitialSplitter) {
     setObjectName(QStringLiteral("frmOption"));
     setModal(true);
@@ -150,8 +150,8 @@ void frmOption::Form_Load() {
 }
 
 void frmOption::S_InitSetting() {
-    m_working = WorkingCopy(m_context.settings);
-    m_general->load(m_context.settings.system);
+    m_working = WorkingCopy(m_context.settings());
+    m_general->load(m_context.settings().system);
 }
 
 void frmOption::S_InitTree() {

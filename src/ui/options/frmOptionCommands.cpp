@@ -85,8 +85,8 @@ void frmOption::applyAll() {
         return;
     }
     S_ClearColtrol();
-    m_working.applyTo(m_context.settings, m_context.ini);
-    m_general->store(m_context.settings.system);
+    m_working.applyTo(m_context.settings(), m_context.ini());
+    m_general->store(m_context.settings().system);
     m_buttons[optionslayout::Apply]->setEnabled(false);
     m_changed = false;
     if (m_page)

@@ -1,12 +1,13 @@
 #include "log/HistoryController.h"
 
 #include "log/HistoryFile.h"
+#include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
 QString saveFilter() { return QStringLiteral("ログファイル(*.log);;全てのファイル(*)"); }
 QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
@@ -62,7 +63,7 @@ void HistoryController::writeAndTakeName() {
 }
 
 void HistoryController::Save() {
-    m_context.errorLog.guard(kModule, QStringLiteral("btnSave1_Click"), [this] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave1_Click, [this] {
         if (CurrentHistoryName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
             return;
         writeAndTakeName();
@@ -70,14 +71,14 @@ void HistoryController::Save() {
 }
 
 void HistoryController::SaveAs() {
-    m_context.errorLog.guard(kModule, QStringLiteral("btnSave_Click"), [this] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave_Click, [this] {
         if (chooseSavePath(QStringLiteral("名前を付けて保存"), proposedPath()))
             writeAndTakeName();
     });
 }
 
 void HistoryController::Open() {
-    const QString label = QStringLiteral("btnOpen_Click");
+    const QString label = ErrorLogLabel::btnOpen_Click;
     m_context.errorLog.guard(kModule, label, [this, &label] {
         if (autoSaveOn()) {
             m_context.prompter.warn(refusedWhileAutoSaving());
@@ -114,13 +115,13 @@ void HistoryController::checkChangeOfDay() {
         return;
     flushAutoSave();  // the last rows of the old day belong in the old day's file
     m_log.clear();
-    OpenTodayHistory(QStringLiteral("Timer2_Timer"));
+    OpenTodayHistory(ErrorLogLabel::Timer2_Timer);
 }
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
         m_context.settings().system.SYS_AUTO = QStringLiteral("1");
-        OpenTodayHistory(QStringLiteral("mnuAuto_Click"));
+        OpenTodayHistory(ErrorLogLabel::mnuAuto_Click);
     } else {
         flushAutoSave();
         m_context.settings().system.SYS_AUTO = QStringLiteral("0");

@@ -1,5 +1,7 @@
 #include "schedule/Dispatcher.h"
 
+#include "platform/ErrorLogLabels.h"
+
 namespace kolvex {
 
 Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
@@ -23,7 +25,7 @@ void Dispatcher::setStatusText(const QString& text) {
 }
 
 void Dispatcher::Timer2_Timer() {
-    const bool ran = m_context.errorLog.guard(QStringLiteral("frmMain"), QStringLiteral("Timer2_Timer"), [this] {
+    const bool ran = m_context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::Timer2_Timer, [this] {
         if (!m_running && !m_queue.isEmpty())
             start(m_queue.head());
         if (!m_running)

@@ -1,6 +1,7 @@
 #include "schedule/ScheduleEngine.h"
 
 #include "operations/Operations.h"
+#include "platform/ErrorLogLabels.h"
 
 namespace kolvex {
 
@@ -28,7 +29,7 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
 ScheduleEngine::~ScheduleEngine() = default;
 
 void ScheduleEngine::start() {
-    m_history.ResetHistoryName(QStringLiteral("Form_Load"));
+    m_history.ResetHistoryName(ErrorLogLabel::Form_Load);
     startTimers();
 }
 

@@ -1,12 +1,13 @@
 #include "schedule/Scheduler.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "schedule/FreeSpace.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
-const QString kLabel = QStringLiteral("Timer1_Timer");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
+constexpr QLatin1StringView kLabel = ErrorLogLabel::Timer1_Timer;
 constexpr int kDaySeconds = 86400;
 
 int number(const QString& text) {

@@ -1,5 +1,6 @@
 #include "ui/options/frmOption.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/GeneralPage.h"
@@ -22,7 +23,7 @@
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmOption");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
 bool hasTallEditPane(const std::optional<RegistrationPage>& page) {
     if (!page)
@@ -133,7 +134,7 @@ void frmOption::connectHandlers() {
 }
 
 void frmOption::Form_Load() {
-    m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
         S_InitTree();
@@ -155,7 +156,7 @@ void frmOption::S_InitSetting() {
 }
 
 void frmOption::S_InitTree() {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_InitTree"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitTree, [&] {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
         QHash<int, QTreeWidgetItem*> byOrder;
@@ -172,7 +173,7 @@ void frmOption::S_InitTree() {
 }
 
 void frmOption::S_InitList(int nodeOrder) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_InitList"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitList, [&] {
         const CategoryNode* node = categoryNode(nodeOrder);
         m_page.reset();
         if (node && node->kind == NodeKind::Registrations)
@@ -183,7 +184,7 @@ void frmOption::S_InitList(int nodeOrder) {
 }
 
 void frmOption::S_SetColtrol() {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetColtrol"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetControls, [&] {
         if (!m_page)
             return;
         const LoadedRows loaded = rowsFromSettings(m_page->code(), m_working[m_page->code()]);
@@ -222,7 +223,7 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
     if (order == m_currentNode)
         return;
     const RepaintLock lock(this, RepaintLock::BusyPointer);
-    m_context.errorLog.guard(kModule, QStringLiteral("Tree_NodeClick"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::Tree_NodeClick, [&] {
         const CategoryNode* clicked = categoryNode(order);
         if (!clicked)
             throw KolvexError(FailureKind::OutOfRange);

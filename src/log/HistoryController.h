@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/ResultLogModel.h"
 #include "context/AppContext.h"
+#include "log/ResultLogModel.h"
 
 #include <QObject>
 #include <QTimer>

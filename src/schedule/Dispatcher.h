@@ -1,9 +1,9 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "operations/OperationContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
-#include "context/AppContext.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/Queuer.h"
 #include "context/AppContext.h"
+#include "schedule/Queuer.h"
 
 #include <QObject>
 

@@ -71,10 +71,7 @@ void Dispatcher::requestStop() {
     m_stopRequested = true;
 }
 
-bool Dispatcher::S_CheckSyori() {
-    m_stopRequested = false;
-    return false;
-}
+void Dispatcher::clearStopRequest() { m_stopRequested = false; }
 
 void Dispatcher::stopAndWait() {
     if (!m_worker.joinable())

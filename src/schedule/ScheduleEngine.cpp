@@ -59,7 +59,7 @@ void ScheduleEngine::shutdown() {
 }
 
 void ScheduleEngine::runNow(OperationCode code) {
-    m_dispatcher.S_CheckSyori();
+    m_dispatcher.clearStopRequest();
     m_queuer.S_SetList(operationName(code));
 }
 

@@ -139,8 +139,8 @@ void frmOption::Form_Load() {
         S_InitSetting();
         S_InitTree();
         S_InitList(0);
-        S_ClearColtrol();
-        S_SetColtrol();
+        S_ClearControls();
+        S_SetControls();
         layoutWindow();
         S_SetVisible(QString());
         m_general->show();
@@ -183,7 +183,7 @@ void frmOption::S_InitList(int nodeOrder) {
     });
 }
 
-void frmOption::S_SetColtrol() {
+void frmOption::S_SetControls() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetControls, [&] {
         if (!m_page)
             return;
@@ -210,7 +210,7 @@ void frmOption::S_SetVisible(const QString& code) {
         m_description->setVisible(!operation.has_value());
 }
 
-void frmOption::S_ClearColtrol() {
+void frmOption::S_ClearControls() {
     m_editor->clear();
     if (m_page)
         m_page->forgetSelection();
@@ -247,8 +247,8 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
         m_currentNode = order;
         S_InitList(order);
         layoutWindow();
-        S_SetColtrol();
-        S_ClearColtrol();
+        S_SetControls();
+        S_ClearControls();
     });
 }
 

@@ -44,7 +44,7 @@ void frmOption::addOrUpdate(bool update) {
         return;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = F_CheckColtrol(code, input);
+    const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
@@ -71,7 +71,7 @@ void frmOption::deleteSelected() {
 void frmOption::finishRowEdit() {
     storeRows(m_page->code(), m_page->rows(), m_working[m_page->code()]);
     markChanged();
-    S_ClearColtrol();
+    S_ClearControls();
     m_list->showPage(*m_page, Twips(*this));
 }
 
@@ -85,7 +85,7 @@ void frmOption::applyAll() {
         m_general->depthField()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    S_ClearColtrol();
+    S_ClearControls();
     m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
     m_buttons[optionslayout::Apply]->setEnabled(false);

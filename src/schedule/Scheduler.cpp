@@ -64,32 +64,20 @@ void Scheduler::refreshFreeSpace() {
     }
 }
 
+// The registrations were parsed when the settings were loaded or last applied; a list too short
+// for one of them fails here, when the tick reaches it.
 void Scheduler::scheduleCode(OperationCode code, int now) {
-    OperationSettings& record = m_context.settings()[code];
-    if ((code == OperationCode::TR ? record.MTPATH : record.PATH).isEmpty())
-        return;
-    const RegistrationLists lists = registrationLists(record, code);
-    const qsizetype count = lists.count();
-    QStringList started = perRegistration(record.Started, count);
-    QStringList lastRun = perRegistration(record.LastRun, count);
-    const QStringList times = splitList(record.TIME);
-    const QStringList intervals = splitList(record.INT);
-    for (qsizetype j = 0; j < count; ++j) {
-        const DueCheck check{elementAt(started, j), elementAt(lastRun, j), elementAt(times, j),
-                             elementAt(intervals, j)};
-        if (!isDue(check, now))
+    for (Registration& registration : m_context.settings()[code].registrations) {
+        RunState& run = registration.run;
+        if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
             continue;
         if (code == OperationCode::CM) {
             for (OperationCode part : kCommonFolderCodes)
-                m_queuer.S_SetSyoriList(operationName(part), lists, j);
+                m_queuer.S_SetSyoriList(part, registration);
         } else {
-            m_queuer.S_SetSyoriList(operationName(code), lists, j);
+            m_queuer.S_SetSyoriList(code, registration);
         }
-        started[j] = QStringLiteral("1");
-        lastRun[j] = lastRunText(now);
-        // Kept at once: a damaged registration further on must not have this one queued again.
-        record.Started = joinList(started);
-        record.LastRun = joinList(lastRun);
+        run = {QStringLiteral("1"), lastRunText(now)};
     }
 }
 

@@ -12,11 +12,12 @@ struct DueCheck {
     QString started;   // "": nothing known, "0": added or edited, "1": queued before
     QString lastRun;   // seconds since midnight of the last queuing; "" or "0": none
     QString time;      // start minute "00" to "59"
-    QString interval;  // minutes; a number equal to 0 means no repetition
+    QString interval;  // minutes; a number of 0 or less means no repetition
 };
 
 // Whether the registration is due at `now` (seconds since midnight, whole minutes). Throws
-// KolvexError for a non-numeric value it has to read.
+// KolvexError for a non-numeric value it has to read. A registration that has been queued is
+// never due again within the same minute.
 bool isDue(const DueCheck& check, int now);
 // The text stored as LastRun for a queuing at `now`. Midnight is stored as "86400", since "0"
 // means that no queuing was recorded; it counts the same in the elapsed-time sum.

@@ -1,6 +1,7 @@
 #include "schedule/FreeSpace.h"
 #include "schedule/Scheduler.h"
 #include "support/ContextFixture.h"
+#include "support/RunStates.h"
 
 #include "platform/PathNames.h"
 #include "settings/SettingsFile.h"
@@ -24,11 +25,12 @@ struct Fixture : ContextFixture {
     // A registered folder that exists, ending in "/".
     QString folder(const QString& name) const { return withTrailingSlash(tree.folder(name)); }
 
-    // Adds one registration with everything a code needs; the caller changes what it tests.
+    // Adds one registration with everything a code needs, as the options dialog would, with an
+    // empty run state for each of the code's registrations; the caller changes what it tests
+    // and then calls parse().
     void add(OperationCode code, const QString& folderName, const QString& active = QStringLiteral("0")) {
         OperationSettings& r = settings[code];
         const auto push = [](QString& list, const QString& value) { list = list.isEmpty() ? value : list + u'\t' + value; };
-        const bool first = (code == OperationCode::TR ? r.SKPATH : r.PATH).isEmpty();
         if (code == OperationCode::TR) {
             push(r.MTPATH, folder(folderName));
             push(r.SKPATH, folder(folderName + QStringLiteral("-dest")));
@@ -49,11 +51,11 @@ struct Fixture : ContextFixture {
         }
         if (code == OperationCode::PK)
             push(r.DATE, QStringLiteral("0"));
-        if (!first) {  // run state, when a test has set it, grows with the registrations
-            push(r.Started, QString());
-            push(r.LastRun, QString());
-        }
+        r.registrations = parseRegistrations(code, r);
     }
+
+    // After a test changed a list: the registrations as loading the settings would make them.
+    void parse() { parseRegistrations(settings); }
 
     // Five registrations of a code on the folders r0 to r4 (each with a subfolder s; TR moves
     // them to d0 to d4), written to the settings file and read back. The list of `field` holds
@@ -91,17 +93,24 @@ struct Fixture : ContextFixture {
 
     // What a queued entry carries for a field of its registration, as the operation gets it.
     static QString argument(const QueueEntry& entry, const QString& field) {
-        static const QHash<QString, int> column{{QStringLiteral("TRANS"), 1}, {QStringLiteral("SIZE"), 2},
-                                                {QStringLiteral("UNI"), 3},   {QStringLiteral("JUB"), 4},
-                                                {QStringLiteral("KEY"), 2},   {QStringLiteral("TYPE"), 3},
-                                                {QStringLiteral("DATE"), 2},  {QStringLiteral("MTPATH"), 1}};
-        return entry.values.value(column.value(field));
+        QHash<QString, QString> fields;
+        if (const auto* folder = std::get_if<FolderArguments>(&entry.arguments))
+            fields = {{QStringLiteral("TRANS"), folder->recycleFlag}};
+        if (const auto* size = std::get_if<SizeArguments>(&entry.arguments))
+            fields = {{QStringLiteral("TRANS"), size->recycleFlag}, {QStringLiteral("SIZE"), size->size},
+                      {QStringLiteral("UNI"), size->unit}, {QStringLiteral("JUB"), size->judgement}};
+        if (const auto* transfer = std::get_if<TransferArguments>(&entry.arguments))
+            fields = {{QStringLiteral("MTPATH"), transfer->source}, {QStringLiteral("KEY"), transfer->keywords},
+                      {QStringLiteral("TYPE"), transfer->extensions}};
+        if (const auto* bulk = std::get_if<BulkArguments>(&entry.arguments))
+            fields = {{QStringLiteral("TRANS"), bulk->recycleFlag}, {QStringLiteral("DATE"), bulk->days}};
+        return fields.value(field);
     }
 
     QStringList queuedNames() const {
         QStringList names;
         for (const QueueEntry& e : queue.entries())
-            names.append(e.name);
+            names.append(operationName(e.code));
         return names;
     }
 };
@@ -169,10 +178,10 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("c"));
         f.scheduler.Timer1_Timer();
         QCOMPARE(f.queue.size(), 2);
-        QCOMPARE(f.queue.entries().at(1).shownPath(), f.folder(QStringLiteral("c")));
+        QCOMPARE(f.queue.entries().at(1).folder(), f.folder(QStringLiteral("c")));
         // The inactive one's state advances as if it had been queued.
-        QCOMPARE(f.settings[OperationCode::WF].Started, QStringLiteral("1\t1\t1"));
-        QCOMPARE(f.settings[OperationCode::WF].LastRun, QStringLiteral("29100\t29100\t29100"));
+        QCOMPARE(startedList(f.settings[OperationCode::WF]), QStringLiteral("1\t1\t1"));
+        QCOMPARE(lastRunList(f.settings[OperationCode::WF]), QStringLiteral("29100\t29100\t29100"));
         f.scheduler.Timer1_Timer();
         QCOMPARE(f.queue.size(), 2);
         f.clock.set(Fixture::at(9, 5));
@@ -192,14 +201,13 @@ private Q_SLOTS:
                                    OperationCode::EX, OperationCode::BL, OperationCode::PK})
             expected.append(operationName(code));
         QCOMPARE(f.queuedNames(), expected);
-        QCOMPARE(f.queue.entries().at(7).shownPath(), f.folder(QStringLiteral("CM")));  // CM as five entries
+        QCOMPARE(f.queue.entries().at(7).folder(), f.folder(QStringLiteral("CM")));  // CM as five entries
     }
 
     void editedRegistrationWaitsForItsMinute() {
         Fixture f;
         f.add(OperationCode::EM, QStringLiteral("a"));
-        f.settings[OperationCode::EM].Started = QStringLiteral("0");
-        f.settings[OperationCode::EM].LastRun = QStringLiteral("0");
+        setRunStates(OperationCode::EM, f.settings[OperationCode::EM], QStringLiteral("0"), QStringLiteral("0"));
         const std::pair<QDateTime, int> ticks[] = {{Fixture::at(10, 10), 0}, {Fixture::at(10, 30), 1}, {Fixture::at(10, 31), 1},
                                                    {Fixture::at(11, 29), 1}, {Fixture::at(11, 30), 2}};
         for (const auto& [when, queued] : ticks) {
@@ -229,6 +237,7 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.settings[OperationCode::WF].INT = interval;
+        f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 180; ++second) {
             f.scheduler.Timer1_Timer();
@@ -245,6 +254,7 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.add(OperationCode::WF, QStringLiteral("b"));
         f.settings[OperationCode::WF].INT = QStringLiteral("1");  // b has no interval
+        f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 150; ++second) {
             f.scheduler.Timer1_Timer();
@@ -259,7 +269,7 @@ private Q_SLOTS:
         f.add(OperationCode::PK, QStringLiteral("a"));
         f.clock.set(Fixture::at(0, 0));
         f.scheduler.Timer1_Timer();
-        QCOMPARE(f.settings[OperationCode::PK].LastRun, QStringLiteral("86400"));
+        QCOMPARE(lastRunList(f.settings[OperationCode::PK]), QStringLiteral("86400"));
         f.clock.set(Fixture::at(1, 0));
         f.scheduler.Timer1_Timer();
         QCOMPARE(f.queue.size(), 2);
@@ -275,7 +285,7 @@ private Q_SLOTS:
         const QString edited = QStringLiteral("0\t0");
         QTest::newRow("fewer start minutes than folders") << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
         QTest::newRow("fewer intervals than folders") << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
-        QTest::newRow("fewer run states than folders") << QStringLiteral("Started") << QStringLiteral("1") << queued << at0010;
+        QTest::newRow("non-numeric last run") << QStringLiteral("LastRun") << QStringLiteral("600\tx") << queued << at0010;
         QTest::newRow("non-numeric interval") << QStringLiteral("INT") << QStringLiteral("60\tx") << queued << at0010;
         QTest::newRow("non-numeric start minute") << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
     }
@@ -290,12 +300,14 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("b"));
         f.add(OperationCode::PK, QStringLiteral("p"));
         OperationSettings& wf = f.settings[OperationCode::WF];
-        wf.Started = started;
-        wf.LastRun = lastRun;
+        setRunStates(OperationCode::WF, wf, started, lastRun);
         f.clock.set(Fixture::at(10, 30));
         const OperationSettings intact = wf;
-        QString& damaged = field == QStringLiteral("TIME") ? wf.TIME : field == QStringLiteral("INT") ? wf.INT : wf.Started;
-        damaged = value;
+        if (field == QStringLiteral("TIME"))
+            wf.TIME = value;
+        else if (field == QStringLiteral("INT"))
+            wf.INT = value;
+        setRunStates(OperationCode::WF, wf, started, field == QStringLiteral("LastRun") ? value : lastRun);
         const OperationSettings before = wf;
 
         f.scheduler.Timer1_Timer();
@@ -304,10 +316,10 @@ private Q_SLOTS:
         const QString tr = operationName(OperationCode::TR), wfName = operationName(OperationCode::WF);
         QCOMPARE(f.queuedNames(), (QStringList{tr, wfName}));
         // The first registration's queuing is recorded; the failing one's state stays as it was.
-        QCOMPARE(splitList(wf.Started).value(0), QStringLiteral("1"));
-        QCOMPARE(splitList(wf.LastRun).value(0), QStringLiteral("37800"));
-        QCOMPARE(splitList(wf.Started).mid(1), splitList(before.Started).mid(1));
-        QCOMPARE(splitList(wf.LastRun).mid(1), splitList(before.LastRun).mid(1));
+        QCOMPARE(splitList(startedList(wf)).value(0), QStringLiteral("1"));
+        QCOMPARE(splitList(lastRunList(wf)).value(0), QStringLiteral("37800"));
+        QCOMPARE(splitList(startedList(wf)).mid(1), splitList(startedList(before)).mid(1));
+        QCOMPARE(splitList(lastRunList(wf)).mid(1), splitList(lastRunList(before)).mid(1));
 
         wf = intact;  // mended, as by the options dialog
         f.scheduler.Timer1_Timer();
@@ -368,7 +380,7 @@ private Q_SLOTS:
         QStringList queuedFolders;
         QStringList queuedArguments;
         for (const QueueEntry& e : f.queue.entries()) {
-            queuedFolders.append(lastPathPart(e.shownPath()));
+            queuedFolders.append(lastPathPart(e.folder()));
             queuedArguments.append(Fixture::argument(e, field));
         }
         QCOMPARE(queuedFolders, folders);
@@ -404,6 +416,7 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.add(OperationCode::PK, QStringLiteral("p"));
         f.settings[OperationCode::WF].SUB = QStringLiteral("1");
+        f.parse();
         f.settings.system.SYS_SUB = QStringLiteral("abc");
         f.scheduler.Timer1_Timer();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});

@@ -94,8 +94,9 @@ void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
     const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\nHAND=made\r\n[Extra]\r\nX=1\r\n");
     Settings settings;
     loadSettings(iniOn(path), settings);
-    settings[OperationCode::WF].Started = QStringLiteral("1");
-    settings[OperationCode::WF].LastRun = QStringLiteral("37800");
+    settings[OperationCode::WF].PATH = QStringLiteral("/w/");
+    parseRegistrations(settings);
+    settings[OperationCode::WF].registrations[0].run = {QStringLiteral("1"), QStringLiteral("37800")};
     settings.system.LOG = QStringLiteral("1");
     QVERIFY(saveSettingsFile(path, settings));
     const QStringList lines = splitLines(decodeText(tree.read(QStringLiteral("Kolvex.ini"))));

@@ -8,8 +8,7 @@ void WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
     Settings copy = m_copy;  // the key table hands out writable fields
     for (OperationCode code : kScheduleOrder) {
         const QString prefix = codeText(code) + u'_';
-        settings[code].Started = copy[code].Started;
-        settings[code].LastRun = copy[code].LastRun;
+        settings[code].registrations = copy[code].registrations;
         // The load order lists each code's keys in the order they are written here.
         for (const SettingKey& key : loadOrder()) {
             if (!key.name.startsWith(prefix))

@@ -1,6 +1,8 @@
 #include "platform/LocalFileSystem.h"
 
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/Trash.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,9 @@
 namespace kolvex {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+// Names go to the system as the bytes they were read from (never through QFile::encodeName, which
+// would turn a name that is not UTF-8 into another file's name).
+QByteArray native(const QString& path) { return toNativeName(path); }
 
 bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
 
@@ -46,7 +50,7 @@ std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) 
         if (!wanted(st))
             return;
         DirEntry entry;
-        entry.name = QFile::decodeName(n);
+        entry.name = fromNativeName(n);
         entry.path = joinPath(folder, entry.name);
         entry.size = st.st_size;
         entry.modifiedSecs = st.st_mtim.tv_sec;
@@ -152,10 +156,12 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
 }
 
+// The nearest ancestor that exists and that Qt can name (its text holds no escaped byte).
 QString nearestExisting(const QString& path) {
     QFileInfo info(path);
     QString current = info.absoluteFilePath();
-    while (!QFileInfo::exists(current)) {
+    struct stat st;
+    while (::stat(native(current).constData(), &st) != 0 || readableName(current) != current) {
         const QString parent = QFileInfo(current).path();
         if (parent == current)
             break;
@@ -258,7 +264,7 @@ bool LocalFileSystem::moveToTrash(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
     if (!exists(clean))
         return false;
-    return QFile::moveToTrash(clean);
+    return moveToUserTrash(native(clean));
 }
 
 bool LocalFileSystem::createFolder(const QString& path) {

@@ -1,5 +1,6 @@
 #include "schedule/Queuer.h"
 
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -44,7 +45,7 @@ QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists
         return entry;
     }
     default:
-        entry.info = QStringLiteral("フォルダ：") + lastPathPart(folder);
+        entry.info = QStringLiteral("フォルダ：") + readableName(lastPathPart(folder));
         entry.values = {folder, elementAt(lists.trans, i), kBlank, kBlank, kBlank};
         return entry;
     }

@@ -138,7 +138,7 @@ void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
     QCOMPARE(tree.read(QStringLiteral("target.txt")), QByteArray("keep"));
 
-    // The test double has no descriptor: it deletes by path, so its refusals still count.
+    // The test double's refusals count for deletions by name too.
     tree.file(QStringLiteral("in/locked.txt"));
     test::FaultyFileSystem faulty;
     faulty.failDeleting(tree.path(QStringLiteral("in/locked.txt")));

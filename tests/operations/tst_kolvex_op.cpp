@@ -23,6 +23,7 @@ private Q_SLOTS:
     void dryRunLeavesEveryByteAsItWas_data();
     void dryRunLeavesEveryByteAsItWas();
     void realRunWithOptions();
+    void folderNamedInBytes();
     void stagingOperationsRefuseDryRun_data();
     void stagingOperationsRefuseDryRun();
     void runsBlacklistAndTransfer();
@@ -203,6 +204,23 @@ void KolvexOpTest::realRunWithOptions() {
                   QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QString());
+}
+
+// The folder argument is bytes like any file name; the rows show them readably.
+void KolvexOpTest::folderNamedInBytes() {
+    TempTree tree;
+    QVERIFY(tree.rawFolder("in\xff"));
+    QVERIFY(tree.rawFile("in\xff/a", "x"));
+    QProcess process;
+    // A shell hands the raw byte over, which a QString argument cannot carry.
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --detail PK \"$1$(printf '\\377')\" 0 0"),
+                                              QStringLiteral(KOLVEX_OP_PATH), tree.path(QStringLiteral("in"))});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(tree.rawNames("in\xff").isEmpty());
+    const QString folder = tree.path(QStringLiteral("in")) + QChar(0xFFFD);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+             QStringLiteral("一括削除\t　aを削除しました。\t%1/a\t1\n一括削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
 }
 
 void KolvexOpTest::stagingOperationsRefuseDryRun_data() {

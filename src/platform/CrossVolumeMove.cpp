@@ -1,5 +1,7 @@
 #include "platform/CrossVolumeMove.h"
 
+#include "platform/UniqueFd.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -17,28 +19,6 @@ namespace {
 constexpr size_t kBlockSize = 1 << 20;
 constexpr QByteArrayView kTemporaryMark = ".kolvex-part-";
 constexpr int kRandomLetters = 6;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // Closes it now, telling whether the close went well (a delayed write error shows here).
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 // "." + name + ".kolvex-part-" + random letters, the name shortened so that the whole stays a
 // valid name.
@@ -95,7 +75,7 @@ bool copyContent(int in, int out, const StopCheck& stop) {
 }
 
 // The whole copy under the temporary name: content, permissions, time, on the disk.
-bool fillTemporary(int in, Descriptor& out, const struct stat& st, const StopCheck& stop) {
+bool fillTemporary(int in, UniqueFd& out, const struct stat& st, const StopCheck& stop) {
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     return copyContent(in, out.get(), stop) && ::fchmod(out.get(), st.st_mode & 07777) == 0 &&
            ::futimens(out.get(), times) == 0 && ::fsync(out.get()) == 0 && out.close();
@@ -132,18 +112,18 @@ bool moveByCopy(const QByteArray& from, const QByteArray& to, const StopCheck& s
     const QByteArray name = to.mid(slash + 1);
     if (name.isEmpty())
         return false;
-    const Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd.valid())
         return false;
     struct stat existing;
     if (::fstatat(folderFd.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
         return false;  // taken: no copy made in vain (the rename below never overwrites either)
-    const Descriptor in(::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd in(::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
 
     QByteArray temporary;
-    Descriptor out(createTemporary(folderFd.get(), name, temporary));
+    UniqueFd out(createTemporary(folderFd.get(), name, temporary));
     if (!out.valid())
         return false;
     const bool placed = fillTemporary(in.get(), out, st, stop) &&

@@ -1,5 +1,7 @@
 #include "platform/TreeRemoval.h"
 
+#include "platform/UniqueFd.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -13,25 +15,6 @@ namespace kolvex {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// Closes a descriptor when it leaves scope, unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset(int fd = -1) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // One folder on the way down: what is left to do in it.
 struct Level {
@@ -116,7 +99,7 @@ bool sameFolder(int fd, const Level& level) {
 // folder the walk came from: a folder moved away meanwhile ends the removal instead of having
 // names of one folder removed in another.
 bool removeTree(int parentFd, const char* name, const StopCheck& stop) {
-    Descriptor current(openFolder(parentFd, name));
+    UniqueFd current(openFolder(parentFd, name));
     if (!current.valid())
         return false;
     QList<Level> levels{Level{QByteArray(name)}};

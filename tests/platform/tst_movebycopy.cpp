@@ -116,6 +116,11 @@ void MoveByCopyTest::movesWithTimeAndPermissions() {
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     QCOMPARE(tree.names(QStringLiteral("sub")), QStringList{QStringLiteral("b.txt")});
 
+    // The longest name a folder takes: the temporary name is shortened to fit.
+    const QString longest(255, u'n');
+    QVERIFY(moveByCopy(native(tree.file(longest, "long")), native(tree.path(QStringLiteral("sub/") + longest))));
+    QCOMPARE(tree.read(QStringLiteral("sub/") + longest), QByteArray("long"));
+
     tree.file(QStringLiteral("target"), "t");
     tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("target")));
     QVERIFY(moveByCopy(native(tree.path(QStringLiteral("link"))), native(tree.path(QStringLiteral("sub/link")))));

@@ -1,5 +1,7 @@
 #include "platform/PathNames.h"
 
+#include "platform/NativeNames.h"
+
 namespace kolvex {
 
 QString joinPath(const QString& folder, const QString& name) {
@@ -27,7 +29,7 @@ QString lastPathPart(const QString& path) {
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
 }
 
-bool isSystemPath(const QString& path) { return !path.contains(QChar(u'\0')) && QStringView(path).isValidUtf16(); }
+bool isSystemPath(const QString& path) { return path.isEmpty() || !toNativeName(path).isEmpty(); }
 
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..");

@@ -12,8 +12,8 @@ QString withoutTrailingSlash(const QString& path);
 QString withTrailingSlash(const QString& path);
 // The last "/"-separated part, or the part before a trailing "/" ("/data/work/" gives "work").
 QString lastPathPart(const QString& path);
-// Whether the system can take the path as it stands: a NUL would cut it short and a lone
-// surrogate would be replaced by the file-name encoding, and either would name another item.
+// Whether the path names a file as it stands: one holding a NUL, which would cut it short, or a
+// surrogate that stands for no byte of a name, reaches no file at all (see toNativeName).
 bool isSystemPath(const QString& path);
 // Whether a name given by a user or a list file stays a plain name inside one folder.
 bool isPlainName(const QString& name);

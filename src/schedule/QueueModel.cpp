@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -25,7 +26,7 @@ QString infoText(const OperationArguments& arguments) {
         return QStringLiteral("キーワード：") + a->keywords;
     if (const auto* a = std::get_if<BulkArguments>(&arguments))
         return QStringLiteral("削除日付：") + (a->days.isEmpty() ? QStringLiteral("0") : a->days);
-    return QStringLiteral("フォルダ：") + lastPathPart(targetFolder(arguments));
+    return QStringLiteral("フォルダ：") + readableName(lastPathPart(targetFolder(arguments)));
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ QString QueueModel::cell(int row, int column) const {
     case NameColumn: return operationName(entry.code);
     case StateColumn: return entry.running ? runningState() : waitingState();
     case InfoColumn: return infoText(entry.arguments);
-    default: return entry.folder();
+    default: return readableName(entry.folder());
     }
 }
 

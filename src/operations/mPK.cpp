@@ -53,9 +53,10 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
     };
     const qint64 today = context.now.date().toJulianDay();
     fs.walkFolder(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
-        // The age counts calendar days of the local date, not 24-hour periods.
-        const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
-        if (file.name == kThumbnailCache || age < limit)
+        // The age counts calendar days of the local date, not 24-hour periods. A file whose time
+        // cannot be read has no age and is skipped.
+        const std::optional<LocalTime> modified = localTime(file.modifiedSecs);
+        if (file.name == kThumbnailCache || !modified || today - modified->dayNumber() < limit)
             return true;
         // A pending stop is taken at the check of the oldest deletion under way, before another
         // one starts.

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace kolvex {
@@ -72,7 +73,8 @@ int compareNameKeys(const QString& folder, const QString& a, const QString& b) {
 // array in order rather than the entries all over.
 struct SortItem {
     qint64 bytes;
-    qint64 stamp;  // the local modified time as yyyyMMddhhmmss, filled in for files of a shared size
+    qint64 stamp;  // the local modified time as yyyyMMddhhmmss, filled in for files of a shared size;
+                   // a time that cannot be read comes first
     quint32 index;
 };
 
@@ -80,8 +82,10 @@ struct SortItem {
 // Name TAB Path without letter case. Names equal but for letter case, whose keys are equal, keep a
 // fixed order by their exact text.
 void sortRun(const QString& folder, const QList<FileEntry>& files, SortItem* begin, SortItem* end) {
-    for (SortItem* item = begin; item != end; ++item)
-        item->stamp = localTime(item->stamp).stamp();
+    for (SortItem* item = begin; item != end; ++item) {
+        const std::optional<LocalTime> modified = localTime(item->stamp);
+        item->stamp = modified ? modified->stamp() : std::numeric_limits<qint64>::min();
+    }
     std::sort(begin, end, [&](const SortItem& x, const SortItem& y) {
         if (x.stamp != y.stamp)
             return x.stamp < y.stamp;
@@ -95,13 +99,12 @@ void sortRun(const QString& folder, const QList<FileEntry>& files, SortItem* beg
 
 // The listing indexes of the files in the order of their keys Size TAB Modified TAB Name TAB Path,
 // compared as text without letter case: by size, then by local modified time to the second, then
-// by name and path. The stop flag is read before each entry goes into the order and before each
-// comes out; a request ends the sorting and stays pending (std::nullopt).
+// by name and path. The stop flag is read before the sorting and after it; a request ends the
+// sorting and stays pending (std::nullopt).
 std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, const QString& folder,
                                               const QList<FileEntry>& files) {
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return std::nullopt;
+    if (stopPending(context))
+        return std::nullopt;
     std::vector<SortItem> items;
     items.reserve(size_t(files.size()));
     for (qsizetype i = 0; i < files.size(); ++i)
@@ -121,15 +124,15 @@ std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, c
     order.reserve(items.size());
     for (const SortItem& item : items)
         order.push_back(item.index);
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return std::nullopt;
+    if (stopPending(context))
+        return std::nullopt;
     return order;
 }
 
 // Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never
-// duplicates; neighbours whose samples differ, or one of which could not be read, are not either.
-// A stop request ends the comparing and stays pending.
+// duplicates; neighbours whose samples differ, or one of which could not be read, are not either,
+// nor is a file whose time cannot be read: without it, which copy is the oldest is unknown. A stop
+// request ends the comparing and stays pending.
 QStringList laterCopies(const OperationContext& context, ContentComparer& comparer, const QList<FileEntry>& files,
                         const Samples& samples, const std::vector<quint32>& order) {
     QStringList copies;
@@ -143,6 +146,8 @@ QStringList laterCopies(const OperationContext& context, ContentComparer& compar
         const FileEntry& current = files[order[i]];
         const FileEntry& next = files[order[i + 1]];
         if (current.bytes != next.bytes)
+            continue;
+        if (!localTime(current.modifiedSecs) || !localTime(next.modifiedSecs))
             continue;
         if (comparer.equal(current.Name, next.Name, current.bytes))
             copies.append(next.Path());

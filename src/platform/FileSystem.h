@@ -124,9 +124,9 @@ public:
     virtual QString volumeOf(const QString& path) const = 0;
 };
 
-// Passes every call to another service; a base for services that change a few of them. A folder
-// is held open by the other service, but deleteFileIn stays this service's own: it deletes through
-// deleteFile, so a service that changes deleteFile changes deletion by name too.
+// Passes every call to another service; a base for services that change a few of them. Deletions
+// run one at a time through it (deletionsAtOnce), unless a service built on it says that its own
+// calls may run on several threads at once.
 class ForwardingFileSystem : public FileSystem {
 public:
     explicit ForwardingFileSystem(FileSystem& inner) : m_inner(inner) {}
@@ -142,11 +142,11 @@ public:
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
         return m_inner.openForReadingIn(folder, name);
     }
-    int deletionsAtOnce() const override { return m_inner.deletionsAtOnce(); }
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
     std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override { return m_inner.openFolder(folder); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override { return m_inner.deleteFileIn(folder, name); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
@@ -159,6 +159,43 @@ protected:
 
 private:
     FileSystem& m_inner;
+};
+
+// Passes the queries to another service and refuses every call that would change anything: a
+// base for services that must never touch the files (a dry run), which then decide call by call
+// what they simulate. A new changing call of the service is refused here until one decides.
+class QueryOnlyFileSystem : public FileSystem {
+public:
+    explicit QueryOnlyFileSystem(const FileSystem& inner) : m_inner(inner) {}
+
+    bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
+    bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        return m_inner.walkFolder(folder, request, visit);
+    }
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
+        return m_inner.openForReading(path);
+    }
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        return m_inner.openForReadingIn(folder, name);
+    }
+    std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
+    QString volumeOf(const QString& path) const override { return m_inner.volumeOf(path); }
+
+    bool deleteFile(const QString&) override { return false; }
+    bool deleteFolder(const QString&) override { return false; }
+    bool removeEmptyFolder(const QString&) override { return false; }
+    // Holding a folder open changes nothing, and reading its files by name is fast only through the
+    // other service's folder; deleteFileIn still goes through this service's deleteFile.
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final { return m_inner.openFolder(folder); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) final { return FileSystem::deleteFileIn(folder, name); }
+    bool moveToTrash(const QString&) override { return false; }
+    bool createFolder(const QString&) override { return false; }
+    bool moveFile(const QString&, const QString&) override { return false; }
+    bool moveFolder(const QString&, const QString&) override { return false; }
+
+private:
+    const FileSystem& m_inner;
 };
 
 }  // namespace kolvex

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace kolvex;
 using namespace kolvex::test;
 
@@ -23,7 +27,64 @@ private Q_SLOTS:
     void folderHoldingNulTouchesNothing();
     void fileWhoseTimeCannotBeReadStays_data();
     void fileWhoseTimeCannotBeReadStays();
+    void deletionsAtOnceKeepTheListingOrder_data();
+    void deletionsAtOnceKeepTheListingOrder();
+    void stopWithDeletionsUnderWay();
 };
+
+namespace {
+
+// Notes how many deletions by name run at the same moment. Where several may, the first one waits
+// (at most ten seconds) until a second one has started, so that whether they overlap does not
+// depend on how the threads happen to be scheduled.
+class OverlapMeter final : public ForwardingFileSystem {
+public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
+        {
+            std::unique_lock lock(m_mutex);
+            ++m_started;
+            most = std::max(most, ++m_running);
+            m_changed.notify_all();
+            if (m_started == 1 && deletionsAtOnce() > 1)
+                m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_started > 1; });
+        }
+        const bool deleted = ForwardingFileSystem::deleteFileIn(folder, name);
+        const std::lock_guard lock(m_mutex);
+        --m_running;
+        return deleted;
+    }
+    int deletionsAtOnce() const override { return inner().deletionsAtOnce(); }
+
+    int most = 0;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_started = 0;
+    int m_running = 0;
+};
+
+// Forty files named f00 to f39, each a year old; the names in the order the system lists them.
+QStringList layOutForty(Harness& h) {
+    for (int i = 0; i < 40; ++i)
+        h.tree.file(QStringLiteral("in/f%1").arg(i, 2, 10, QChar(u'0')), "x", QDateTime(QDate(2025, 12, 1), QTime(0, 0)));
+    const auto entries = LocalFileSystem().listFiles(h.in());
+    QStringList listed;
+    for (const DirEntry& entry : entries.value())
+        listed.append(entry.name);
+    return listed;
+}
+
+QStringList detailRows(const QStringList& names) {
+    QStringList rows;
+    for (const QString& name : names)
+        rows.append(QStringLiteral("　%1を削除しました。|~/in/%1|1").arg(name));
+    return rows;
+}
+
+}  // namespace
 
 // The run starts 2026-12-01 10:00 local time. Files: today (08:00), yesterday late (2026-11-30
 // 23:59), six days (2026-11-25 00:01), seven days (2026-11-24 23:59), future (2026-12-02),
@@ -142,6 +203,55 @@ void BulkTest::folderHoldingNulTouchesNothing() {
     S_DeleteBulk(h.context(), h.in() + QChar(u'\0') + QStringLiteral("registered/"), QStringLiteral("0"), QString());
     QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("registered")}));
     QCOMPARE(h.rows(), QStringList());
+}
+
+void BulkTest::deletionsAtOnceKeepTheListingOrder_data() {
+    QTest::addColumn<int>("atOnce");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("eight at once") << 8;
+}
+
+// However many deletions run at once, rows and count follow the listing order and leave out the
+// files that are refused.
+void BulkTest::deletionsAtOnceKeepTheListingOrder() {
+    QFETCH(int, atOnce);
+    Harness h;
+    h.reportEachItem = true;
+    h.faulty.setDeletionsAtOnce(atOnce);
+    const QStringList listed = layOutForty(h);
+    QStringList refused, deleted;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        (i % 5 == 2 ? refused : deleted).append(listed[i]);
+        if (i % 5 == 2)
+            h.faulty.failDeleting(h.in(listed[i]));
+    }
+    OverlapMeter files(h.files);
+    const OperationContext context{files, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), {}, h.now};
+    S_DeleteBulk(context, h.in(), QStringLiteral("0"), QStringLiteral("7"));
+    QCOMPARE(h.rows(), detailRows(deleted) << QStringLiteral("32件のファイルを削除しました。|~/in/|0"));
+    refused.sort();
+    QCOMPARE(h.tree.names(QStringLiteral("in")), refused);
+    QCOMPARE(files.most > 1, atOnce > 1);
+    QVERIFY(files.most <= atOnce);
+}
+
+// A stop taken while deletions are under way lets them end and reports them, and starts no other:
+// what went is the start of the listing, each file with its row and in the count.
+void BulkTest::stopWithDeletionsUnderWay() {
+    Harness h;
+    h.reportEachItem = true;
+    h.faulty.setDeletionsAtOnce(8);
+    const QStringList listed = layOutForty(h);
+    h.files.stopAt(StopTrigger::On::Delete, 3);
+    S_DeleteBulk(h.context(), h.in(), QStringLiteral("0"), QStringLiteral("0"));
+    const qsizetype attempted = h.faulty.changedPaths.size();
+    QVERIFY2(attempted >= 3 && attempted <= 3 + 7, qPrintable(QString::number(attempted)));
+    QCOMPARE(h.rows(), detailRows(listed.mid(0, attempted))
+                           << QStringLiteral("%1件のファイルを削除しました。|~/in/|0").arg(attempted));
+    QStringList left = listed.mid(attempted);
+    left.sort();
+    QCOMPARE(h.tree.names(QStringLiteral("in")), left);
+    QVERIFY(!h.stop);
 }
 
 QTEST_GUILESS_MAIN(BulkTest)

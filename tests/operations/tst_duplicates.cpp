@@ -26,6 +26,9 @@ private Q_SLOTS:
     void staleStopRequestIsDiscarded();
     void linksAreNeverFollowed();
     void copyWhoseTimeCannotBeReadStays();
+    void sameSecondCopiesGoInNameKeyOrder_data();
+    void sameSecondCopiesGoInNameKeyOrder();
+    void stopEndsAComparisonBetweenBlocks();
 };
 
 void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
@@ -47,6 +50,12 @@ void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
         << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("equal size, other content")
         << QStringList{QStringLiteral("a=abc"), QStringLiteral("b=abd")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    const QString ends(100, u'x');
+    QTest::newRow("equal size, equal ends, other middle")
+        << QStringList{QStringLiteral("a=%1-%1@2007-01-01 00:00:00").arg(ends),
+                       QStringLiteral("b=%1+%1@2007-01-02 00:00:00").arg(ends)}
         << QStringList{QStringLiteral("a"), QStringLiteral("b")}
         << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("other content between two copies hides them")
@@ -82,22 +91,26 @@ void DuplicatesTest::keepsFirstOfEachRunOfCopies() {
 }
 
 void DuplicatesTest::bigFilesAreComparedInFull_data() {
-    QTest::addColumn<bool>("lastByteDiffers");
-    QTest::newRow("equal") << false;
-    QTest::newRow("last byte differs") << true;
+    QTest::addColumn<qint64>("differsAt");  // -1: equal
+    const qint64 size = 3 * 1024 * 1024 + 17;
+    QTest::newRow("equal") << qint64(-1);
+    QTest::newRow("last byte differs") << size - 1;
+    QTest::newRow("first byte differs") << qint64(0);
+    QTest::newRow("middle byte differs, ends equal") << size / 2;
+    QTest::newRow("differs just before the end block") << size - 65537;
 }
 
 // Larger than one compare block, so the comparison spans blocks.
 void DuplicatesTest::bigFilesAreComparedInFull() {
-    QFETCH(bool, lastByteDiffers);
+    QFETCH(qint64, differsAt);
     Harness h;
     QByteArray content(3 * 1024 * 1024 + 17, 'q');
     h.tree.file(QStringLiteral("in/a"), content, QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
-    if (lastByteDiffers)
-        content.back() = 'r';
+    if (differsAt >= 0)
+        content[differsAt] = 'r';
     h.tree.file(QStringLiteral("in/b"), content, QDateTime(QDate(2007, 1, 2), QTime(0, 0)));
     S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
-    QCOMPARE(h.tree.exists(QStringLiteral("in/b")), lastByteDiffers);
+    QCOMPARE(h.tree.exists(QStringLiteral("in/b")), differsAt >= 0);
     QVERIFY(h.tree.exists(QStringLiteral("in/a")));
 }
 
@@ -222,6 +235,97 @@ void DuplicatesTest::copyWhoseTimeCannotBeReadStays() {
     const OperationContext context{local, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), {}, h.now};
     S_DeleteDuplicateFiles(context, folder.path(), QStringLiteral("0"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a"), QStringLiteral("odd")}));
+}
+
+void DuplicatesTest::sameSecondCopiesGoInNameKeyOrder_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("letter case") << QStringList{QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("C")};
+    QTest::newRow("a name that begins another")
+        << QStringList{QStringLiteral("ab"), QStringLiteral("a"), QStringLiteral("a b"), QStringLiteral("A.txt")};
+    QTest::newRow("names with TAB and control characters")
+        << QStringList{QStringLiteral("a\tb"), QStringLiteral("a"), QStringLiteral("a\x01"), QStringLiteral("a\x1f")};
+    QTest::newRow("beyond ASCII") << QStringList{QStringLiteral("ä"), QStringLiteral("Ä1"), QStringLiteral("z"),
+                                                 QStringLiteral("日本")};
+}
+
+// Copies of one second keep the order of their keys Name TAB Path, compared as text without letter
+// case: the first stays, the others go in that order.
+void DuplicatesTest::sameSecondCopiesGoInNameKeyOrder() {
+    QFETCH(QStringList, names);
+    Harness h;
+    h.reportEachItem = true;
+    const QDateTime when(QDate(2007, 1, 1), QTime(0, 0));
+    for (const QString& name : names)
+        h.tree.file(QStringLiteral("in/") + name, "same", when);
+    QStringList keyOrder = names;
+    std::sort(keyOrder.begin(), keyOrder.end(), [&](const QString& a, const QString& b) {
+        return (a + u'\t' + h.in(a)).compare(b + u'\t' + h.in(b), Qt::CaseInsensitive) < 0;
+    });
+    QStringList expected;
+    for (const QString& name : keyOrder.mid(1))
+        expected.append(QStringLiteral("　%1を削除しました。|~/in/%1|1").arg(name));
+    expected.append(QStringLiteral("%1件のファイルを削除しました。|~/in/|0").arg(names.size() - 1));
+    S_DeleteDuplicateFiles(h.context(), h.in(), QStringLiteral("0"));
+    QCOMPARE(h.rows(), expected);
+    QCOMPARE(h.tree.names(QStringLiteral("in")), keyOrder.mid(0, 1));
+}
+
+namespace {
+
+// Counts the reads of the files opened through it and sets the stop flag at the n-th, the way the
+// stop command or an exit comes while two big files are compared.
+class StopAtRead final : public ForwardingFileSystem {
+public:
+    StopAtRead(FileSystem& inner, std::atomic<bool>& stop, int stopAt)
+        : ForwardingFileSystem(inner), m_stop(stop), m_stopAt(stopAt) {}
+
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        auto file = ForwardingFileSystem::openForReadingIn(folder, name);
+        return file ? std::make_unique<Counted>(std::move(file), *this) : nullptr;
+    }
+
+    mutable int reads = 0;
+
+private:
+    class Counted final : public ReadableFile {
+    public:
+        Counted(std::unique_ptr<ReadableFile> file, const StopAtRead& owner) : m_file(std::move(file)), m_owner(owner) {}
+        qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
+            if (++m_owner.reads == m_owner.m_stopAt)
+                m_owner.m_stop.store(true);
+            return m_file->readAt(offset, buffer, length);
+        }
+
+    private:
+        std::unique_ptr<ReadableFile> m_file;
+        const StopAtRead& m_owner;
+    };
+
+    std::atomic<bool>& m_stop;
+    int m_stopAt;
+};
+
+}  // namespace
+
+// Two equal files of 4 GiB (sparse, so cheap to make) take thousands of blocks to compare: a stop
+// that comes during the comparison ends it at the next block, and nothing is deleted.
+void DuplicatesTest::stopEndsAComparisonBetweenBlocks() {
+    Harness h;
+    const qint64 size = qint64(4) << 30;
+    for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        QFile file(h.tree.file(QStringLiteral("in/") + name));
+        if (!file.resize(size))
+            QSKIP("this file system cannot hold a sparse file of 4 GiB");
+    }
+    QVERIFY(setModifiedSeconds(h.in(QStringLiteral("a")), 1'000'000'000));
+    QVERIFY(setModifiedSeconds(h.in(QStringLiteral("b")), 1'100'000'000));
+    const int stopAt = 10;
+    StopAtRead files(h.files, h.stop, stopAt);
+    const OperationContext context{files, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), {}, h.now};
+    S_DeleteDuplicateFiles(context, h.in(), QStringLiteral("0"));
+    QVERIFY2(files.reads <= stopAt + 2, qPrintable(QString::number(files.reads)));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")});
 }
 
 QTEST_GUILESS_MAIN(DuplicatesTest)

@@ -9,10 +9,11 @@
 
 namespace kolvex {
 
-// Compares the contents of files of one folder held open, pair by pair, each pair of one listed
-// size. No file is ever read whole beyond one block. The comparer is made for the neighbours of
-// one sorted listing: the right-hand file of one comparison is often the left-hand file of the
-// next, so the bytes of a small right-hand file are kept and that file is read only once.
+// Compares the contents of files of one folder held open, each pair of one listed size, and takes
+// cheap samples of them. A file larger than one block is never held whole: it is compared block
+// by block, its end first. The comparer is made for the neighbours of one sorted listing: the
+// right-hand file of one comparison is often the left-hand file of the next, so the bytes of a
+// small right-hand file are kept and that file is read only once.
 class ContentComparer {
 public:
     ContentComparer(const OperationContext& context, const OpenFolder& folder);

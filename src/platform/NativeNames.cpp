@@ -43,33 +43,38 @@ int validSequence(QByteArrayView bytes, qsizetype at, char32_t& codePoint) {
     return length;
 }
 
-void appendUtf8(QByteArray& out, char32_t c) {
+// Writes the UTF-8 bytes of a code point at `out` and returns the place after them.
+char* putUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out.append(char(c));
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
 
+// Both conversions write into a buffer sized for the longest result and cut it to size once:
+// names are converted for every entry of every folder walked.
 QString fromNativeName(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);  // no byte gives more than one UTF-16 unit
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const begin = out;
     for (qsizetype i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            text.append(QChar(char16_t(lead)));
+            *out++ = lead;
             ++i;
             continue;
         }
@@ -77,24 +82,26 @@ QString fromNativeName(QByteArrayView bytes) {
         const int length = validSequence(bytes, i, codePoint);
         if (length == 0) {
             // This byte alone; decoding goes on at the next one.
-            text.append(QChar(char16_t(kEscapeBase + lead)));
+            *out++ = char16_t(kEscapeBase + lead);
             ++i;
             continue;
         }
         if (QChar::requiresSurrogates(codePoint)) {
-            text.append(QChar(QChar::highSurrogate(codePoint)));
-            text.append(QChar(QChar::lowSurrogate(codePoint)));
+            *out++ = QChar::highSurrogate(codePoint);
+            *out++ = QChar::lowSurrogate(codePoint);
         } else {
-            text.append(QChar(char16_t(codePoint)));
+            *out++ = char16_t(codePoint);
         }
         i += length;
     }
+    text.truncate(out - begin);
     return text;
 }
 
 QByteArray toNativeName(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(3 * text.size(), Qt::Uninitialized);  // no UTF-16 unit gives more than three bytes
+    char* out = bytes.data();
+    const char* const begin = out;
     bool escaped = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -103,16 +110,17 @@ QByteArray toNativeName(QStringView text) {
         if (QChar::isHighSurrogate(c)) {
             if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
                 return {};
-            appendUtf8(bytes, QChar::surrogateToUcs4(c, text[++i].unicode()));
+            out = putUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));
         } else if (QChar::isLowSurrogate(c)) {
             if (!isEscape(c))
                 return {};
-            bytes.append(char(c - kEscapeBase));
+            *out++ = char(c - kEscapeBase);
             escaped = true;
         } else {
-            appendUtf8(bytes, c);
+            out = putUtf8(out, c);
         }
     }
+    bytes.truncate(out - begin);
     // Escaped bytes that join into valid UTF-8 (U+DCC3 U+DCA9 gives the bytes of "é") would name
     // the file that reads as other text: only a text that reads back as itself names a file.
     if (escaped && fromNativeName(bytes) != text)

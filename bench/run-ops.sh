@@ -2,7 +2,8 @@
 # Times kolvex-op against physical floors (a program that reads each file once, cat, find) and
 # against Debian's duplicate finders, on generated data, and prints each ratio of medians
 # (kolvex-op / reference) beside its target, then the peak memory figures. Warm cache unless a
-# case says cold: every warm command runs once before it is timed.
+# case says cold: every warm command runs once before it is timed. The commands of a case run in
+# turn, round after round, so that a busy shared machine slows them alike.
 #
 #   bench/run-ops.sh [--scale F] [--runs N] [--cold] [--rmlint] [--only CASES]
 #
@@ -98,12 +99,31 @@ ratios() {  # label csv
                  printf "%-42s %-40s %7.3f s / %7.3f s = %5.2f\n", name, substr(ref, 1, 40), ours, $4, ours / $4 }' "$2"
 }
 
-bench() {  # file-name label hyperfine-arguments... commands...
-    local csv=$results/$1.csv label=$2
-    shift 2
-    hyperfine -N --style none --runs "$runs" --export-csv "$csv" "$@" >/dev/null
-    check_null
-    ratios "$label" "$csv"
+# Times the commands in rounds, each round running every command once in turn, so that the load
+# of a shared machine weighs on all of them alike; each command's median over the rounds goes to
+# one CSV laid out like hyperfine's. A warm case runs one round first that is not counted.
+bench() {  # file-name label warm|cold prepare-command-or-"" commands...
+    local name=$1 label=$2 warm=$3 prepare=$4 round first=1
+    shift 4
+    local prep=()
+    [ -n "$prepare" ] && prep=(--prepare "$prepare")
+    [ "$warm" = warm ] && first=0
+    rm -f "$results/$name".round-*.csv
+    for ((round = first; round <= runs; ++round)); do
+        hyperfine -N --style none --runs 1 "${prep[@]}" --export-csv "$results/$name.round-$round.csv" "$@" \
+            >/dev/null 2>&1
+        check_null
+    done
+    rm -f "$results/$name.round-0.csv"
+    awk -F, 'FNR > 1 { key = FNR; cmd[key] = $1; times[key] = times[key] " " $4; n = key }
+        END { print "command,mean,stddev,median"
+              for (k = 2; k <= n; ++k) {
+                  c = split(substr(times[k], 2), t, " ")
+                  for (i = 2; i <= c; ++i)  # insertion sort: a handful of rounds
+                      for (j = i; j > 1 && t[j - 1] + 0 > t[j] + 0; --j) { x = t[j]; t[j] = t[j - 1]; t[j - 1] = x }
+                  m = c % 2 ? t[(c + 1) / 2] : (t[c / 2] + t[c / 2 + 1]) / 2
+                  printf "%s,,,%.6f\n", cmd[k], m } }' "$results/$name".round-*.csv >"$results/$name.csv"
+    ratios "$label" "$results/$name.csv"
 }
 
 # Peak resident memory in KiB of one command.
@@ -123,13 +143,13 @@ if wanted wf; then
     generate duplicates duplicates "$WF_FILES"
     peers=("jdupes -q $data/duplicates")
     [ "$rmlint" = 1 ] && peers+=("rmlint --no-backup -o fdupes:stdout -d 1 $data/duplicates")
-    bench wf-duplicates "WF $WF_FILES small, half copies [<=1.3 floor]" --warmup 1 \
+    bench wf-duplicates "WF $WF_FILES small, half copies [<=1.3 floor]" warm "" \
         "$op --dry-run WF $data/duplicates/ 0" "$readOnce $data/duplicates" "${peers[@]}"
 fi
 
 if wanted tails; then
     generate pairs pairs "$PAIR_FILES" "$PAIR_MIB"
-    bench wf-tails "WF big pairs, last byte differs [<=0.1 cat]" --warmup 1 \
+    bench wf-tails "WF big pairs, last byte differs [<=0.1 cat]" warm "" \
         "$op --dry-run WF $data/pairs/ 0" "bash -c 'cat $data/pairs/* >/dev/null'"
 fi
 
@@ -140,15 +160,15 @@ if wanted cold; then
         echo "WF big identical pairs, cold cache: skipped (caches cannot be dropped by this user)"
     else
         generate identical identical "$COLD_FILES" "$COLD_MIB"
-        bench wf-cold "WF big identical pairs, cold [<=1.3 cat]" \
-            --prepare "bash -c 'sync; echo 3 > /proc/sys/vm/drop_caches'" \
+        bench wf-cold "WF big identical pairs, cold [<=1.3 cat]" cold \
+            "bash -c 'sync; echo 3 > /proc/sys/vm/drop_caches'" \
             "$op --dry-run WF $data/identical/ 0" "bash -c 'cat $data/identical/* >/dev/null'"
     fi
 fi
 
 if wanted em; then
     generate folders em "$EM_FOLDERS"
-    bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" --warmup 1 \
+    bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" warm "" \
         "$op --dry-run EM $data/em/ 0" "find $data/em -mindepth 1 -maxdepth 1 -type d -empty"
 fi
 
@@ -156,7 +176,7 @@ if wanted ex; then
     generate extensions ex "$EX_FILES"
     mkdir -p "$data/ex-user"
     printf 'txt\r\njpg\r\ndat\r\nbak\r\n' >"$data/ex-user/Type.txt"
-    bench ex "EX $EX_FILES files [<=1.1 find]" --warmup 1 \
+    bench ex "EX $EX_FILES files [<=1.1 find]" warm "" \
         "$op --dry-run --user-folder $data/ex-user EX $data/ex/ 0" \
         "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak'"
 fi
@@ -164,8 +184,7 @@ fi
 if wanted pk; then
     for count in "$PK_SMALL" "$PK_LARGE"; do
         generate tiny "pk-template-$count" "$count"
-        runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" \
-            --prepare "$(pk_copy "$count")" \
+        runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" cold "$(pk_copy "$count")" \
             "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
     done
     rm -rf "$data/pk"

@@ -55,8 +55,8 @@ public:
     }
 };
 
-// A folder held open while many of its files are deleted, so that each deletion need not walk
-// the whole path again. The base form only remembers the path.
+// A folder held open while many of its files are read or deleted, so that each of them need not
+// walk the whole path again. The base form only remembers the path.
 class OpenFolder {
 public:
     explicit OpenFolder(QString path) : m_path(std::move(path)) {}

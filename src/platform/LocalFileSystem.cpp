@@ -26,36 +26,44 @@ QByteArray native(const QString& path) { return toNativeName(path); }
 
 bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
 
-// Hands the entries of an open folder but "." and ".." to `visit`. The kind of an entry comes
-// from the folder read itself; the entry is asked for only where the file system does not tell
-// (DT_UNKNOWN) or where a file's size and time are wanted.
-void walkEntries(DIR* dir, WalkRequest request, const WalkVisitor& visit) {
-    const int fd = ::dirfd(dir);
-    while (const dirent* ent = ::readdir(dir)) {
-        const char* n = ent->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
-            continue;
-        bool isFolder = ent->d_type == DT_DIR;
-        const bool known = ent->d_type != DT_UNKNOWN;
-        if (known && !(isFolder ? request.folders : request.files))
-            continue;
-        WalkEntry entry;
-        if (!known || (!isFolder && request.sizeAndTime)) {
-            struct stat st;
-            if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;  // vanished since the folder was read
-            isFolder = S_ISDIR(st.st_mode);
-            if (!(isFolder ? request.folders : request.files))
+// Hands the entries of a folder open as `fd` but "." and ".." to `visit`. The folder is read in
+// large pieces straight into one buffer. The kind of an entry comes from the folder read itself;
+// the entry is asked for only where the file system does not tell (DT_UNKNOWN) or where a file's
+// size and time are wanted.
+void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
+    alignas(dirent64) char buffer[32 * 1024];
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return;  // the end, or a folder that cannot be read on: what was read stands
+        for (ssize_t at = 0; at < got;) {
+            const auto* ent = reinterpret_cast<const dirent64*>(buffer + at);
+            at += ent->d_reclen;
+            const char* n = ent->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
                 continue;
-            if (!isFolder) {
-                entry.size = st.st_size;
-                entry.modifiedSecs = st.st_mtim.tv_sec;
+            bool isFolder = ent->d_type == DT_DIR;
+            const bool known = ent->d_type != DT_UNKNOWN;
+            if (known && !(isFolder ? request.folders : request.files))
+                continue;
+            WalkEntry entry;
+            if (!known || (!isFolder && request.sizeAndTime)) {
+                struct stat st;
+                if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;  // vanished since the folder was read
+                isFolder = S_ISDIR(st.st_mode);
+                if (!(isFolder ? request.folders : request.files))
+                    continue;
+                if (!isFolder) {
+                    entry.size = st.st_size;
+                    entry.modifiedSecs = st.st_mtim.tv_sec;
+                }
             }
+            entry.name = fromNativeName(n);
+            entry.isFolder = isFolder;
+            if (!visit(entry))
+                return;
         }
-        entry.name = fromNativeName(n);
-        entry.isFolder = isFolder;
-        if (!visit(entry))
-            return;
     }
 }
 
@@ -90,11 +98,11 @@ bool LocalFileSystem::fileExists(const QString& path) const {
 }
 
 bool LocalFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
-    DIR* dir = ::opendir(native(folder).constData());
-    if (!dir)
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    walkEntries(dir, request, visit);
-    ::closedir(dir);
+    walkEntries(fd, request, visit);
+    ::close(fd);
     return true;
 }
 

@@ -1,5 +1,5 @@
 // Blacklist deletion: files and subfolders whose names hold a keyword of the user's list Del.txt
-// go, by way of the staging folder temp in the user folder.
+// go, by way of a staging folder temp in the user folder.
 #include "operations/Framework.h"
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
@@ -25,6 +25,17 @@ QStringList readKeywords(const OperationContext& context, const QStringList& lin
     return keywords;
 }
 
+constexpr QStringView kStagingName = u"temp";
+
+// BL's staging folder in the user folder: the one an earlier run left (marked as BL's, or the
+// plain temp of a version that did not mark it), else none yet.
+QString leftStagingFolder(const OperationContext& context) {
+    const auto blacklists = [](const QString& name, const std::optional<StagingOwner>& owner) {
+        return owner ? owner->code == OperationCode::BL : name == kStagingName;
+    };
+    return stagingFolders(context.fileSystem, context.userFolder, kStagingName.toString(), blacklists).value(0);
+}
+
 // Empties the staging folder and removes it. To the trash, everything goes item by item; what the
 // trash refuses stays staged (never deleted for good) and the next run takes it, so the folder
 // goes only once it is empty. Permanently, the files go first and then the folder with whatever
@@ -41,7 +52,7 @@ void deleteStaged(const OperationContext& context, const QString& staging, const
     F_GetFolderList(context, staging, folders);
     for (const FolderEntry& folder : std::as_const(folders))
         F_DeleteItem(context, folder.Path, recycleFlag, true);
-    context.fileSystem.removeEmptyFolder(staging);
+    removeStagingFolder(context, staging);
 }
 
 }  // namespace
@@ -66,21 +77,25 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
     if (lines.isEmpty())
         return;
 
-    const QString staging = joinPath(context.userFolder, QStringLiteral("temp"));
+    QString staging = leftStagingFolder(context);
     for (const QString& keyword : readKeywords(context, lines)) {
         if (takeStopRequest(context))
             break;
         if (keyword.isEmpty())
             continue;
-        S_MakeFolder(context, staging);
+        if (staging.isEmpty())
+            staging = makeStagingFolder(context, context.userFolder, kStagingName.toString(),
+                                        {OperationCode::BL, workFolder, QString()});
+        if (staging.isEmpty())
+            break;
         moveMatching(context, workFolder, u'*' + keyword + u'*', staging, MatchKinds::FilesAndFolders, {staging});
     }
 
     // What reached the staging folder, now or in an earlier run that left it there, is deleted.
-    if (!fs.folderExists(staging))
+    if (staging.isEmpty() || !fs.folderExists(staging))
         return;
     QList<FileEntry> files;
-    if (F_GetFileList(context, staging, files, false, false) == Listing::Unreadable)
+    if (stagedFiles(context, staging, files) == Listing::Unreadable)
         return;
     for (const FileEntry& file : std::as_const(files))
         report.itemDone(file.Name, file.Path);

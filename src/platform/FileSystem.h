@@ -70,6 +70,9 @@ public:
 
     // Creates one folder level; true when it exists afterwards as a folder.
     virtual bool createFolder(const QString& path) = 0;
+    // Creates a new file holding `content`; an entry of that name is never replaced. True when
+    // the whole content was written.
+    virtual bool createFile(const QString& path, const QByteArray& content) = 0;
     // Moves never overwrite. A file crosses volumes by copy and delete (keeping its time);
     // a folder moves by rename only.
     virtual bool moveFile(const QString& from, const QString& to) = 0;
@@ -96,6 +99,9 @@ public:
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
+    bool createFile(const QString& path, const QByteArray& content) override {
+        return m_inner.createFile(path, content);
+    }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
     bool moveFolder(const QString& from, const QString& to) override { return m_inner.moveFolder(from, to); }
     std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }

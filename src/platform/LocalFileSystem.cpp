@@ -270,6 +270,25 @@ bool LocalFileSystem::createFolder(const QString& path) {
     return errno == EEXIST && folderExists(clean);
 }
 
+bool LocalFileSystem::createFile(const QString& path, const QByteArray& content) {
+    const QByteArray name = native(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < content.size();) {
+        const ssize_t put = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        ok = put > 0;
+        done += put;
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (!ok)
+        ::unlink(name.constData());  // no half-written file stays behind
+    return ok;
+}
+
 bool LocalFileSystem::moveFile(const QString& from, const QString& to) {
     const QByteArray source = native(from);
     const QByteArray target = native(to);

@@ -48,6 +48,10 @@ bool FaultyFileSystem::createFolder(const QString& path) {
     return !m_create.contains(clean(path)) && ForwardingFileSystem::createFolder(path);
 }
 
+bool FaultyFileSystem::createFile(const QString& path, const QByteArray& content) {
+    return !m_create.contains(clean(path)) && ForwardingFileSystem::createFile(path, content);
+}
+
 bool FaultyFileSystem::moveFile(const QString& from, const QString& to) {
     changedPaths.append(from);
     if (m_move.contains(clean(from)) || m_move.contains(clean(to)))

@@ -15,6 +15,7 @@ public:
     bool removeEmptyFolder(const QString&) override { return true; }
     bool moveToTrash(const QString&) override { return true; }
     bool createFolder(const QString&) override { return true; }
+    bool createFile(const QString&, const QByteArray&) override { return true; }
     bool moveFile(const QString&, const QString&) override { return true; }
     bool moveFolder(const QString&, const QString&) override { return true; }
 };

@@ -43,7 +43,7 @@ Listing F_GetFolderList(const OperationContext& context, const QString& folder, 
         return Listing::Unreadable;
     list.reserve(entries->size());
     for (const DirEntry& entry : *entries)
-        list.append({entry.path, entry.name});
+        list.append({entry.path, entry.name, entry.modifiedSecs});
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 

@@ -25,6 +25,7 @@ struct FileEntry {
 struct FolderEntry {
     QString Path;
     QString Name;
+    qint64 modifiedSecs = 0;  // seconds since the epoch
 };
 
 // What a listing found. Empty and Unreadable both leave the list empty; EM tells them apart.

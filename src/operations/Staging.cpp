@@ -1,7 +1,6 @@
 #include "operations/Staging.h"
 
 #include "platform/PathNames.h"
-#include "platform/Wildcard.h"
 
 namespace kolvex {
 namespace {
@@ -55,21 +54,21 @@ bool isStagingName(const QString& name, const QString& stem) {
 
 }  // namespace
 
-QList<DirEntry> moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
+WildcardMatches moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
                              const QString& target, MatchKinds kinds, const QStringList& guarded) {
     FileSystem& fs = context.fileSystem;
-    QList<DirEntry> moved;
+    WildcardMatches moved;
     const auto matches = matchInFolder(fs, folder, pattern);
     if (!matches)
         return moved;
     if (kinds != MatchKinds::Folders)
         for (const DirEntry& file : matches->files)
             if (fs.moveFile(file.path, joinPath(target, file.name)))
-                moved.append(file);
+                moved.files.append(file);
     if (kinds != MatchKinds::Files)
         for (const DirEntry& subfolder : matches->folders)
             if (!holdsAny(subfolder.path, guarded) && fs.moveFolder(subfolder.path, joinPath(target, subfolder.name)))
-                moved.append(subfolder);
+                moved.folders.append(subfolder);
     return moved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/Framework.h"
+#include "platform/Wildcard.h"
 #include "settings/OperationCode.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ enum class MatchKinds { Files, Folders, FilesAndFolders };
 // that cannot move stays where it is and the other matches still move. A folder that is, or
 // holds, one of the `guarded` paths (the staging folder, a transfer's destination) never moves.
 // Returns the entries that moved, as they stood before.
-QList<DirEntry> moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
+WildcardMatches moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
                              const QString& target, MatchKinds kinds, const QStringList& guarded = {});
 
 // A path inside `base` that names nothing yet: base/stem, else base/"stem (2)", "stem (3)", ...

@@ -8,6 +8,8 @@
 #include "platform/TextCodec.h"
 #include "settings/OperationCode.h"
 
+#include <QSet>
+
 namespace kolvex {
 namespace {
 
@@ -34,6 +36,33 @@ QString leftStagingFolder(const OperationContext& context) {
         return owner ? owner->code == OperationCode::BL : name == kStagingName;
     };
     return stagingFolders(context.fileSystem, context.userFolder, kStagingName.toString(), blacklists).value(0);
+}
+
+// Lists what a keyword staged: it is deleted with the staging folder's content.
+void listStaged(const RunReport& report, const WildcardMatches& moved, const QString& recycleFlag,
+                const QString& reason, QSet<QString>& stagedNow) {
+    for (const DirEntry& file : moved.files) {
+        report.listDeletion(file.path, false, file.size, file.modifiedSecs, recycleFlag, reason);
+        stagedNow.insert(file.name);
+    }
+    for (const DirEntry& folder : moved.folders) {
+        report.listDeletion(folder.path, true, -1, folder.modifiedSecs, recycleFlag, reason);
+        stagedNow.insert(folder.name);
+    }
+}
+
+// Lists what an earlier run left in the staging folder: it is deleted with the new items.
+void listLeftovers(const OperationContext& context, const RunReport& report, const QString& staging,
+                   const QList<FileEntry>& files, const QString& recycleFlag, const QSet<QString>& stagedNow) {
+    for (const FileEntry& file : files)
+        if (!stagedNow.contains(file.Name))
+            report.listDeletion(file.Path, false, file.bytes, file.modifiedSecs, recycleFlag,
+                                reasons::leftByEarlierRun());
+    QList<FolderEntry> folders;
+    F_GetFolderList(context, staging, folders);
+    for (const FolderEntry& folder : std::as_const(folders))
+        if (!stagedNow.contains(folder.Name))
+            report.listDeletion(folder.Path, true, -1, folder.modifiedSecs, recycleFlag, reasons::leftByEarlierRun());
 }
 
 // Empties the staging folder and removes it. To the trash, everything goes item by item; what the
@@ -78,6 +107,8 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
         return;
 
     QString staging = leftStagingFolder(context);
+    const bool adopted = !staging.isEmpty();
+    QSet<QString> stagedNow;  // names this run staged; the rest was left by an earlier run
     for (const QString& keyword : readKeywords(context, lines)) {
         if (takeStopRequest(context))
             break;
@@ -88,7 +119,10 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
                                         {OperationCode::BL, workFolder, QString()});
         if (staging.isEmpty())
             break;
-        moveMatching(context, workFolder, u'*' + keyword + u'*', staging, MatchKinds::FilesAndFolders, {staging});
+        const WildcardMatches moved =
+            moveMatching(context, workFolder, u'*' + keyword + u'*', staging, MatchKinds::FilesAndFolders, {staging});
+        if (report.listsItems())
+            listStaged(report, moved, recycleFlag, reasons::blacklistKeyword(keyword), stagedNow);
     }
 
     // What reached the staging folder, now or in an earlier run that left it there, is deleted.
@@ -99,6 +133,8 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
         return;
     for (const FileEntry& file : std::as_const(files))
         report.itemDone(file.Name, file.Path);
+    if (adopted && report.listsItems())
+        listLeftovers(context, report, staging, files, recycleFlag, stagedNow);
     deleteStaged(context, staging, files, recycleFlag);
     report.summary(kFilesDeletedSummary);
 }

@@ -60,7 +60,7 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
             break;
         if (file.Name == kThumbnailCache || kept.contains(extensionKey(file.Name)))
             continue;
-        report.deleteItem(file.Name, file.Path, recycleFlag, false);
+        report.deleteFile(file, recycleFlag, [&file] { return reasons::unlistedExtension(extensionKey(file.Name)); });
     }
     report.summary(kFilesDeletedSummary);
 }

@@ -50,7 +50,8 @@ void S_DeleteBulk(const OperationContext& context, const QString& folder, const 
         const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
         if (file.Name == kThumbnailCache || age < *limit)
             continue;
-        report.deleteItem(file.Name, file.Path, recycleFlag, false, RunReport::Lead::IdeographicSpace, open.get());
+        report.deleteFile(
+            file, recycleFlag, [age] { return reasons::ageInDays(age); }, RunReport::Lead::IdeographicSpace, open.get());
         if (takeStopRequest(context))
             break;
     }

@@ -36,10 +36,18 @@ StagingPlace chooseStagingPlace(const OperationContext& context, const QString& 
     return {context.userFolder, kUserStagingName};
 }
 
-// One staging folder of the run, and the folder its items were staged from.
+// What this run staged, by name in its staging folder: where it stood and which condition took it.
+struct StagedOrigin {
+    DirEntry entry;
+    QString reason;
+};
+
+// One staging folder of the run, the folder its items were staged from, and (for the folder this
+// run made) where each item stood before.
 struct StagingFolder {
     QString path;
     QString source;
+    QHash<QString, StagedOrigin> origins;
 };
 
 // The staging folders an earlier run for this destination left behind, in either place.
@@ -57,34 +65,41 @@ QList<StagingFolder> strandedStagingFolders(const OperationContext& context, con
         };
         for (const QString& path : stagingFolders(context.fileSystem, place.parent, place.stem.toString(),
                                                   forThisDestination))
-            stranded.append({path, sources.value(lastPathPart(path))});
+            stranded.append({path, sources.value(lastPathPart(path)), {}});
     }
     return stranded;
 }
 
 // Stage 1: every keyword with every extension, in list order, into a staging folder made for
 // this run at the first pair. A stop request ends the staging; what was staged so far still goes
-// through the later stages. Returns the staging folder, empty when none was made.
-QString stageMatches(const OperationContext& context, const QString& source, const QString& destination,
-                     const TransferConditions& conditions, QStringList guarded) {
+// through the later stages. The path is empty when no staging folder was made.
+StagingFolder stageMatches(const OperationContext& context, const QString& source, const QString& destination,
+                           const TransferConditions& conditions, QStringList guarded) {
     const StagingPlace place = chooseStagingPlace(context, destination, source);
-    QString staging;
+    StagingFolder staging{{}, source, {}};
+    const auto remember = [&staging](const QList<DirEntry>& moved, const QString& reason) {
+        for (const DirEntry& entry : moved)
+            staging.origins.insert(entry.name, {entry, reason});
+    };
     for (const QString& keyword : conditions.keywords) {
         for (const QString& extension : conditions.extensions) {
             if (takeStopRequest(context))
                 return staging;
-            if (staging.isEmpty()) {
-                staging = makeStagingFolder(context, place.parent, place.stem.toString(),
-                                            {OperationCode::TR, source, destination});
-                if (staging.isEmpty())
+            if (staging.path.isEmpty()) {
+                staging.path = makeStagingFolder(context, place.parent, place.stem.toString(),
+                                                 {OperationCode::TR, source, destination});
+                if (staging.path.isEmpty())
                     return staging;
-                guarded.append(staging);
+                guarded.append(staging.path);
             }
+            const QString reason = reasons::transferMatch(keyword, extension);
             const StagingPatterns patterns = stagingPatterns(keyword, extension);
             for (const QString& pattern : patterns.files)
-                moveMatching(context, source, pattern, staging, MatchKinds::Files, guarded);
+                remember(moveMatching(context, source, pattern, staging.path, MatchKinds::Files, guarded).files, reason);
             if (!patterns.folders.isEmpty())
-                moveMatching(context, source, patterns.folders, staging, MatchKinds::Folders, guarded);
+                remember(moveMatching(context, source, patterns.folders, staging.path, MatchKinds::Folders, guarded)
+                             .folders,
+                         reason);
         }
     }
     return staging;
@@ -103,34 +118,65 @@ void returnExcluded(const OperationContext& context, const StagingFolder& stagin
             context.fileSystem.moveFile(file.Path, joinPath(staging.source, file.Name));
 }
 
+// One item on its way into the destination.
+struct Transfer {
+    QString name;
+    QString stagedPath;
+    bool isFolder;
+    const StagedOrigin* origin;  // null for what an earlier run left
+    qint64 bytes;
+    qint64 modifiedSecs;
+};
+
+// Lists a transferred item where it stood before this run, or where an earlier run left it.
+void listTransfer(const RunReport& report, const Transfer& item, const QString& target) {
+    if (item.origin)
+        report.listTransfer(item.origin->entry.path, item.isFolder, item.isFolder ? -1 : item.origin->entry.size,
+                            item.origin->entry.modifiedSecs, item.origin->reason, target);
+    else
+        report.listTransfer(item.stagedPath, item.isFolder, item.isFolder ? -1 : item.bytes, item.modifiedSecs,
+                            reasons::leftByEarlierRun(), target);
+}
+
 // Stage 3: reports and moves the staged items into the destination: the files of every staging
 // folder, then their subfolders. What cannot move (its name is taken there) or is held back by a
 // Not condition stays in its staging folder, which then keeps its marker for a later run.
 void transferStaged(const OperationContext& context, const QList<StagingFolder>& stagings,
                     const QString& destination, const TransferConditions& conditions, RunReport& report) {
     FileSystem& fs = context.fileSystem;
-    QList<FileEntry> files;
-    QList<FolderEntry> folders;
+    QList<Transfer> files;
+    QList<Transfer> folders;
     for (const StagingFolder& staging : stagings) {
         QList<FileEntry> staged;
         QList<FolderEntry> subfolders;
         stagedFiles(context, staging.path, staged);
         F_GetFolderList(context, staging.path, subfolders);
+        const auto origin = [&staging](const QString& name) {
+            const auto found = staging.origins.constFind(name);
+            return found == staging.origins.cend() ? nullptr : &*found;
+        };
         for (const FileEntry& file : std::as_const(staged))
             if (!conditions.excludes(file.Name))
-                files.append(file);
-        folders.append(subfolders);
+                files.append({file.Name, file.Path, false, origin(file.Name), file.bytes, file.modifiedSecs});
+        for (const FolderEntry& folder : std::as_const(subfolders))
+            folders.append({folder.Name, folder.Path, true, origin(folder.Name), -1, folder.modifiedSecs});
     }
 
-    for (const FileEntry& file : std::as_const(files))
-        report.itemDone(file.Name, joinPath(destination, file.Name));
-    for (const FolderEntry& folder : std::as_const(folders))
-        report.detail(folder.Name, joinPath(destination, folder.Name));
+    for (const Transfer& file : std::as_const(files))
+        report.itemDone(file.name, joinPath(destination, file.name));
+    for (const Transfer& folder : std::as_const(folders))
+        report.detail(folder.name, joinPath(destination, folder.name));
 
-    for (const FileEntry& file : std::as_const(files))
-        fs.moveFile(file.Path, joinPath(destination, file.Name));
-    for (const FolderEntry& folder : std::as_const(folders))
-        fs.moveFolder(folder.Path, joinPath(destination, folder.Name));
+    for (const Transfer& file : std::as_const(files)) {
+        const QString target = joinPath(destination, file.name);
+        if (fs.moveFile(file.stagedPath, target) && report.listsItems())
+            listTransfer(report, file, target);
+    }
+    for (const Transfer& folder : std::as_const(folders)) {
+        const QString target = joinPath(destination, folder.name);
+        if (fs.moveFolder(folder.stagedPath, target) && report.listsItems())
+            listTransfer(report, folder, target);
+    }
     for (const StagingFolder& staging : stagings)
         removeStagingFolder(context, staging.path);
 }
@@ -156,9 +202,9 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
     QStringList guarded{destination};
     for (const StagingFolder& stranded : std::as_const(stagings))
         guarded.append(stranded.path);
-    const QString staging = stageMatches(context, source, destination, conditions, guarded);
-    if (!staging.isEmpty())
-        stagings.prepend({staging, source});
+    StagingFolder staging = stageMatches(context, source, destination, conditions, guarded);
+    if (!staging.path.isEmpty())
+        stagings.prepend(std::move(staging));
     for (const StagingFolder& folder : std::as_const(stagings))
         returnExcluded(context, folder, conditions);
     transferStaged(context, stagings, destination, conditions, report);

@@ -56,20 +56,27 @@ bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
     return true;
 }
 
-// Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never
-// duplicates. A stop request ends the comparing and stays pending.
-QStringList laterCopies(const OperationContext& context, const QList<FileEntry>& sorted) {
-    QStringList copies;
+// The later file of each equal pair of neighbours, in order, with the first file of its run of
+// copies: the one that stays. Files of size 0 are never duplicates. A stop request ends the
+// comparing and stays pending.
+QList<ChosenFile> laterCopies(const OperationContext& context, const QList<FileEntry>& sorted) {
+    QList<ChosenFile> copies;
     ContentComparer comparer(context.fileSystem);
+    const FileEntry* kept = nullptr;
     for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
         if (stopPending(context))
             break;
         const FileEntry& current = sorted[i];
         const FileEntry& next = sorted[i + 1];
-        if (current.bytes != next.bytes || current.bytes == 0)
+        const bool copyOfCurrent = current.bytes == next.bytes && current.bytes != 0
+                                   && comparer.equal(current.Path, next.Path, current.bytes);
+        if (!copyOfCurrent) {
+            kept = nullptr;
             continue;
-        if (comparer.equal(current.Path, next.Path, current.bytes))
-            copies.append(next.Path);
+        }
+        if (!kept)
+            kept = &current;
+        copies.append({next, reasons::duplicateOf(kept->Path)});
     }
     return copies;
 }
@@ -87,7 +94,7 @@ void S_DeleteDuplicateFiles(const OperationContext& context, const QString& fold
         report.notice(kNoFilesNotice);
         return;
     }
-    QStringList copies;
+    QList<ChosenFile> copies;
     if (sortByKey(context, files))
         copies = laterCopies(context, files);
     report.deleteFilesInOrder(copies, recycleFlag);

@@ -21,10 +21,20 @@ int depthLimit(const QString& text) {
 
 }  // namespace
 
-QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
-                             const QString& folder) const {
+QStringList queuedOperationNames(OperationCode code) {
+    if (code != OperationCode::CM)
+        return {operationName(code)};
+    QStringList names;
+    for (OperationCode part : {OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
+                               OperationCode::BL})
+        names.append(operationName(part));
+    return names;
+}
+
+QueueEntry RegistrationWalk::makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
+                                       const QString& folder) const {
     QueueEntry entry;
-    entry.added = m_context.clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    entry.added = m_clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     entry.name = name;
     entry.state = waitingState();
     switch (codeFromOperationName(name).value_or(OperationCode::WF)) {
@@ -50,8 +60,8 @@ QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists
     }
 }
 
-QList<QString> Queuer::subfolders(const QString& folder) const {
-    const auto found = m_context.fileSystem.listFolders(folder);
+QList<QString> RegistrationWalk::subfolders(const QString& folder) const {
+    const auto found = m_fileSystem.listFolders(folder);
     if (!found)
         throw KolvexError(FailureKind::PathAccess);
     QList<QString> paths;
@@ -61,12 +71,13 @@ QList<QString> Queuer::subfolders(const QString& folder) const {
     return paths;
 }
 
-void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i) {
+QList<QueueEntry> RegistrationWalk::entries(const QString& name, const RegistrationLists& lists, qsizetype i,
+                                            const QString& depthLimitText) const {
     QList<QueueEntry> batch;
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
+    m_errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
         const bool isTransfer = codeFromOperationName(name) == OperationCode::TR;
         const QString& folder = elementAt(lists.folder, i);
-        if (!m_context.fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
+        if (!m_fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
             return;
         if (elementAt(lists.pro, i) != QStringLiteral("0"))
             return;  // inactive
@@ -74,26 +85,30 @@ void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists,
         if (isTransfer || elementAt(lists.sub, i) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(m_context.settings.system.SYS_SUB);
+        const int limit = depthLimit(depthLimitText);
         for (const QString& path : subfolders(folder))
             S_SetSyoriList_Sub(name, path, lists, i, {1, limit}, batch);
     });
-    m_queue.append(batch);  // what was gathered before a failure stays
+    return batch;  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void Queuer::S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists,
-                                qsizetype i, Depth depth, QList<QueueEntry>& batch) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList_Sub"), [&] {
+void RegistrationWalk::S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists,
+                                          qsizetype i, Depth depth, QList<QueueEntry>& batch) const {
+    m_errorLog.guard(kModule, QStringLiteral("S_SetSyoriList_Sub"), [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
-        if (!m_context.fileSystem.folderExists(path))
+        if (!m_fileSystem.folderExists(path))
             return;
         batch.append(makeEntry(name, lists, i, path));
         for (const QString& sub : subfolders(path))
             S_SetSyoriList_Sub(name, sub, lists, i, {depth.level + 1, depth.limit}, batch);
     });
+}
+
+void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i) {
+    m_queue.append(m_walk.entries(name, lists, i, m_context.settings.system.SYS_SUB));
 }
 
 void Queuer::S_SetList(const QString& name) {

@@ -20,8 +20,6 @@ int number(const QString& text) {
 const OperationCode kTickOrder[] = {OperationCode::TR, OperationCode::WF, OperationCode::FF,
                                     OperationCode::EM, OperationCode::EX, OperationCode::BL,
                                     OperationCode::SZ, OperationCode::CM, OperationCode::PK};
-const OperationCode kCommonFolderCodes[] = {OperationCode::WF, OperationCode::FF, OperationCode::EM,
-                                            OperationCode::EX, OperationCode::BL};
 
 }  // namespace
 
@@ -81,12 +79,8 @@ void Scheduler::scheduleCode(OperationCode code, int now) {
                              elementAt(intervals, j)};
         if (!isDue(check, now))
             continue;
-        if (code == OperationCode::CM) {
-            for (OperationCode part : kCommonFolderCodes)
-                m_queuer.S_SetSyoriList(operationName(part), lists, j);
-        } else {
-            m_queuer.S_SetSyoriList(operationName(code), lists, j);
-        }
+        for (const QString& name : queuedOperationNames(code))
+            m_queuer.S_SetSyoriList(name, lists, j);
         started[j] = QStringLiteral("1");
         lastRun[j] = lastRunText(now);
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace kolvex {
+
+// One item a run deletes or moves, and why: what a preview lists.
+struct ActedItem {
+    enum class Action { Delete, Trash, Transfer };
+
+    QString processName;
+    Action action = Action::Delete;
+    QString path;  // where the item stands before the run acts on it
+    bool isFolder = false;
+    qint64 bytes = 0;  // a file's length; a folder's content once the preview has measured it
+    qint64 modifiedSecs = 0;  // seconds since the epoch; 0 when not known
+    QString reason;
+    QString target;  // a transfer: the path the item takes in the destination
+};
+
+// Why an operation acts on an item, as a preview shows it.
+namespace reasons {
+QString duplicateOf(const QString& keptPath);
+QString sameNameFolder(const QString& folderName);
+QString emptyFolder();
+QString unlistedExtension(const QString& extensionKey);
+QString blacklistKeyword(const QString& keyword);
+QString sizeMatches(qint64 bytes, const QString& size, const QString& unit, const QString& judgement);
+QString ageInDays(qint64 days);
+QString transferMatch(const QString& keyword, const QString& extension);
+QString leftByEarlierRun();
+}  // namespace reasons
+
+}  // namespace kolvex

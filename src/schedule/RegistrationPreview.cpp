@@ -1,0 +1,140 @@
+#include "schedule/RegistrationPreview.h"
+
+#include "operations/FolderContent.h"
+#include "operations/Operations.h"
+#include "operations/SimulatedFileSystem.h"
+#include "schedule/Queuer.h"
+
+namespace kolvex {
+namespace {
+
+// The walk stamps its entries with the preview's moment; nothing else reads the clock.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+
+private:
+    QDateTime m_now;
+};
+
+}  // namespace
+
+// Keeps the items the operations list, each folder with the size of its content.
+class RegistrationPreview::Sink final : public ResultSink {
+public:
+    explicit Sink(RegistrationPreview& preview) : m_preview(preview) {}
+    void AppendResult(const QString&, const QString&, const QString&, bool) override {}
+    bool listsItems() const override { return true; }
+    void itemActed(const ActedItem& acted) override {
+        ActedItem item = acted;
+        if (item.isFolder)
+            item.bytes = folderContentBytes(m_preview.m_fileSystem, item.path);
+        const QMutexLocker lock(&m_preview.m_mutex);
+        ++m_preview.m_items;
+        m_preview.m_bytes += item.bytes;
+        m_preview.m_pending.append(std::move(item));
+    }
+
+private:
+    RegistrationPreview& m_preview;
+};
+
+// An operation clears the stop flag when it starts; a stop asked for just before keeps being
+// asked for at every listing and read, so that the operation sees it at its next check point.
+class RegistrationPreview::StopKeeper final : public ForwardingFileSystem {
+public:
+    StopKeeper(FileSystem& inner, const std::atomic<bool>& cancel, std::atomic<bool>& stop)
+        : ForwardingFileSystem(inner), m_cancel(cancel), m_stop(stop) {}
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override {
+        keepStop();
+        return ForwardingFileSystem::listFiles(folder);
+    }
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override {
+        keepStop();
+        return ForwardingFileSystem::listFolders(folder);
+    }
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override {
+        keepStop();
+        return ForwardingFileSystem::openForReading(path);
+    }
+
+private:
+    void keepStop() const {
+        if (m_cancel.load(std::memory_order_relaxed))
+            m_stop.store(true);
+    }
+    const std::atomic<bool>& m_cancel;
+    std::atomic<bool>& m_stop;
+};
+
+RegistrationPreview::RegistrationPreview(const FileSystem& fileSystem, PreviewRequest request)
+    : m_fileSystem(fileSystem), m_request(std::move(request)) {}
+
+RegistrationPreview::~RegistrationPreview() {
+    requestStop();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void RegistrationPreview::start() {
+    m_worker = std::thread([this] { run(); });
+}
+
+void RegistrationPreview::requestStop() {
+    m_cancel = true;
+    m_stopRequested = true;
+}
+
+void RegistrationPreview::run() {
+    const FixedClock clock(m_request.now);
+    const ErrorLog errorLog(m_request.userFolder, clock);
+    const RegistrationWalk walk(m_fileSystem, clock, errorLog);
+    RegistrationLists lists = m_request.lists;
+    if (!lists.pro.isEmpty())
+        lists.pro[0] = QStringLiteral("0");  // what it would do once active
+
+    QList<QueueEntry> entries;
+    for (const QString& name : queuedOperationNames(m_request.code))
+        entries.append(walk.entries(name, lists, 0, m_request.depthLimit));
+    m_entriesTotal = entries.size();
+
+    SimulatedFileSystem simulated(m_fileSystem);
+    StopKeeper files(simulated, m_cancel, m_stopRequested);
+    Sink sink(*this);
+    const OperationContext context{files,         sink, m_stopRequested, false, false, m_request.userFolder,
+                                   m_request.programFolder, m_request.now};
+    for (const QueueEntry& entry : std::as_const(entries)) {
+        if (m_cancel)
+            break;
+        try {
+            runQueuedOperation(context, entry.name, entry.values);
+        } catch (...) {
+            // An operation reports its own failures; nothing may escape the worker.
+        }
+        ++m_entriesDone;
+    }
+    m_stopped = m_cancel.load();
+    m_finished = true;
+}
+
+QList<ActedItem> RegistrationPreview::takeItems() {
+    const QMutexLocker lock(&m_mutex);
+    return std::exchange(m_pending, {});
+}
+
+PreviewProgress RegistrationPreview::progress() const {
+    PreviewProgress progress;
+    {
+        const QMutexLocker lock(&m_mutex);
+        progress.items = m_items;
+        progress.bytes = m_bytes;
+    }
+    progress.entriesDone = m_entriesDone;
+    progress.entriesTotal = m_entriesTotal;
+    progress.finished = m_finished;
+    progress.stopped = m_finished && m_stopped;
+    return progress;
+}
+
+}  // namespace kolvex

@@ -1,6 +1,23 @@
 #include "operations/ActedItem.h"
 
+#include "operations/LocalTime.h"
+
 #include <QLocale>
+
+namespace kolvex {
+
+QString actionText(ActedItem::Action action) {
+    switch (action) {
+    case ActedItem::Action::Delete: return QStringLiteral("削除");
+    case ActedItem::Action::Trash: return QStringLiteral("ゴミ箱へ");
+    case ActedItem::Action::Transfer: return QStringLiteral("転送");
+    }
+    return {};
+}
+
+QString modifiedText(const ActedItem& item) { return item.modifiedSecs == 0 ? QString() : stampText(item.modifiedSecs); }
+
+}  // namespace kolvex
 
 namespace kolvex::reasons {
 

@@ -18,6 +18,11 @@ struct ActedItem {
     QString target;  // a transfer: the path the item takes in the destination
 };
 
+// How a preview and the command-line tool show an item: the action ("削除", "ゴミ箱へ",
+// "転送") and the last-modified time ("yyyy/MM/dd hh:mm:ss", empty when not known).
+QString actionText(ActedItem::Action action);
+QString modifiedText(const ActedItem& item);
+
 // Why an operation acts on an item, as a preview shows it.
 namespace reasons {
 QString duplicateOf(const QString& keptPath);

@@ -15,4 +15,11 @@ qint64 folderContentBytes(const FileSystem& fileSystem, const QString& folder) {
     return bytes;
 }
 
+ActedItem measured(const ActedItem& item, const FileSystem& fileSystem) {
+    ActedItem result = item;
+    if (result.isFolder)
+        result.bytes = folderContentBytes(fileSystem, result.path);
+    return result;
+}
+
 }  // namespace kolvex

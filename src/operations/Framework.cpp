@@ -7,17 +7,7 @@ namespace kolvex {
 
 QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
 
-QString FileEntry::Modified() const {
-    const LocalTime t = localTime(modifiedSecs);
-    const QChar zero(u'0');
-    return QStringLiteral("%1/%2/%3 %4:%5:%6")
-        .arg(t.year, 4, 10, zero)
-        .arg(t.month, 2, 10, zero)
-        .arg(t.day, 2, 10, zero)
-        .arg(t.hour, 2, 10, zero)
-        .arg(t.minute, 2, 10, zero)
-        .arg(t.second, 2, 10, zero);
-}
+QString FileEntry::Modified() const { return stampText(modifiedSecs); }
 
 Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
                       bool skipThumbs, bool watchStop) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace kolvex {
 
@@ -16,5 +16,7 @@ struct LocalTime {
 
 // Cheap enough for every entry of a large folder (no QDateTime per entry).
 LocalTime localTime(qint64 secsSinceEpoch);
+// The local time as rows show it: "yyyy/MM/dd hh:mm:ss".
+QString stampText(qint64 secsSinceEpoch);
 
 }  // namespace kolvex

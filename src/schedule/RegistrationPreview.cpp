@@ -27,9 +27,7 @@ public:
     void AppendResult(const QString&, const QString&, const QString&, bool) override {}
     bool listsItems() const override { return true; }
     void itemActed(const ActedItem& acted) override {
-        ActedItem item = acted;
-        if (item.isFolder)
-            item.bytes = folderContentBytes(m_preview.m_fileSystem, item.path);
+        ActedItem item = measured(acted, m_preview.m_fileSystem);
         const QMutexLocker lock(&m_preview.m_mutex);
         ++m_preview.m_items;
         m_preview.m_bytes += item.bytes;

@@ -17,6 +17,7 @@ struct ToolRequest {
     bool detail = false;
     bool deletedOnly = false;
     bool dryRun = false;
+    bool items = false;  // list the items acted on instead of the rows (a dry run)
 };
 
 // Options may stand anywhere; "--" ends them. std::nullopt for wrong arguments.

@@ -1,11 +1,32 @@
 #include "schedule/Dispatcher.h"
 
+#include "platform/PathNames.h"
+
 namespace kolvex {
 
 Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
                        OperationRunner runner, QObject* parent)
     : QObject(parent), m_queue(queue), m_context(context), m_runner(std::move(runner)), m_channel(std::move(deliverRow)) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
+    m_progressTimer.setInterval(250);
+    connect(&m_progressTimer, &QTimer::timeout, this, &Dispatcher::showProgress);
+}
+
+QString Dispatcher::runningStatus(const QString& operationName, const QString& folder, qint64 items,
+                                  qint64 elapsedSecs) {
+    const qint64 hours = elapsedSecs / 3600;
+    const QChar zero(u'0');
+    const QString elapsed = hours > 0 ? QStringLiteral("%1:%2:%3")
+                                            .arg(hours)
+                                            .arg(elapsedSecs / 60 % 60, 2, 10, zero)
+                                            .arg(elapsedSecs % 60, 2, 10, zero)
+                                      : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
+    return QStringLiteral("%1処理を実行中です。（%2　%3件　%4）").arg(operationName, folder).arg(items).arg(elapsed);
+}
+
+void Dispatcher::showProgress() {
+    const qint64 elapsed = std::max<qint64>(0, m_runStarted.secsTo(m_context.clock.now()));
+    setStatusText(runningStatus(m_runName, m_runFolder, m_itemsDone.load(std::memory_order_relaxed), elapsed));
 }
 
 // Normally the program has waited already (stopAndWait); the thread must not outlive its data.
@@ -39,9 +60,15 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_queue.markHeadRunning();
     m_running = true;
     setStatusText(entry.name + QStringLiteral("処理を実行中です。"));
+    m_itemsDone = 0;
+    m_runStarted = m_context.clock.now();
+    m_runName = entry.name;
+    m_runFolder = lastPathPart(entry.shownPath());
+    m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(OperationContext{
         m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings.system.LOG),
-        isOn(m_context.settings.system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
+        isOn(m_context.settings.system.SYS_FC), m_context.userFolder, m_context.programFolder, m_runStarted,
+        &m_itemsDone});
     m_channel.begin();
     m_worker = std::thread([this, name = entry.name, values = entry.values, context = m_runContext.get()] {
         try {
@@ -54,6 +81,7 @@ void Dispatcher::start(const QueueEntry& entry) {
 }
 
 void Dispatcher::finishRun() {
+    m_progressTimer.stop();
     if (m_worker.joinable())
         m_worker.join();
     m_runContext.reset();
@@ -65,6 +93,7 @@ void Dispatcher::finishRun() {
 }
 
 void Dispatcher::requestStop() {
+    m_progressTimer.stop();
     setStatusText(idleStatus());
     m_stopRequested = true;
 }

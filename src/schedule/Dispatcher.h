@@ -6,6 +6,7 @@
 #include "settings/AppContext.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -45,6 +46,10 @@ public:
     void stopAndWait();
 
     static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
+    // While a run goes on, a few times a second: the operation, the name of its folder, the items
+    // deleted or moved so far and the time since it started.
+    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items,
+                                 qint64 elapsedSecs);
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
@@ -54,12 +59,19 @@ private:
     void start(const QueueEntry& entry);
     void finishRun();
     void setStatusText(const QString& text);
+    void showProgress();
 
     QueueModel& m_queue;
     const AppContext& m_context;
     OperationRunner m_runner;
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};
+    // Counted by the running operation, read by the progress timer: nothing else is shared.
+    std::atomic<qint64> m_itemsDone{0};
+    QTimer m_progressTimer;
+    QDateTime m_runStarted;
+    QString m_runName;
+    QString m_runFolder;
     std::unique_ptr<OperationContext> m_runContext;
     std::thread m_worker;
     bool m_running = false;

@@ -25,6 +25,7 @@ struct FakeOperation {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime startedAt;
+    int progressItems = 0;  // counted before waiting
 
     bool operator()(const OperationContext& context, const QString& operationName, const QStringList& entryValues) {
         ++calls;
@@ -33,6 +34,8 @@ struct FakeOperation {
         logOnlyDeleted = context.logOnlyDeleted;
         reportEachItem = context.reportEachItem;
         startedAt = context.now;
+        if (context.progress)
+            context.progress->fetch_add(progressItems);
         while (!release && !context.StopRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         for (const QString& row : rows)
@@ -81,7 +84,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(f.operation.calls.load(), 1);
         QCOMPARE(f.engine.queue().size(), 2);
-        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。"));
+        QVERIFY(f.engine.dispatcher().statusText().startsWith(QStringLiteral("一括削除処理を実行中です。")));
 
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.operation.release = true;
@@ -133,6 +136,42 @@ private Q_SLOTS:
                                      QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("フォルダ：a"), QStringLiteral("a")}));
         QCOMPARE(rows[1].result, QStringLiteral("　y を削除しました。"));
         QCOMPARE(rows[2].result, QStringLiteral("　x を削除しました。"));
+    }
+
+    // A few times a second the status names the folder, the items done so far and the time
+    // since the run started, by the program's clock.
+    void statusShowsProgressWhileRunning() {
+        Fixture f;
+        f.queue({QStringLiteral("/data/photos/")});
+        f.operation.release = false;
+        f.operation.progressItems = 3;
+        QSignalSpy changes(&f.engine.dispatcher(), &Dispatcher::statusTextChanged);
+        f.engine.dispatcherTick();
+        f.clock.advanceSecs(65);
+        QTRY_COMPARE_WITH_TIMEOUT(f.engine.dispatcher().statusText(),
+                                  QStringLiteral("一括削除処理を実行中です。（photos　3件　1:05）"), 5000);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.operation.release = true;
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
+        const qsizetype seen = changes.size();
+        QTest::qWait(600);
+        QCOMPARE(changes.size(), seen);  // no update once the run has ended
+    }
+
+    void runningStatusText_data() {
+        QTest::addColumn<qint64>("items");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("at the start") << qint64(0) << qint64(0) << QStringLiteral("空フォルダ削除処理を実行中です。（in　0件　0:00）");
+        QTest::newRow("minutes") << qint64(1234) << qint64(601) << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
+        QTest::newRow("hours") << qint64(5) << qint64(3725) << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
+    }
+    void runningStatusText() {
+        QFETCH(qint64, items);
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds), text);
     }
 
     void stopCommandEndsTheRun() {

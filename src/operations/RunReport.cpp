@@ -16,6 +16,12 @@ void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
     detail(name, path, lead);
 }
 
+void RunReport::uncountedDone(const QString& name, const QString& path) const {
+    if (m_context.progress)
+        m_context.progress->fetch_add(1, std::memory_order_relaxed);
+    detail(name, path, Lead::IdeographicSpace);
+}
+
 void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
     if (!m_context.reportEachItem)
         return;

@@ -41,8 +41,9 @@ public:
 
     // Counts one item done and reports its detail row: lead + name + suffix, with its path.
     void itemDone(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace);
-    // Reports the detail row of an item that the count leaves out (a folder that TR moves).
-    void detail(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace) const;
+    // Reports the detail row of an item done that the count leaves out (a folder that TR moves);
+    // the run's progress counts it all the same.
+    void uncountedDone(const QString& name, const QString& path) const;
 
     // Deletes one file with F_DeleteItem (by its name within a folder held open, when given); on
     // success counts it, reports it as itemDone does and lists it with the reason `why()`, which
@@ -89,6 +90,8 @@ public:
     int count() const { return m_count; }
 
 private:
+    void detail(const QString& name, const QString& path, Lead lead) const;
+
     const OperationContext& m_context;
     QString m_processName;
     QString m_folder;

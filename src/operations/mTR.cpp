@@ -165,7 +165,7 @@ void transferStaged(const OperationContext& context, const QList<StagingFolder>&
     for (const Transfer& file : std::as_const(files))
         report.itemDone(file.name, joinPath(destination, file.name));
     for (const Transfer& folder : std::as_const(folders))
-        report.detail(folder.name, joinPath(destination, folder.name));
+        report.uncountedDone(folder.name, joinPath(destination, folder.name));
 
     for (const Transfer& file : std::as_const(files)) {
         const QString target = joinPath(destination, file.name);

@@ -36,6 +36,8 @@ public:
     bool OperationRunning() const { return m_running; }
     bool stopRequested() const { return m_stopRequested; }
     QString statusText() const { return m_statusText; }
+    // The items the running operation, or the one that ran last, deleted or moved.
+    qint64 itemsDone() const { return m_itemsDone.load(std::memory_order_relaxed); }
 
     // 実行中の処理を終了: asks the running operation to stop at its next check point.
     void requestStop();

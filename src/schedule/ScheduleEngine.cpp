@@ -15,6 +15,8 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
           m_queue, context,
           [this](const ReportedRow& row) {
               m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail);
+              if (!row.isDetail)
+                  m_lastSummary = row;
           },
           runner ? std::move(runner) : Dispatcher::OperationRunner(runQueuedOperation)),
       m_scheduler(m_queuer, context) {
@@ -23,6 +25,13 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
     connect(&m_timer1, &QTimer::timeout, &m_scheduler, &Scheduler::Timer1_Timer);
     connect(&m_timer2, &QTimer::timeout, this, &ScheduleEngine::dispatcherTick);
     connect(&m_dispatcher, &Dispatcher::runEnded, &m_history, &HistoryController::flushAutoSave);
+    connect(&m_dispatcher, &Dispatcher::runEnded, this, &ScheduleEngine::endOfRun);
+}
+
+void ScheduleEngine::endOfRun() {
+    const ReportedRow summary = std::exchange(m_lastSummary, {});
+    if (m_dispatcher.itemsDone() > 0 && !summary.resultText.isEmpty())
+        Q_EMIT runActed(summary.processName, summary.resultText);
 }
 
 ScheduleEngine::~ScheduleEngine() = default;

@@ -159,6 +159,30 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), seen);  // no update once the run has ended
     }
 
+    // The tray's notices hear of runs that deleted or moved something, with their summary row.
+    void runsThatActAreAnnounced_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("three deleted") << 3 << true;
+        QTest::newRow("nothing done") << 0 << false;
+    }
+    void runsThatActAreAnnounced() {
+        QFETCH(int, items);
+        QFETCH(bool, announced);
+        Fixture f;
+        f.operation.progressItems = items;
+        f.operation.rows = {QStringLiteral("D:　x を削除しました。"),
+                            QStringLiteral("S:%1件のファイルを削除しました。").arg(items)};
+        f.queue({QStringLiteral("a")});
+        QSignalSpy acted(&f.engine, &ScheduleEngine::runActed);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(acted.size(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(acted.first(), (QVariantList{QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。")}));
+    }
+
     void runningStatusText_data() {
         QTest::addColumn<qint64>("items");
         QTest::addColumn<qint64>("seconds");

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -405,6 +406,43 @@ private Q_SLOTS:
                                         QStringLiteral("バージョン情報(&A)..."), QStringLiteral("閉じる(&X)")}));
         item(window, QStringLiteral("srtClose"))->trigger();
         QCOMPARE(f.endCalls, 1);
+    }
+
+    // Away in the tray, a run that deleted something is told at the icon, with its summary; a
+    // run that did nothing is not. Clicking the message brings the window back.
+    void trayNoticeOfRunsWhileAway() {
+        ContextFixture f;
+        f.settings.system.SYS_SYSTEM = kOn;
+        std::atomic<int> items = 0;
+        ScheduleEngine engine(f.context, [&items](const OperationContext& c, const QString& name, const QStringList& v) {
+            c.progress->fetch_add(items);
+            c.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(items.load()), v.value(0), false);
+            return true;
+        });
+        frmMain window(f.context, engine);
+        window.setEndHandler([] {});
+        window.show();
+        const auto runOnce = [&](int count) {
+            items = count;
+            engine.queue().append({{QString(), operationName(OperationCode::PK), waitingState(), QString(),
+                                    {QStringLiteral("/data/"), kOff, kOff, QString(), QString()}}});
+            QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
+            engine.dispatcherTick();
+            QVERIFY(ended.wait(5000));
+        };
+
+        runOnce(4);  // the window is shown: its log tells
+        window.close();
+        window.hide();  // as on a desktop with a notification area
+        runOnce(0);
+        QTest::qWait(1500);
+        QCOMPARE(window.tray().lastNotice(), QString());
+        runOnce(2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.tray().lastNotice(), QStringLiteral("一括削除: 2件のファイルを削除しました。"),
+                                  5000);
+        QVERIFY(!window.isVisible());
+        Q_EMIT window.tray().icon()->messageClicked();
+        QVERIFY(window.isVisible());
     }
 
     void menusAndShortcuts_data() {

@@ -63,7 +63,8 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new frmVer(context.launcher, this)) {
+      m_about(new frmVer(context.launcher, this)),
+      m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
     setFont(gothicFont());
@@ -141,6 +142,23 @@ void frmMain::connectEngine() {
     });
     m_area->scheduleList()->installEventFilter(this);
     m_area->resultLog()->installEventFilter(this);
+
+    connect(&m_engine, &ScheduleEngine::runActed, this, [this](const QString& processName, const QString& result) {
+        if (awayInTray())
+            m_notices.add(processName, result);
+    });
+    m_noticeTimer.setInterval(1000);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &frmMain::showDueNotice);
+    m_noticeTimer.start();
+}
+
+void frmMain::showDueNotice() {
+    if (!awayInTray()) {
+        m_notices.clear();  // the result log tells it
+        return;
+    }
+    if (const std::optional<QString> message = m_notices.take(m_engine.busy()))
+        m_tray->showNotice(*message);
 }
 
 void frmMain::addTrayIcon() {

@@ -130,6 +130,7 @@ void TestOptionsDialog::registrationLifecycle_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<QVariantMap>("changes");
     QTest::addColumn<QVariantMap>("storedAfterUpdate");
+    QTest::addColumn<int>("questions");  // applies that first ask, as they make it delete for good
 
     const QString t = QStringLiteral("txtTime0"), i = QStringLiteral("txtTime1"), p = QStringLiteral("txtPath1");
     const QString syori = QStringLiteral("comSyori");
@@ -141,7 +142,8 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("WF_SUB"), QStringLiteral("1")}, {QStringLiteral("WF_TRANS"), QStringLiteral("0")}}
                         << QVariantMap{{syori, QStringLiteral("しない")}, {QStringLiteral("chkGomi"), true}, {p, QStringLiteral("/other/")}}
                         << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/other/")}, {QStringLiteral("WF_PRO"), QStringLiteral("1")},
-                                       {QStringLiteral("WF_TRANS"), QStringLiteral("1")}};
+                                       {QStringLiteral("WF_TRANS"), QStringLiteral("1")}}
+                        << 1;
     QTest::newRow("SZ") << kSZ << QStringLiteral("SZ")
                         << QVariantMap{{p, QStringLiteral("/big")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("0")},
                                        {i, QStringLiteral("10")}, {QStringLiteral("txtSize"), QStringLiteral("700")},
@@ -151,14 +153,16 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("SZ_JUB"), QStringLiteral("以上")}, {QStringLiteral("SZ_SUB"), QStringLiteral("0")}}
                         << QVariantMap{{QStringLiteral("comSize1"), QStringLiteral("以下")}, {QStringLiteral("comSize0"), QStringLiteral("GByte")}}
                         << QVariantMap{{QStringLiteral("SZ_UNI"), QStringLiteral("GByte")}, {QStringLiteral("SZ_JUB"), QStringLiteral("以下")},
-                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}};
+                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}}
+                        << 2;
     QTest::newRow("PK") << kPK << QStringLiteral("PK")
                         << QVariantMap{{p, QStringLiteral("/tmp/x/")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("15")},
                                        {i, QStringLiteral("0")}, {QStringLiteral("chkGomi"), true}}
                         << QVariantMap{{QStringLiteral("PK_PATH"), QStringLiteral("/tmp/x/")}, {QStringLiteral("PK_DATE"), QStringLiteral("0")},
                                        {QStringLiteral("PK_TRANS"), QStringLiteral("1")}, {QStringLiteral("PK_INT"), QStringLiteral("0")}}
                         << QVariantMap{{QStringLiteral("txtDel"), QStringLiteral("30")}}
-                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")}, {QStringLiteral("PK_TRANS"), QStringLiteral("1")}};
+                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")}, {QStringLiteral("PK_TRANS"), QStringLiteral("1")}}
+                        << 0;
     QTest::newRow("TR") << kTR << QStringLiteral("TR")
                         << QVariantMap{{QStringLiteral("txtPath0"), QStringLiteral("/in")}, {p, QStringLiteral("/out")},
                                        {syori, QStringLiteral("する")}, {t, QStringLiteral("59")}, {i, QStringLiteral("999")}}
@@ -167,7 +171,8 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("TR_TIME"), QStringLiteral("59")}, {QStringLiteral("TR_INT"), QStringLiteral("999")}}
                         << QVariantMap{{QStringLiteral("txtName"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("txtType"), QStringLiteral("pdf")}}
                         << QVariantMap{{QStringLiteral("TR_KEY"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("TR_TYPE"), QStringLiteral("pdf")},
-                                       {QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}};
+                                       {QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}}
+                        << 0;
 }
 
 void TestOptionsDialog::registrationLifecycle() {
@@ -177,7 +182,9 @@ void TestOptionsDialog::registrationLifecycle() {
     QFETCH(QVariantMap, stored);
     QFETCH(QVariantMap, changes);
     QFETCH(QVariantMap, storedAfterUpdate);
+    QFETCH(int, questions);
     OptionsFixture f;
+    f.prompter.yesNoAnswers = {true, true};  // go on, where apply asks first
     const OperationCode operation = *codeFromText(code);
     f.settings[operation].Started = QStringLiteral("1");  // a run state the dialog must replace
     frmOption& dialog = f.open();
@@ -222,10 +229,13 @@ void TestOptionsDialog::registrationLifecycle() {
     QCOMPARE(f.list()->topLevelItemCount(), 1);
     QVERIFY(!dialog.hasUnappliedChanges());
     QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), fields.value(QStringLiteral("txtPath1")).toString());
+    QCOMPARE(f.prompter.shown.size(), questions);
+    for (const ScriptedPrompter::Shown& shown : std::as_const(f.prompter.shown))
+        QCOMPARE(shown.kind, QStringLiteral("ask"));
     f.clickRow(0);
     f.button(2)->click();
     QCOMPARE(f.list()->topLevelItemCount(), 0);
-    QVERIFY(f.prompter.shown.isEmpty());
+    QCOMPARE(f.prompter.shown.size(), questions);
     f.button(3)->click();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QVERIFY2(f.stored(it.key()).isEmpty(), qPrintable(it.key()));

@@ -51,6 +51,7 @@ void TestOptionsLayout::regionsOfTheInitialWindow() {
     QCOMPARE(r.buttons[Delete]->right() + 1, 10680 - 389 - 120);
     QCOMPARE(r.buttons[Update]->right() + 1 + 389, r.buttons[Delete]->left());
     QCOMPARE(r.buttons[Add]->right() + 1 + 389, r.buttons[Update]->left());
+    QCOMPARE(r.previewButton->right() + 1 + 389, r.buttons[Add]->left());
 }
 
 void TestOptionsLayout::tallPagesGiveTheListLess() {

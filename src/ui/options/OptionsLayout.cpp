@@ -61,6 +61,7 @@ Regions layoutRegions(const RegionInput& in) {
         r.buttons[button] = placed(buttonRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
         buttonRight -= kButtonWidth + r.margin;
     }
+    r.previewButton = placed(buttonRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
     return r;
 }
 

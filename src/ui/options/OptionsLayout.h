@@ -42,6 +42,7 @@ struct Regions {
     std::optional<QRect> leftTitle, tree, handle, dragBar, rightTitle, generalPage, list, editPane, description,
         separator;
     std::array<std::optional<QRect>, 4> buttons;  // indexed by Button
+    std::optional<QRect> previewButton;           // 試行, left of 追加
     int margin = 0;  // e: 5 % of the list's width
     int gap = 0;     // f: 1 % of the list's width
     int listWidth = 0;

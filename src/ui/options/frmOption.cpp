@@ -93,6 +93,10 @@ void frmOption::createWidgets() {
         m_buttons[i]->setFont(editFont());
         m_buttons[i]->setAutoDefault(false);
     }
+    m_previewButton = new QPushButton(QStringLiteral("試行(&P)"), this);
+    m_previewButton->setObjectName(QStringLiteral("btnPreview"));
+    m_previewButton->setFont(editFont());
+    m_previewButton->setAutoDefault(false);
     m_handle = new SplitterGrip(Qt::Horizontal, this);
     m_dragBar = new QWidget(this);
     m_dragBar->setObjectName(QStringLiteral("picSplitter"));
@@ -112,6 +116,7 @@ void frmOption::connectHandlers() {
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     for (int i = 0; i < 4; ++i)
         connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
+    connect(m_previewButton, &QPushButton::clicked, this, &frmOption::btnPreview_Click);
     connect(m_list, &RegistrationListView::rowClicked, this, &frmOption::List_ItemClick);
     connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
     connect(m_list, &RegistrationListView::headerClicked, this, &frmOption::List_ColumnClick);
@@ -201,7 +206,8 @@ void frmOption::S_SetVisible(const QString& code) {
     m_editor->setVisible(operation.has_value());
     m_editor->setFieldSet(operation);
     m_general->setVisible(general);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2]})
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2],
+                                                           m_previewButton})
         widget->setVisible(operation.has_value());
     m_buttons[optionslayout::Apply]->show();
     m_pageTitle->setVisible(operation.has_value());
@@ -281,6 +287,7 @@ void frmOption::layoutWindow() {
     placeIfSized(m_separator, regions.separator, twips);
     for (int i = 0; i < 4; ++i)
         placeIfSized(m_buttons[i], regions.buttons[i], twips);
+    placeIfSized(m_previewButton, regions.previewButton, twips);
     m_general->placeRows(twips);
     if (!m_page || !regions.editPane)
         return;

@@ -84,6 +84,8 @@ void frmOption::applyAll() {
         m_general->depthField()->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!confirmPermanentDeletions())
+        return;
     S_ClearColtrol();
     m_working.applyTo(m_context.settings, m_context.ini);
     m_general->store(m_context.settings.system);

@@ -1,6 +1,7 @@
 #include "operations/ActedItem.h"
 
 #include "operations/LocalTime.h"
+#include "platform/NativeNames.h"
 
 #include <QLocale>
 
@@ -16,6 +17,12 @@ QString actionText(ActedItem::Action action) {
 }
 
 QString modifiedText(const ActedItem& item) { return item.modifiedSecs == 0 ? QString() : stampText(item.modifiedSecs); }
+
+QStringList shownFields(const ActedItem& item) {
+    return {item.processName,         actionText(item.action),    readableName(item.path),
+            QString::number(item.bytes), modifiedText(item), readableName(item.reason),
+            readableName(item.target)};
+}
 
 }  // namespace kolvex
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace kolvex {
 
@@ -22,6 +22,9 @@ struct ActedItem {
 // "転送") and the last-modified time ("yyyy/MM/dd hh:mm:ss", empty when not known).
 QString actionText(ActedItem::Action action);
 QString modifiedText(const ActedItem& item);
+// The item as text for people and text files, field by field: process name, action, path, bytes,
+// modified time, reason, target. Bytes of a name that are no UTF-8 show as U+FFFD.
+QStringList shownFields(const ActedItem& item);
 
 // Why an operation acts on an item, as a preview shows it.
 namespace reasons {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kolvex {
 
 // A moment broken down in the local time zone.
@@ -14,9 +16,11 @@ struct LocalTime {
     qint64 dayNumber() const;
 };
 
-// Cheap enough for every entry of a large folder (no QDateTime per entry).
-LocalTime localTime(qint64 secsSinceEpoch);
-// The local time as rows show it: "yyyy/MM/dd hh:mm:ss".
+// Cheap enough for every entry of a large folder (no QDateTime per entry). std::nullopt when the
+// local calendar cannot date the moment (a file time far beyond any real one, such as 2^62
+// seconds): such a time cannot be read.
+std::optional<LocalTime> localTime(qint64 secsSinceEpoch);
+// The local time as rows show it: "yyyy/MM/dd hh:mm:ss"; empty for a time that cannot be read.
 QString stampText(qint64 secsSinceEpoch);
 
 }  // namespace kolvex

@@ -94,7 +94,7 @@ private:
 
     const OperationContext& m_context;
     QString m_processName;
-    QString m_folder;
+    QString m_folder;  // as rows show it
     QString m_detailSuffix;
     bool m_listsItems;
     int m_count = 0;

@@ -61,11 +61,11 @@ std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::node(const QString
 }
 
 bool SimulatedFileSystem::isFolder(const Node& n) const {
-    return n.added ? n.added->isFolder : m_real.folderExists(n.real);
+    return n.added ? n.added->isFolder : inner().folderExists(n.real);
 }
 
 bool SimulatedFileSystem::isFile(const Node& n) const {
-    return n.added ? !n.added->isFolder : m_real.fileExists(n.real);
+    return n.added ? !n.added->isFolder : inner().fileExists(n.real);
 }
 
 bool SimulatedFileSystem::folderExists(const QString& path) const {
@@ -85,7 +85,7 @@ std::optional<QList<DirEntry>> SimulatedFileSystem::list(const QString& folder, 
         return std::nullopt;
     QList<DirEntry> entries;
     if (!n->real.isEmpty()) {
-        auto real = folders ? m_real.listFolders(n->real) : m_real.listFiles(n->real);
+        auto real = folders ? inner().listFolders(n->real) : inner().listFiles(n->real);
         if (!real)
             return std::nullopt;
         const bool changed = !m_gone.empty() || !m_added.isEmpty();
@@ -98,7 +98,7 @@ std::optional<QList<DirEntry>> SimulatedFileSystem::list(const QString& folder, 
         }
     }
     const QString prefix = childPrefix(clean);
-    RealEntries origins(m_real, folders);
+    RealEntries origins(inner(), folders);
     for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
         const QString name = it.key().mid(prefix.size());
         if (name.contains(u'/') || it->isFolder != folders)
@@ -125,7 +125,7 @@ std::unique_ptr<QIODevice> SimulatedFileSystem::openForReading(const QString& pa
     if (!n || !isFile(*n))
         return nullptr;
     if (!n->real.isEmpty())
-        return m_real.openForReading(n->real);
+        return inner().openForReading(n->real);
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(n->added->content);
     buffer->open(QIODevice::ReadOnly);
@@ -216,7 +216,7 @@ bool SimulatedFileSystem::moveFolder(const QString& from, const QString& to) {
     const auto n = node(source);
     if (!n || !isFolder(*n) || !canMake(target) || target.startsWith(childPrefix(source)))
         return false;
-    if (m_real.volumeOf(n->real.isEmpty() ? source : n->real) != m_real.volumeOf(target))
+    if (inner().volumeOf(n->real.isEmpty() ? source : n->real) != inner().volumeOf(target))
         return false;
     const QString fromPrefix = childPrefix(source);
     const QString toPrefix = childPrefix(target);

@@ -16,10 +16,11 @@ namespace kolvex {
 // folder, a subfolder that BL took away). It holds the real service for reading only.
 //
 // What cannot be known without acting (a refusal of the real system, a disk that fills up) is
-// not simulated: a deletion or move that the picture allows succeeds.
-class SimulatedFileSystem final : public FileSystem {
+// not simulated: a deletion or move that the picture allows succeeds. Its base refuses any
+// changing call that is not simulated here.
+class SimulatedFileSystem final : public QueryOnlyFileSystem {
 public:
-    explicit SimulatedFileSystem(const FileSystem& real) : m_real(real) {}
+    explicit SimulatedFileSystem(const FileSystem& real) : QueryOnlyFileSystem(real) {}
 
     bool folderExists(const QString& path) const override;
     bool fileExists(const QString& path) const override;
@@ -34,8 +35,6 @@ public:
     bool createFile(const QString& path, const QByteArray& content) override;
     bool moveFile(const QString& from, const QString& to) override;
     bool moveFolder(const QString& from, const QString& to) override;
-    std::optional<qint64> freeSpace(const QString& path) const override { return m_real.freeSpace(path); }
-    QString volumeOf(const QString& path) const override { return m_real.volumeOf(path); }
 
 private:
     // An entry that exists only in the picture: moved there (showing a real entry, its origin),
@@ -61,7 +60,6 @@ private:
     void take(const QString& path);
     void add(const QString& path, Added entry);
 
-    const FileSystem& m_real;
     std::set<QString> m_gone;       // paths taken away, with everything below them
     QMap<QString, Added> m_added;   // ordered, so that a folder's added entries stand together
 };

@@ -46,9 +46,13 @@ void S_DeleteBulk(const OperationContext& context, const QString& folder, const 
     // Held open for the run: each file then goes by its name, without walking the path again.
     const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
     for (const FileEntry& file : std::as_const(files)) {
-        // The age counts calendar days of the local date, not 24-hour periods.
-        const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
-        if (file.Name == kThumbnailCache || age < *limit)
+        // The age counts calendar days of the local date, not 24-hour periods. A file whose time
+        // cannot be read has no age and is skipped.
+        const std::optional<LocalTime> modified = localTime(file.modifiedSecs);
+        if (file.Name == kThumbnailCache || !modified)
+            continue;
+        const qint64 age = today - modified->dayNumber();
+        if (age < *limit)
             continue;
         report.deleteFile(
             file, recycleFlag, [age] { return reasons::ageInDays(age); }, RunReport::Lead::IdeographicSpace, open.get());

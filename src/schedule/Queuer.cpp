@@ -1,11 +1,13 @@
 #include "schedule/Queuer.h"
 
+#include "platform/ErrorLogLabels.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 const QString kBlank(1, u' ');
 
 // SYS_SUB as a number; empty means no limit.
@@ -54,7 +56,7 @@ QueueEntry RegistrationWalk::makeEntry(const QString& name, const RegistrationLi
         return entry;
     }
     default:
-        entry.info = QStringLiteral("フォルダ：") + lastPathPart(folder);
+        entry.info = QStringLiteral("フォルダ：") + readableName(lastPathPart(folder));
         entry.values = {folder, elementAt(lists.trans, i), kBlank, kBlank, kBlank};
         return entry;
     }
@@ -74,7 +76,7 @@ QList<QString> RegistrationWalk::subfolders(const QString& folder) const {
 QList<QueueEntry> RegistrationWalk::entries(const QString& name, const RegistrationLists& lists, qsizetype i,
                                             const QString& depthLimitText) const {
     QList<QueueEntry> batch;
-    m_errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
+    m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
         const bool isTransfer = codeFromOperationName(name) == OperationCode::TR;
         const QString& folder = elementAt(lists.folder, i);
         if (!m_fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
@@ -96,7 +98,7 @@ QList<QueueEntry> RegistrationWalk::entries(const QString& name, const Registrat
 // ever queued, so the walk does not go there.
 void RegistrationWalk::S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists,
                                           qsizetype i, Depth depth, QList<QueueEntry>& batch) const {
-    m_errorLog.guard(kModule, QStringLiteral("S_SetSyoriList_Sub"), [&] {
+    m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
         if (!m_fileSystem.folderExists(path))
@@ -108,15 +110,15 @@ void RegistrationWalk::S_SetSyoriList_Sub(const QString& name, const QString& pa
 }
 
 void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i) {
-    m_queue.append(m_walk.entries(name, lists, i, m_context.settings.system.SYS_SUB));
+    m_queue.append(m_walk.entries(name, lists, i, m_context.settings().system.SYS_SUB));
 }
 
 void Queuer::S_SetList(const QString& name) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetList"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
         const auto code = codeFromOperationName(name);
         if (!code)
             throw KolvexError(FailureKind::InvalidArgument);
-        const RegistrationLists lists = runNowLists(m_context.settings, *code);
+        const RegistrationLists lists = runNowLists(m_context.settings(), *code);
         for (qsizetype i = 0; i < lists.count(); ++i)
             S_SetSyoriList(name, lists, i);
     });

@@ -21,7 +21,7 @@ class ScheduleEngine : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScheduleEngine(const AppContext& context, Dispatcher::OperationRunner runner = {},
+    explicit ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner = {},
                             QObject* parent = nullptr);
     ~ScheduleEngine() override;
 
@@ -64,7 +64,7 @@ Q_SIGNALS:
 private:
     void endOfRun();
 
-    const AppContext& m_context;
+    AppContext& m_context;
     QueueModel m_queue;
     ResultLogModel m_resultLog;
     HistoryController m_history;

@@ -5,6 +5,7 @@
 #include "operations/SimulatedFileSystem.h"
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,7 @@ public:
     }
     bool listsItems() const override { return m_items; }
     void itemActed(const kolvex::ActedItem& acted) override {
-        const kolvex::ActedItem item = kolvex::measured(acted, m_real);
-        print({item.processName, kolvex::actionText(item.action), item.path, QString::number(item.bytes),
-               kolvex::modifiedText(item), item.reason, item.target});
+        print(kolvex::shownFields(kolvex::measured(acted, m_real)));
     }
 
 private:
@@ -50,7 +49,11 @@ QString defaultUserFolder() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const auto request = kolvex::parseToolArguments(QCoreApplication::arguments().mid(1));
+    // Read as file names are: a folder whose name is not UTF-8 keeps its bytes.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(kolvex::fromNativeName(argv[i]));
+    const auto request = kolvex::parseToolArguments(arguments);
     if (!request) {
         std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
         return 2;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "schedule/RunNotices.h"
-#include "settings/AppContext.h"
 #include "ui/main/MainCommand.h"
 
 #include <QMainWindow>

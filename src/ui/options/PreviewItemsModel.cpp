@@ -22,17 +22,9 @@ int PreviewItemsModel::rowCount(const QModelIndex& parent) const { return parent
 int PreviewItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kTitles.size()); }
 
 QString PreviewItemsModel::text(int row, int column) const {
-    const ActedItem& it = item(row);
-    switch (column) {
-    case ProcessColumn: return it.processName;
-    case ActionColumn: return actionText(it.action);
-    case PathColumn: return it.path;
-    case SizeColumn: return QLocale(QLocale::Japanese, QLocale::Japan).toString(it.bytes);
-    case ModifiedColumn: return modifiedText(it);
-    case ReasonColumn: return it.reason;
-    case TargetColumn: return it.target;
-    default: return {};
-    }
+    if (column == SizeColumn)
+        return QLocale(QLocale::Japanese, QLocale::Japan).toString(item(row).bytes);
+    return shownFields(item(row)).value(column);
 }
 
 QVariant PreviewItemsModel::data(const QModelIndex& index, int role) const {
@@ -53,12 +45,8 @@ QVariant PreviewItemsModel::headerData(int section, Qt::Orientation orientation,
 
 QString PreviewItemsModel::copyText(const QList<int>& rows) const {
     QString text = kTitles.join(u'\t') + u'\n';
-    for (const int row : rows) {
-        const ActedItem& it = item(row);
-        const QStringList fields = {it.processName, actionText(it.action), it.path, QString::number(it.bytes),
-                                    modifiedText(it), it.reason, it.target};
-        text += fields.join(u'\t') + u'\n';
-    }
+    for (const int row : rows)
+        text += shownFields(item(row)).join(u'\t') + u'\n';
     return text;
 }
 

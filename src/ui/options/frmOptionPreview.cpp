@@ -17,7 +17,7 @@ const QString kModule = QStringLiteral("frmOption");
 }  // namespace
 
 bool frmOption::confirmPermanentDeletions() {
-    const QList<PermanentDeletion> deletions = newPermanentDeletions(m_context.settings, m_working);
+    const QList<PermanentDeletion> deletions = newPermanentDeletions(m_context.settings(), m_working);
     if (deletions.isEmpty())
         return true;
     const auto previewed = [this](const PermanentDeletion& deletion) -> std::optional<PreviewTotals> {
@@ -42,7 +42,7 @@ void frmOption::btnPreview_Click() {
             return;
         const OperationCode code = m_page->code();
         RegistrationInput input = m_editor->input();
-        const std::optional<ValidationFailure> failure = F_CheckColtrol(code, input);
+        const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
         m_editor->showValidatedDefaults(input);
         if (failure) {
             m_context.prompter.warn(failure->message, programTitle());
@@ -72,7 +72,7 @@ PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow
 
 QString frmOption::previewDepth() const {
     const QString typed = m_general->depthField()->text();
-    return checkDepth(typed) ? m_context.settings.system.SYS_SUB : typed;
+    return checkDepth(typed) ? m_context.settings().system.SYS_SUB : typed;
 }
 
 // A preview holds for the registration as it was previewed, down to the depth it walked.

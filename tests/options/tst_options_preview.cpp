@@ -1,6 +1,7 @@
 // The options dialog's preview (試行) as a user drives it, and the question 反映 asks before a
 // registration deletes for good.
 #include "OptionsFixture.h"
+#include "support/HeldListing.h"
 
 #include "ui/options/PreviewItemsModel.h"
 #include "ui/options/PreviewWindow.h"
@@ -8,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QSemaphore>
 #include <QTableView>
 #include <QTest>
 
@@ -18,24 +18,6 @@ using namespace kolvex::test;
 namespace {
 
 const int kGeneral = 1, kWF = 4, kTR = 18;  // creation orders of the nodes
-
-// Holds a preview's worker at its first listing of files until the test lets it go on.
-class HeldListing final : public ForwardingFileSystem {
-public:
-    explicit HeldListing(FileSystem& inner) : ForwardingFileSystem(inner) {}
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override {
-        if (m_calls++ == 0) {
-            reached.release();
-            release.acquire();
-        }
-        return ForwardingFileSystem::listFiles(folder);
-    }
-    mutable QSemaphore reached;
-    mutable QSemaphore release;
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
 
 // The fields of an active WF registration of the folder, deleting for good.
 QVariantMap duplicatesOf(const QString& folder) {
@@ -145,7 +127,7 @@ void TestOptionsPreview::previewChecksTheFieldsFirst() {
 void TestOptionsPreview::stopEndsAPreviewAndApplyDoesNotWait() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
-    HeldListing held(f.fileSystem);
+    HeldListing held(f.fileSystem, 1);
     AppContext context{held, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings, QString(), QString()};
     f.dialog = std::make_unique<frmOption>(context, [](bool) {});
     frmOption& dialog = *f.dialog;

@@ -4,12 +4,12 @@
 #include "schedule/Queuer.h"
 #include "schedule/RegistrationPreview.h"
 #include "support/FakeClock.h"
+#include "support/HeldListing.h"
 #include "support/TempTree.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
-#include <QSemaphore>
 #include <QTest>
 
 #include <algorithm>
@@ -90,24 +90,6 @@ QString described(const ActedItem& item, const TempTree& tree) {
         text += u'|' + item.target;
     return text.replace(tree.root(), QStringLiteral("~"));
 }
-
-// Holds the worker at its second listing of files until the test lets it go on.
-class HeldAtSecondListing final : public ForwardingFileSystem {
-public:
-    explicit HeldAtSecondListing(FileSystem& inner) : ForwardingFileSystem(inner) {}
-    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override {
-        if (++m_calls == 2) {
-            reached.release();
-            release.acquire();
-        }
-        return ForwardingFileSystem::listFiles(folder);
-    }
-    mutable QSemaphore reached;
-    mutable QSemaphore release;
-
-private:
-    mutable std::atomic<int> m_calls{0};
-};
 
 class NoRows final : public ResultSink {
 public:
@@ -299,7 +281,7 @@ void PreviewTest::stopEndsThePreviewEarly() {
         for (int i = 0; i < 3; ++i)
             tree.file(QStringLiteral("in/%1/f%2").arg(folder).arg(i), {}, kNow.addDays(-1));
     LocalFileSystem local;
-    HeldAtSecondListing held(local);
+    HeldListing held(local, 2);
     RegistrationPreview preview(held, {OperationCode::PK, registration(tree, QStringLiteral("PK"), QStringLiteral("1"),
                                                                        {{QStringLiteral("days"), QStringLiteral("0")}}),
                                        QStringLiteral("0"), tree.path(QStringLiteral("user")), QString(), kNow});

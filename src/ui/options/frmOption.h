@@ -67,6 +67,8 @@ private:
     void Tree_NodeClick(QTreeWidgetItem* node);
 
     void btnRegist_Click(int index);
+    // The edit pane's registration as a row; nothing, after its message, when a check fails.
+    std::optional<RegistrationRow> checkedEditPane();
     void addOrUpdate(bool update);
     void deleteSelected();
     void applyAll();

@@ -39,9 +39,9 @@ void frmOption::btnRegist_Click(int index) {
     });
 }
 
-void frmOption::addOrUpdate(bool update) {
+std::optional<RegistrationRow> frmOption::checkedEditPane() {
     if (!m_page)
-        return;
+        return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
     const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
@@ -49,9 +49,16 @@ void frmOption::addOrUpdate(bool update) {
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
         m_editor->field(failure->field)->setFocus(Qt::OtherFocusReason);
-        return;
+        return std::nullopt;
     }
-    const RegistrationRow row = rowFromInput(code, input);
+    return rowFromInput(code, input);
+}
+
+void frmOption::addOrUpdate(bool update) {
+    const std::optional<RegistrationRow> checked = checkedEditPane();
+    if (!checked)
+        return;
+    const RegistrationRow& row = *checked;
     if (update) {
         if (!m_page->replaceSelected(row))
             return;

@@ -5,7 +5,7 @@
 #include "schedule/RegistrationLists.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/PreviewWindow.h"
-#include "ui/options/RegistrationEditor.h"
+#include "ui/options/RegistrationInput.h"
 
 #include <QLineEdit>
 
@@ -38,18 +38,8 @@ bool frmOption::confirmPermanentDeletions() {
 
 void frmOption::btnPreview_Click() {
     m_context.errorLog.guard(kModule, QStringLiteral("btnPreview_Click"), [&] {
-        if (!m_page)
-            return;
-        const OperationCode code = m_page->code();
-        RegistrationInput input = m_editor->input();
-        const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
-        m_editor->showValidatedDefaults(input);
-        if (failure) {
-            m_context.prompter.warn(failure->message, programTitle());
-            m_editor->field(failure->field)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        startPreview(code, rowFromInput(code, input));
+        if (const std::optional<RegistrationRow> row = checkedEditPane())
+            startPreview(m_page->code(), *row);
     });
 }
 

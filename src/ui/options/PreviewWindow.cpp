@@ -62,9 +62,13 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, PreviewRequest reques
     m_table->setSortingEnabled(true);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->resizeSection(PreviewItemsModel::PathColumn, 320);
-    m_table->horizontalHeader()->resizeSection(PreviewItemsModel::ReasonColumn, 220);
+    // Widths fixed once: measuring the contents of many thousand rows would hold up the window.
+    const int character = m_table->fontMetrics().horizontalAdvance(u'あ');
+    const int widths[] = {9, 4, 30, 6, 11, 24, 18};  // in full-width characters, column by column
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        m_table->horizontalHeader()->resizeSection(column, widths[column] * character);
 
     m_totals = label(QStringLiteral("lblTotals"), totals(0, 0), this);
     m_progress = label(QStringLiteral("lblProgress"), QString(), this);
@@ -87,7 +91,7 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, PreviewRequest reques
                             QStringLiteral("一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"),
                             this));
     layout->addLayout(buttons);
-    resize(820, 460);
+    resize(1000, 460);
 
     connect(m_stop, &QPushButton::clicked, this, &PreviewWindow::stop);
     connect(copy, &QPushButton::clicked, this, &PreviewWindow::copyToClipboard);

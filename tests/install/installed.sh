@@ -68,8 +68,15 @@ run_headless() {
     chmod 700 "$home/runtime"
     if [ ${#runner[@]} -gt 0 ]; then chown -R nobody:nogroup "$home"; fi
     local folder="$home/data/kolvex/$account"
+    # A sanitizer build reads its leak suppressions as the other account: from a copy it can read.
+    local lsan=${LSAN_OPTIONS:-}
+    if [[ $lsan =~ suppressions=([^:]*) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+        cp "${BASH_REMATCH[1]}" "$home/lsan.supp"
+        chmod 644 "$home/lsan.supp"
+        lsan=${lsan/"${BASH_REMATCH[1]}"/"$home/lsan.supp"}
+    fi
     "${runner[@]}" env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
-        XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$program" &
+        XDG_RUNTIME_DIR="$home/runtime" LSAN_OPTIONS="$lsan" QT_QPA_PLATFORM=offscreen "$program" &
     local pid=$!
     for _ in $(seq 1 200); do
         [ -s "$folder/Kolvex.ini" ] && break

@@ -137,6 +137,7 @@ QWidget* HelpWindow::makeSearchPage() {
     m_searchResults = new QListWidget(page);
     m_searchResults->setObjectName(QStringLiteral("searchResults"));
     m_searchResults->setWordWrap(true);
+    m_searchResults->setAlternatingRowColors(true);  // each hit is a title with the text around the word
     m_searchStatus = new QLabel(page);
     m_searchStatus->setObjectName(QStringLiteral("searchStatus"));
 

@@ -2,6 +2,7 @@
 
 #include "app/UserFiles.h"
 #include "platform/Account.h"
+#include "platform/ErrorLogLabels.h"
 #include "schedule/ScheduleEngine.h"
 #include "settings/SettingsFile.h"
 #include "ui/main/frmMain.h"
@@ -59,7 +60,7 @@ void Program::EndProgram() {
     if (m_engine)
         m_engine->shutdown();  // a running operation stops and is waited for before the settings go
     if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
-        m_errorLog->write(QStringLiteral("frmMain"), QStringLiteral("Form_Unload"), failureOf(FailureKind::PermissionDenied));
+        m_errorLog->write(ErrorLogLabel::frmMain, ErrorLogLabel::Form_Unload, failureOf(FailureKind::PermissionDenied));
     if (m_mainWindow)
         m_mainWindow->hide();
     QCoreApplication::quit();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "log/HistoryController.h"
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
 
 #include <functional>
 

@@ -21,12 +21,11 @@ struct TieKey {
 
 // Puts the files in the order of their keys Size TAB Modified TAB Name TAB Path, compared as text
 // without letter case: by size, then by local modified time to the second, then by name and path.
-// The stop flag is read before each entry goes into the order and before each comes out; a
-// request ends the sorting and stays pending (false).
+// The stop flag is read before the sorting and after it; a request ends the sorting and stays
+// pending (false).
 bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return false;
+    if (stopPending(context))
+        return false;
     std::sort(files.begin(), files.end(),
               [](const FileEntry& a, const FileEntry& b) { return a.bytes < b.bytes; });
     for (qsizetype begin = 0; begin < files.size();) {
@@ -50,10 +49,7 @@ bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
         }
         begin = end;
     }
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return false;
-    return true;
+    return !stopPending(context);
 }
 
 // Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never

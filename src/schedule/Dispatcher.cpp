@@ -1,5 +1,7 @@
 #include "schedule/Dispatcher.h"
 
+#include "platform/ErrorLogLabels.h"
+
 namespace kolvex {
 
 Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
@@ -23,7 +25,7 @@ void Dispatcher::setStatusText(const QString& text) {
 }
 
 void Dispatcher::Timer2_Timer() {
-    const bool ran = m_context.errorLog.guard(QStringLiteral("frmMain"), QStringLiteral("Timer2_Timer"), [this] {
+    const bool ran = m_context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::Timer2_Timer, [this] {
         if (!m_running && !m_queue.isEmpty())
             start(m_queue.head());
         if (!m_running)
@@ -40,8 +42,8 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_running = true;
     setStatusText(entry.name + QStringLiteral("処理を実行中です。"));
     m_runContext = std::make_unique<OperationContext>(OperationContext{
-        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings.system.LOG),
-        isOn(m_context.settings.system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
+        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
+        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
     m_channel.begin();
     m_worker = std::thread([this, name = entry.name, values = entry.values, context = m_runContext.get()] {
         try {
@@ -69,10 +71,7 @@ void Dispatcher::requestStop() {
     m_stopRequested = true;
 }
 
-bool Dispatcher::S_CheckSyori() {
-    m_stopRequested = false;
-    return false;
-}
+void Dispatcher::clearStopRequest() { m_stopRequested = false; }
 
 void Dispatcher::stopAndWait() {
     if (!m_worker.joinable())

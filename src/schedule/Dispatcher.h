@@ -1,9 +1,9 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "operations/OperationContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
-#include "settings/AppContext.h"
 
 #include <QObject>
 
@@ -39,7 +39,7 @@ public:
     // 実行中の処理を終了: asks the running operation to stop at its next check point.
     void requestStop();
     // Clears a stop request left over; called before a run-now command queues.
-    bool S_CheckSyori();
+    void clearStopRequest();
     // On exit: asks the running operation to stop and waits until it returned and its rows
     // were delivered.
     void stopAndWait();

@@ -1,11 +1,12 @@
 #include "schedule/Queuer.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 const QString kBlank(1, u' ');
 
 // SYS_SUB as a number; empty means no limit.
@@ -63,7 +64,7 @@ QList<QString> Queuer::subfolders(const QString& folder) const {
 
 void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i) {
     QList<QueueEntry> batch;
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
         const bool isTransfer = codeFromOperationName(name) == OperationCode::TR;
         const QString& folder = elementAt(lists.folder, i);
         if (!m_context.fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
@@ -74,7 +75,7 @@ void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists,
         if (isTransfer || elementAt(lists.sub, i) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(m_context.settings.system.SYS_SUB);
+        const int limit = depthLimit(m_context.settings().system.SYS_SUB);
         for (const QString& path : subfolders(folder))
             S_SetSyoriList_Sub(name, path, lists, i, {1, limit}, batch);
     });
@@ -85,7 +86,7 @@ void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists,
 // ever queued, so the walk does not go there.
 void Queuer::S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists,
                                 qsizetype i, Depth depth, QList<QueueEntry>& batch) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList_Sub"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
         if (!m_context.fileSystem.folderExists(path))
@@ -97,11 +98,11 @@ void Queuer::S_SetSyoriList_Sub(const QString& name, const QString& path, const 
 }
 
 void Queuer::S_SetList(const QString& name) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetList"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
         const auto code = codeFromOperationName(name);
         if (!code)
             throw KolvexError(FailureKind::InvalidArgument);
-        const RegistrationLists lists = runNowLists(m_context.settings, *code);
+        const RegistrationLists lists = runNowLists(m_context.settings(), *code);
         for (qsizetype i = 0; i < lists.count(); ++i)
             S_SetSyoriList(name, lists, i);
     });

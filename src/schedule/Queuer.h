@@ -1,8 +1,8 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RegistrationLists.h"
-#include "settings/AppContext.h"
 
 namespace kolvex {
 

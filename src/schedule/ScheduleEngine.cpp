@@ -1,10 +1,11 @@
 #include "schedule/ScheduleEngine.h"
 
 #include "operations/Operations.h"
+#include "platform/ErrorLogLabels.h"
 
 namespace kolvex {
 
-ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
+ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
     : QObject(parent),
       m_context(context),
       m_history(m_resultLog, context),
@@ -28,7 +29,7 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
 ScheduleEngine::~ScheduleEngine() = default;
 
 void ScheduleEngine::start() {
-    m_history.ResetHistoryName(QStringLiteral("Form_Load"));
+    m_history.ResetHistoryName(ErrorLogLabel::Form_Load);
     startTimers();
 }
 
@@ -58,7 +59,7 @@ void ScheduleEngine::shutdown() {
 }
 
 void ScheduleEngine::runNow(OperationCode code) {
-    m_dispatcher.S_CheckSyori();
+    m_dispatcher.clearStopRequest();
     m_queuer.S_SetList(operationName(code));
 }
 

@@ -1,12 +1,13 @@
 #include "schedule/Scheduler.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "schedule/FreeSpace.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
-const QString kLabel = QStringLiteral("Timer1_Timer");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
+constexpr QLatin1StringView kLabel = ErrorLogLabel::Timer1_Timer;
 constexpr int kDaySeconds = 86400;
 
 int number(const QString& text) {
@@ -67,7 +68,7 @@ void Scheduler::refreshFreeSpace() {
 }
 
 void Scheduler::scheduleCode(OperationCode code, int now) {
-    OperationSettings& record = m_context.settings[code];
+    OperationSettings& record = m_context.settings()[code];
     if ((code == OperationCode::TR ? record.MTPATH : record.PATH).isEmpty())
         return;
     const RegistrationLists lists = registrationLists(record, code);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "schedule/Queuer.h"
-#include "settings/AppContext.h"
 
 #include <QObject>
 
@@ -29,7 +29,7 @@ class Scheduler : public QObject {
     Q_OBJECT
 
 public:
-    Scheduler(Queuer& queuer, const AppContext& context, QObject* parent = nullptr)
+    Scheduler(Queuer& queuer, AppContext& context, QObject* parent = nullptr)
         : QObject(parent), m_queuer(queuer), m_context(context) {}
 
     void Timer1_Timer();
@@ -43,7 +43,7 @@ private:
     void scheduleCode(OperationCode code, int now);
 
     Queuer& m_queuer;
-    const AppContext& m_context;
+    AppContext& m_context;
     QString m_freeSpaceText;
     bool m_freeSpaceFailing = false;
 };

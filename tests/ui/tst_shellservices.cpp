@@ -231,9 +231,11 @@ private Q_SLOTS:
 
     void installedHelpIsFound() {
         WindowFixture f;
-        f.context.programFolder = f.tree.folder(QStringLiteral("usr/bin"));
         installHelp(f, kHelpFiles, f.tree.folder(QStringLiteral("usr/share/kolvex")));
-        frmMain& window = f.open();
+        // The program runs from <prefix>/bin, with nothing beside it.
+        AppContext installed(f.fileSystem, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings,
+                             f.tree.folder(QStringLiteral("usr/bin")), f.userFolder);
+        frmMain window(installed, f.engine);
         item(window, QStringLiteral("btnHelp"))->trigger();
         QVERIFY(f.prompter.shown.isEmpty());
         QVERIFY(window.helpWindow() && window.helpWindow()->isVisible());

@@ -54,6 +54,17 @@ void ask(WidgetPrompter& prompter, const QString& kind, const QString& folder) {
         prompter.saveFileName(QStringLiteral("名前を付けて保存"), folder, QStringLiteral("ログファイル (*.log)"));
 }
 
+// A shown main window with the prompter that belongs to it.
+struct MainWindowWithPrompter {
+    MainWindowWithPrompter() {
+        mainWindow.resize(800, 600);
+        mainWindow.show();
+        prompter.setParentWindow(&mainWindow);
+    }
+    QWidget mainWindow;
+    WidgetPrompter prompter;
+};
+
 }  // namespace
 
 class TestWidgetPrompter : public QObject {
@@ -86,51 +97,40 @@ void TestWidgetPrompter::boxesBelongToTheWindowInUse_data() {
 void TestWidgetPrompter::boxesBelongToTheWindowInUse() {
     QFETCH(QString, kind);
     QFETCH(bool, dialogOpen);
-    QWidget mainWindow;
-    mainWindow.resize(800, 600);
-    mainWindow.show();
-    QDialog dialog(&mainWindow);
+    MainWindowWithPrompter desk;
+    QDialog dialog(&desk.mainWindow);
     dialog.setModal(true);
     if (dialogOpen)
         dialog.show();
-    WidgetPrompter prompter;
-    prompter.setParentWindow(&mainWindow);
-
     QWidget* owner = nullptr;
     whenShown(dialogOpen ? &dialog : nullptr, [&owner](QWidget* box) { owner = box->parentWidget(); });
-    ask(prompter, kind, QDir::homePath());
-    QCOMPARE(owner, dialogOpen ? static_cast<QWidget*>(&dialog) : &mainWindow);
+    ask(desk.prompter, kind, QDir::homePath());
+    QCOMPARE(owner, dialogOpen ? static_cast<QWidget*>(&dialog) : &desk.mainWindow);
 }
 
 void TestWidgetPrompter::folderPickerOpensAtTheFolderAskedFor() {
     QTemporaryDir folder;
-    QWidget mainWindow;
-    mainWindow.show();
-    WidgetPrompter prompter;
-    prompter.setParentWindow(&mainWindow);
+    MainWindowWithPrompter desk;
     QString opened;
     whenShown(nullptr, [&opened](QWidget* box) {
         if (auto* picker = qobject_cast<QFileDialog*>(box))
             opened = picker->directory().absolutePath();
     });
-    QCOMPARE(prompter.pickFolder(QStringLiteral("フォルダを選択してください"), folder.path()), QString());  // cancelled
+    QCOMPARE(desk.prompter.pickFolder(QStringLiteral("フォルダを選択してください"), folder.path()), QString());  // cancelled
     QCOMPARE(opened, QDir(folder.path()).absolutePath());
 }
 
 void TestWidgetPrompter::qtTextsAreJapanese() {
     if (m_translations == 0)
         QSKIP("Qt's translations are not installed (Debian package qt6-translations-l10n)");
-    QWidget mainWindow;
-    mainWindow.show();
-    WidgetPrompter prompter;
-    prompter.setParentWindow(&mainWindow);
+    MainWindowWithPrompter desk;
 
     QStringList buttons;
     whenShown(nullptr, [&buttons](QWidget* box) {
         for (QAbstractButton* button : static_cast<QMessageBox*>(box)->buttons())
             buttons.append(button->text());
     });
-    ask(prompter, QStringLiteral("ask"), {});
+    ask(desk.prompter, QStringLiteral("ask"), {});
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
 
@@ -143,7 +143,7 @@ void TestWidgetPrompter::qtTextsAreJapanese() {
         if (auto* buttonBox = picker->findChild<QDialogButtonBox*>())
             cancel = buttonBox->button(QDialogButtonBox::Cancel)->text();
     });
-    ask(prompter, QStringLiteral("folder"), QDir::homePath());
+    ask(desk.prompter, QStringLiteral("folder"), QDir::homePath());
     QCOMPARE(cancel, QStringLiteral("キャンセル"));
 
     QLineEdit field;

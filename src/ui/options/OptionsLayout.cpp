@@ -172,8 +172,8 @@ bool fitsEveryPage(QSize window, const LeastSizeInput& in) {
 }
 
 QSize leastWindowSize(const LeastSizeInput& in) {
-    // Widths and heights do not depend on each other: find the width with room to spare below,
-    // then the height at that width. One pixel at 96 DPI is 15 twips.
+    // What fits across does not depend on the height, nor what fits down on the width: find the
+    // width at an ample height, then the height at that width. One pixel at 96 DPI is 15 twips.
     constexpr int step = 15;
     constexpr int limit = 1 << 16;
     int width = in.treeWidth + kSplitterMargin;

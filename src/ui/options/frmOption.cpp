@@ -15,10 +15,10 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 

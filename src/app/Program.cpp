@@ -31,6 +31,8 @@ bool Program::StartProgram() {
         m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
                                                             m_ini, m_settings, files.programFolder, files.userFolder});
         m_engine = std::make_unique<ScheduleEngine>(*m_context);
+        // A stop or an exit also ends a tree removal or a copy to another volume midway.
+        m_fileSystem.setStopCheck([&dispatcher = m_engine->dispatcher()] { return dispatcher.stopRequested(); });
         m_engine->start();
         m_mainWindow = std::make_unique<frmMain>(*m_context, *m_engine);
         m_mainWindow->setEndHandler([this] { EndProgram(); });

@@ -8,7 +8,10 @@ namespace kolvex {
 QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
 
 QString FileEntry::Modified() const {
-    const LocalTime t = localTime(modifiedSecs);
+    const std::optional<LocalTime> time = localTime(modifiedSecs);
+    if (!time)
+        return {};
+    const LocalTime& t = *time;
     const QChar zero(u'0');
     return QStringLiteral("%1/%2/%3 %4:%5:%6")
         .arg(t.year, 4, 10, zero)

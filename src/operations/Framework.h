@@ -17,7 +17,7 @@ struct FileEntry {
 
     // The length as 12-digit zero-padded decimal text ("000000001024").
     QString Size() const;
-    // The last-modified local time as "yyyy/MM/dd hh:mm:ss".
+    // The last-modified local time as "yyyy/MM/dd hh:mm:ss"; empty when the time cannot be read.
     QString Modified() const;
 };
 

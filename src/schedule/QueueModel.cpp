@@ -1,6 +1,7 @@
 #include "schedule/QueueModel.h"
 
 #include "platform/Failure.h"
+#include "platform/NativeNames.h"
 
 namespace kolvex {
 
@@ -19,7 +20,7 @@ QString QueueModel::cell(int row, int column) const {
     case NameColumn: return entry.name;
     case StateColumn: return entry.state;
     case InfoColumn: return entry.info;
-    default: return entry.shownPath();
+    default: return readableName(entry.shownPath());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "schedule/Queuer.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -45,7 +46,7 @@ QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists
         return entry;
     }
     default:
-        entry.info = QStringLiteral("フォルダ：") + lastPathPart(folder);
+        entry.info = QStringLiteral("フォルダ：") + readableName(lastPathPart(folder));
         entry.values = {folder, elementAt(lists.trans, i), kBlank, kBlank, kBlank};
         return entry;
     }

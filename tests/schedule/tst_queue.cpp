@@ -1,6 +1,7 @@
 #include "schedule/Queuer.h"
 #include "support/ContextFixture.h"
 
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 #include <QTest>
@@ -135,6 +136,20 @@ private Q_SLOTS:
         QCOMPARE(f.queue.index(0, QueueModel::PathColumn).data().toString(), f.folder(QStringLiteral("data")));
         QCOMPARE((QStringList{top.info, f.queue.entries().at(1).info}), infos);
         QCOMPARE(f.queue.entries().at(1).values.first(), f.tree.path(QStringLiteral("data/sub")));
+    }
+
+    // The entry keeps the bytes of the subfolder's name to act on, and shows them readably.
+    void subfolderNamedInBytesIsQueuedAsItself() {
+        Fixture f;
+        f.tree.folder(QStringLiteral("A"));
+        QVERIFY(f.tree.rawFolder("A/s\xff"));
+        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), f.lists(QStringLiteral("A")), 0);
+        QCOMPARE(f.queue.size(), 2);
+        const QueueEntry& sub = f.queue.entries().at(1);
+        QCOMPARE(toNativeName(sub.values.first()), f.tree.rawPath("A/s\xff"));
+        const QString shown = QStringLiteral("s") + QChar(0xFFFD);
+        QCOMPARE(f.queue.index(1, QueueModel::InfoColumn).data().toString(), QStringLiteral("フォルダ：") + shown);
+        QCOMPARE(f.queue.index(1, QueueModel::PathColumn).data().toString(), f.tree.path(QStringLiteral("A/")) + shown);
     }
 
     void transferIsQueuedOnceWhenItsSourceExists() {

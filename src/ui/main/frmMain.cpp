@@ -37,10 +37,6 @@ constexpr int kWindowHeight = 6060;
 constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
 constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
 
-QString onOff(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
     const Twips twips(*view);
@@ -232,13 +228,13 @@ void frmMain::execute(MainCommand command) {
 
 void frmMain::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings().system.TOOLBAR = onOff(shown);
+    m_context.settings().system.TOOLBAR = switchText(shown);
     m_area->setToolBarShown(shown);
 }
 
 void frmMain::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings().system.STATUSBAR = onOff(shown);
+    m_context.settings().system.STATUSBAR = switchText(shown);
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }

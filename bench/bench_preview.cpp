@@ -39,17 +39,17 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    RegistrationLists lists;
-    lists.folder = {tree.filePath(QStringLiteral("in/"))};
-    lists.sub = {QStringLiteral("1")};
-    lists.pro = {QStringLiteral("0")};
-    lists.trans = {QStringLiteral("0")};
-    lists.date = {QStringLiteral("0")};
+    Registration registration;
+    registration.folder = tree.filePath(QStringLiteral("in/"));
+    registration.sub = QStringLiteral("1");
+    registration.pro = QStringLiteral("0");
+    registration.trans = QStringLiteral("0");
+    registration.days = QStringLiteral("0");
     LocalFileSystem fs;
     QElapsedTimer clock;
     clock.start();
     // As the options dialog opens it: on the heap, gone when it closes (quitting closes it too).
-    auto* window = new PreviewWindow(fs, {OperationCode::PK, lists, QStringLiteral("0"),
+    auto* window = new PreviewWindow(fs, {OperationCode::PK, registration, QStringLiteral("0"),
                                           tree.filePath(QStringLiteral("user")), QString(),
                                           QDateTime::currentDateTime().addDays(1)},
                                      QStringLiteral("一括削除"));

@@ -20,7 +20,7 @@ bool Program::StartProgram() {
         const std::optional<QString> account = accountName();
         if (!account)
             m_prompter.error(QStringLiteral("ユーザー名が取得できません"), programTitle());
-        const UserFiles files = userFilesFor(m_programFolder, account.value_or(QString()));
+        const UserFiles files = chooseUserFiles(m_programFolder, account.value_or(QString()));
         ensureSettingsFile(files);
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());

@@ -120,11 +120,11 @@ void HistoryController::checkChangeOfDay() {
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
-        m_context.settings().system.SYS_AUTO = QStringLiteral("1");
+        m_context.settings().system.SYS_AUTO = switchText(true);
         OpenTodayHistory(ErrorLogLabel::mnuAuto_Click);
     } else {
         flushAutoSave();
-        m_context.settings().system.SYS_AUTO = QStringLiteral("0");
+        m_context.settings().system.SYS_AUTO = switchText(false);
     }
 }
 

@@ -24,8 +24,6 @@ public:
     void Reset();
 
 private:
-    static QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
     ResultLogModel& m_log;
     HistoryController& m_history;
     AppContext& m_context;

@@ -47,8 +47,8 @@ bool F_DeleteItem(const OperationContext& context, const QString& path, const QS
 }
 
 bool S_MakeFolder(const OperationContext& context, const QString& path) {
-    if (!path.startsWith(u'/'))
-        return false;  // only absolute paths name one place
+    if (!path.startsWith(u'/') || !isSystemPath(path))
+        return false;  // only absolute paths the system can take name one place
     const QStringList parts = path.split(u'/');
     // The first part is the empty one before the leading "/": the root. A trailing "/" gives a
     // last empty part, which re-tests the whole path.

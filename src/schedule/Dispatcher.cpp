@@ -1,13 +1,19 @@
 #include "schedule/Dispatcher.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
 
-Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
-                       OperationRunner runner, QObject* parent)
-    : QObject(parent), m_queue(queue), m_context(context), m_runner(std::move(runner)), m_channel(std::move(deliverRow)) {
+Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+                       QObject* parent)
+    : QObject(parent),
+      m_queue(queue),
+      m_context(context),
+      m_runner(std::move(runner)),
+      m_deliverRow(std::move(deliverRow)),
+      m_channel([this](const ReportedRow& row) { m_deliverRow(row, m_runInfo); }) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
     m_progressTimer.setInterval(250);
     connect(&m_progressTimer, &QTimer::timeout, this, &Dispatcher::showProgress);
@@ -56,24 +62,25 @@ void Dispatcher::Timer2_Timer() {
 }
 
 // The operation reads nothing but this context, made now: the switches as they stand, the user
-// folder and the file-system service.
+// folder and the file-system service. Its rows take the entry's 情報 as the list shows it.
 void Dispatcher::start(const QueueEntry& entry) {
     m_queue.markHeadRunning();
     m_running = true;
-    setStatusText(entry.name + QStringLiteral("処理を実行中です。"));
+    m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
+    m_runName = operationName(entry.code);
+    setStatusText(m_runName + QStringLiteral("処理を実行中です。"));
     m_itemsDone = 0;
     m_runStarted = m_context.clock.now();
-    m_runName = entry.name;
-    m_runFolder = lastPathPart(entry.shownPath());
+    m_runFolder = readableName(lastPathPart(entry.folder()));
     m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(OperationContext{
         m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
         isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_runStarted,
         &m_itemsDone});
     m_channel.begin();
-    m_worker = std::thread([this, name = entry.name, values = entry.values, context = m_runContext.get()] {
+    m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {
-            m_runner(*context, name, values);
+            m_runner(*context, code, arguments);
         } catch (...) {
             // An operation reports its own failures as rows; nothing may escape the thread.
         }

@@ -22,12 +22,13 @@ class Dispatcher : public QObject {
     Q_OBJECT
 
 public:
-    // Runs the operation an entry names with its five values; false for an unknown name.
-    using OperationRunner =
-        std::function<bool(const OperationContext&, const QString& operationName, const QStringList& values)>;
+    // Runs an entry's operation with its arguments; false when they do not fit the operation.
+    using OperationRunner = std::function<bool(const OperationContext&, OperationCode, const OperationArguments&)>;
+    // Takes each row the running operation reports, with the 情報 text of the entry it runs for.
+    using RowHandler = std::function<void(const ReportedRow& row, const QString& info)>;
 
-    Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
-               OperationRunner runner, QObject* parent = nullptr);
+    Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+               QObject* parent = nullptr);
     ~Dispatcher() override;
 
     // The dispatcher tick: starts the head entry's operation when none runs.
@@ -66,6 +67,8 @@ private:
     QueueModel& m_queue;
     const AppContext& m_context;
     OperationRunner m_runner;
+    RowHandler m_deliverRow;
+    QString m_runInfo;  // the running entry's 情報, handed on with each of its rows
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};
     // Counted by the running operation, read by the progress timer: nothing else is shared.

@@ -2,37 +2,37 @@
 
 #include "context/AppContext.h"
 #include "schedule/QueueModel.h"
-#include "schedule/RegistrationLists.h"
+#include "settings/Registration.h"
 
 namespace kolvex {
 
-// The operation names a registration of the code is queued under: one, or for a common folder
-// (CM) the five WF, FF, EM, EX and BL, in this order.
-QStringList queuedOperationNames(OperationCode code);
+// The codes a registration of the code is queued under: itself, or for a common folder (CM) the
+// five WF, FF, EM, EX and BL, in this order.
+QList<OperationCode> queuedCodes(OperationCode code);
 
-// The entries one registration stands for: one for its folder and, when its subfolder flag is
-// set, one for each subfolder down to the depth limit (0: no limit), depth first. Symbolic links
-// are never followed. An inactive registration or a missing folder gives none; other failures are
-// logged and keep the entries found so far. Queuing and the preview both walk this way.
+// The entries one registration stands for under the code's operation: one for its folder and,
+// when its subfolder flag is set, one for each subfolder down to the depth limit (0: no limit),
+// depth first. Symbolic links are never followed. An inactive registration or a missing folder
+// gives none; other failures (a missing element, say) are logged and keep the entries found so
+// far. A path the system cannot take (holding a NUL, say) is such a failure: it gives none.
+// Queuing and the preview both walk this way.
 class RegistrationWalk {
 public:
     RegistrationWalk(const FileSystem& fileSystem, const Clock& clock, const ErrorLog& errorLog)
         : m_fileSystem(fileSystem), m_clock(clock), m_errorLog(errorLog) {}
 
-    // Registration i under an operation name; `depthLimit` is read as SYS_SUB is.
-    QList<QueueEntry> entries(const QString& name, const RegistrationLists& lists, qsizetype i,
-                              const QString& depthLimit) const;
+    // `depthLimit` is read as SYS_SUB is.
+    QList<QueueEntry> entries(OperationCode code, const Registration& registration, const QString& depthLimit) const;
 
 private:
     struct Depth {
         int level;  // 1 for a direct subfolder of the registered folder
         int limit;  // SYS_SUB; 0 for none
     };
-    void S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists, qsizetype i,
-                            Depth depth, QList<QueueEntry>& batch) const;
+    void S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
+                            QList<QueueEntry>& batch) const;
     QList<QString> subfolders(const QString& folder) const;
-    QueueEntry makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
-                         const QString& folder) const;
+    QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder) const;
 
     const FileSystem& m_fileSystem;
     const Clock& m_clock;
@@ -47,10 +47,11 @@ public:
     Queuer(QueueModel& queue, const AppContext& context)
         : m_queue(queue), m_context(context), m_walk(context.fileSystem, context.clock, context.errorLog) {}
 
-    // Queues registration i under an operation name.
-    void S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i);
-    // Queues every registration of the operation at once (the run-now commands).
-    void S_SetList(const QString& name);
+    // Queues a registration for the code's operation.
+    void S_SetSyoriList(OperationCode code, const Registration& registration);
+    // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
+    // EX and BL the code's own, then the common-folder (CM) ones.
+    void S_SetList(OperationCode code);
 
 private:
     QueueModel& m_queue;

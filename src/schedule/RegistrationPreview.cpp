@@ -88,13 +88,12 @@ void RegistrationPreview::run() {
     const FixedClock clock(m_request.now);
     const ErrorLog errorLog(m_request.userFolder, clock);
     const RegistrationWalk walk(m_fileSystem, clock, errorLog);
-    RegistrationLists lists = m_request.lists;
-    if (!lists.pro.isEmpty())
-        lists.pro[0] = QStringLiteral("0");  // what it would do once active
+    Registration registration = m_request.registration;
+    registration.pro = QStringLiteral("0");  // what it would do once active
 
     QList<QueueEntry> entries;
-    for (const QString& name : queuedOperationNames(m_request.code))
-        entries.append(walk.entries(name, lists, 0, m_request.depthLimit));
+    for (const OperationCode code : queuedCodes(m_request.code))
+        entries.append(walk.entries(code, registration, m_request.depthLimit));
     m_entriesTotal = entries.size();
 
     SimulatedFileSystem simulated(m_fileSystem);
@@ -106,7 +105,7 @@ void RegistrationPreview::run() {
         if (m_cancel)
             break;
         try {
-            runQueuedOperation(context, entry.name, entry.values);
+            runOperation(context, entry.code, entry.arguments);
         } catch (...) {
             // An operation reports its own failures; nothing may escape the worker.
         }

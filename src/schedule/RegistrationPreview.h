@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/ErrorLog.h"
 #include "platform/FileSystem.h"
-#include "schedule/RegistrationLists.h"
+#include "settings/Registration.h"
 
 #include <QList>
 #include <QMutex>
@@ -18,7 +18,7 @@ namespace kolvex {
 // One registration as it stands in the options dialog, and what its runs would read.
 struct PreviewRequest {
     OperationCode code;  // CM stands for its five operations
-    RegistrationLists lists;  // the registration is element 0; it is looked at as active
+    Registration registration;  // looked at as active
     QString depthLimit;       // the subfolder depth, read as SYS_SUB is
     QString userFolder;       // Type.txt, Del.txt and the staging folders
     QString programFolder;

@@ -9,17 +9,17 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
     : QObject(parent),
       m_context(context),
       m_history(m_resultLog, context),
-      m_recorder(m_resultLog, m_history, context, [this] { return m_queue.head().info; }),
+      m_recorder(m_resultLog, m_history, context),
       m_logCommands(m_resultLog, m_history, context),
       m_queuer(m_queue, context),
       m_dispatcher(
           m_queue, context,
-          [this](const ReportedRow& row) {
-              m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail);
+          [this](const ReportedRow& row, const QString& info) {
+              m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail, info);
               if (!row.isDetail)
                   m_lastSummary = row;
           },
-          runner ? std::move(runner) : Dispatcher::OperationRunner(runQueuedOperation)),
+          runner ? std::move(runner) : Dispatcher::OperationRunner(runOperation)),
       m_scheduler(m_queuer, context) {
     m_timer1.setInterval(1000);
     m_timer2.setInterval(1000);
@@ -69,7 +69,7 @@ void ScheduleEngine::shutdown() {
 
 void ScheduleEngine::runNow(OperationCode code) {
     m_dispatcher.clearStopRequest();
-    m_queuer.S_SetList(operationName(code));
+    m_queuer.S_SetList(code);
 }
 
 void ScheduleEngine::dispatcherTick() {

@@ -13,13 +13,7 @@ namespace {
 struct Fixture : ContextFixture {
     ResultLogModel log;
     HistoryController history{log, context};
-    QString headInfo = QStringLiteral("フォルダ：data");
-    bool queueEmpty = false;
-    ResultRecorder recorder{log, history, context, [this] {
-                                if (queueEmpty)
-                                    throw KolvexError(FailureKind::OutOfRange);
-                                return headInfo;
-                            }};
+    ResultRecorder recorder{log, history, context};
     ResultLogCommands commands{log, history, context};
 };
 
@@ -46,7 +40,7 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         Fixture f;
         f.recorder.AppendResult(QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
-                                QStringLiteral("/d/"), isDetail);
+                                QStringLiteral("/d/"), isDetail, QStringLiteral("フォルダ：data"));
         QCOMPARE(f.log.rowCount(), 1);
         QStringList shown;
         for (int column = 0; column < f.log.columnCount(); ++column)
@@ -56,26 +50,30 @@ private Q_SLOTS:
 
     void newestRowOnTop() {
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true);
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false);
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true,
+                                QStringLiteral("削除日付：0"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false,
+                                QStringLiteral("削除日付：0"));
         QCOMPARE(f.log.rows().at(0).result, QStringLiteral("1件のファイルを削除しました。"));
         QCOMPARE(f.log.rows().at(1).path, QStringLiteral("/d/a"));
     }
 
-    void failureIsShown() {
+    // The 情報 comes with the row, not from the queue: a summary reported when no entry is
+    // queued any more (the queue was cleared under it) still gets its own, and nothing fails.
+    void summaryTakesTheInfoHandedWithIt() {
         Fixture f;
-        f.queueEmpty = true;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
-        QCOMPARE(f.log.rowCount(), 0);
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
+                                QStringLiteral("削除日付：7"));
+        QCOMPARE(f.log.rowCount(), 1);
+        QCOMPARE(f.log.rows().first().info, QStringLiteral("削除日付：7"));
+        QVERIFY(f.prompter.shown.isEmpty());
     }
 
     void savesByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false, QString());
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }
 

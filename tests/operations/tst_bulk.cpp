@@ -20,6 +20,7 @@ private Q_SLOTS:
     void emptyFolderRows_data();
     void emptyFolderRows();
     void subfoldersAndLinkTargetsStay();
+    void folderHoldingNulTouchesNothing();
     void fileWhoseTimeCannotBeReadStays_data();
     void fileWhoseTimeCannotBeReadStays();
 };
@@ -131,6 +132,16 @@ void BulkTest::subfoldersAndLinkTargetsStay() {
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
     QCOMPARE(h.tree.names(QStringLiteral("in/sub")), QStringList{QStringLiteral("inner")});
     QCOMPARE(h.tree.read(QStringLiteral("out/target")), QByteArray("keep"));
+}
+
+// The NUL would cut the path to the folder above; that folder's files stay.
+void BulkTest::folderHoldingNulTouchesNothing() {
+    Harness h;
+    h.tree.file(QStringLiteral("in/a"));
+    h.tree.file(QStringLiteral("in/registered/b"));
+    S_DeleteBulk(h.context(), h.in() + QChar(u'\0') + QStringLiteral("registered/"), QStringLiteral("0"), QString());
+    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("registered")}));
+    QCOMPARE(h.rows(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(BulkTest)

@@ -17,6 +17,17 @@ using Names = QList<QByteArray>;
 // "\xff" shown in a row.
 const QString kShown(QChar(0xFFFD));
 
+// The arguments of the code's operation: the folder, then the others in the entry procedure's order.
+OperationArguments argumentsOf(OperationCode code, const QString& folder, const QStringList& others) {
+    const auto at = [&others](int i) { return others.value(i); };
+    switch (code) {
+    case OperationCode::SZ: return SizeArguments{folder, at(0), at(1), at(2), at(3)};
+    case OperationCode::TR: return TransferArguments{folder, at(0), at(1), at(2)};
+    case OperationCode::PK: return BulkArguments{folder, at(0), at(1)};
+    default: return FolderArguments{folder, at(0)};
+    }
+}
+
 }  // namespace
 
 class ByteNamesTest : public QObject {
@@ -38,7 +49,7 @@ void ByteNamesTest::initTestCase() {
 
 void ByteNamesTest::operationsActOnByteNames_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("arguments");  // after the folder, in queue order
+    QTest::addColumn<QStringList>("arguments");  // after the folder, in the entry procedure's order
     QTest::addColumn<Names>("layout");           // under "in": "name=content", a folder ends in "/"
     QTest::addColumn<QByteArray>("list");        // Type.txt for EX, Del.txt for BL
     QTest::addColumn<Names>("left");             // what stays in "in"
@@ -69,7 +80,7 @@ void ByteNamesTest::operationsActOnByteNames_data() {
         << QByteArray("junk\r\n") << Names{"good\xff.dat"} << Names{}
         << QStringList{lead + QStringLiteral("junk") + kShown + QStringLiteral(".dat") + deleted};
     QTest::newRow("SZ deletes by size")
-        << QStringLiteral("SZ") << QStringList{zero, QStringLiteral("3"), QStringLiteral("Byte"), QStringLiteral("以上")}
+        << QStringLiteral("SZ") << QStringList{QStringLiteral("3"), QStringLiteral("Byte"), QStringLiteral("以上"), zero}
         << Names{"big\xff=123", "small\xff=1"} << QByteArray() << Names{"small\xff"} << Names{}
         << QStringList{QStringLiteral("big") + kShown + deleted};
     QTest::newRow("PK deletes every file")
@@ -104,9 +115,10 @@ void ByteNamesTest::operationsActOnByteNames() {
     }
     const QString destination = h.tree.path(QStringLiteral("dst")) + u'/';
     arguments.replaceInStrings(QStringLiteral("IN"), h.in());
-    const QStringList values = QStringList{code == u"TR" ? destination : h.in()} + arguments;
+    const OperationCode operation = *codeFromText(code);
+    const QString folder = operation == OperationCode::TR ? destination : h.in();
 
-    QVERIFY(runQueuedOperation(h.context(), operationName(*codeFromText(code)), values));
+    QVERIFY(runOperation(h.context(), operation, argumentsOf(operation, folder, arguments)));
 
     QCOMPARE(h.tree.rawNames("in"), left);
     QCOMPARE(h.tree.rawNames("dst"), arrived);

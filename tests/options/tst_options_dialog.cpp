@@ -3,6 +3,7 @@
 #include "OptionsFixture.h"
 
 #include "platform/Autostart.h"
+#include "support/RunStates.h"
 #include "ui/common/Twips.h"
 
 #include <QHeaderView>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void startupEntryFollowsTheCheckbox();
     void depthIsValidatedOnApply();
     void folderButtons();
+    void folderPickerStartsAtTheField_data();
+    void folderPickerStartsAtTheField();
     void focusHighlighting();
     void splitterStaysInBounds();
 
@@ -186,7 +189,7 @@ void TestOptionsDialog::registrationLifecycle() {
     OptionsFixture f;
     f.prompter.yesNoAnswers = {true, true};  // go on, where apply asks first
     const OperationCode operation = *codeFromText(code);
-    f.settings[operation].Started = QStringLiteral("1");  // a run state the dialog must replace
+    test::setRunStates(operation, f.settings[operation], QStringLiteral("1"), QString());  // a run state the dialog must replace
     frmOption& dialog = f.open();
     f.showNode(node);
 
@@ -206,13 +209,13 @@ void TestOptionsDialog::registrationLifecycle() {
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QCOMPARE(f.stored(it.key()), it.value().toString());
     QCOMPARE(f.settings[operation].PRO, QStringLiteral("0"));
-    QCOMPARE(f.settings[operation].Started, QStringLiteral("0"));
-    QCOMPARE(f.settings[operation].LastRun, QStringLiteral("0"));
+    QCOMPARE(test::startedList(f.settings[operation]), QStringLiteral("0"));
+    QCOMPARE(test::lastRunList(f.settings[operation]), QStringLiteral("0"));
     QVERIFY(!f.button(3)->isEnabled());
     QVERIFY(!dialog.hasUnappliedChanges());
 
     // Update: load the row, change it, replace it in place.
-    f.settings[operation].Started = QStringLiteral("1");
+    f.settings[operation].registrations[0].run.started = QStringLiteral("1");
     f.clickRow(0);
     f.fill(changes);
     f.button(1)->click();
@@ -220,7 +223,7 @@ void TestOptionsDialog::registrationLifecycle() {
     f.button(3)->click();
     for (auto it = storedAfterUpdate.cbegin(); it != storedAfterUpdate.cend(); ++it)
         QCOMPARE(f.stored(it.key()), it.value().toString());
-    QCOMPARE(f.settings[operation].Started, QStringLiteral("0"));
+    QCOMPARE(test::startedList(f.settings[operation]), QStringLiteral("0"));
 
     // Update and delete without a selected row do nothing; delete with one asks nothing.
     f.fill(fields);
@@ -239,7 +242,7 @@ void TestOptionsDialog::registrationLifecycle() {
     f.button(3)->click();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QVERIFY2(f.stored(it.key()).isEmpty(), qPrintable(it.key()));
-    QVERIFY(f.settings[operation].Started.isEmpty());
+    QVERIFY(f.settings[operation].registrations.isEmpty());
     QVERIFY(f.errorLogText().isEmpty());
 }
 
@@ -314,8 +317,7 @@ void TestOptionsDialog::sortedRowsUpdateTheRightRegistration() {
     sz.UNI = QStringLiteral("Byte\tKByte\tMByte");
     sz.JUB = QStringLiteral("以上\t同一\t以下");
     sz.SUB = QStringLiteral("0\t1\t0");
-    sz.Started = QStringLiteral("1\t1\t1");
-    sz.LastRun = QStringLiteral("100\t200\t300");
+    test::setRunStates(OperationCode::SZ, sz, QStringLiteral("1\t1\t1"), QStringLiteral("100\t200\t300"));
     f.open();
     f.showNode(kSZ);
     QCOMPARE(f.list()->topLevelItemCount(), 3);
@@ -334,8 +336,8 @@ void TestOptionsDialog::sortedRowsUpdateTheRightRegistration() {
     QCOMPARE(f.stored(QStringLiteral("SZ_INT")), QStringLiteral("20\t30\t45"));
     QCOMPARE(f.stored(QStringLiteral("SZ_SIZE")), QStringLiteral("10\t100\t9"));
     QCOMPARE(f.stored(QStringLiteral("SZ_SUB")), QStringLiteral("1\t0\t0"));
-    QCOMPARE(sz.Started, QStringLiteral("1\t1\t0"));
-    QCOMPARE(sz.LastRun, QStringLiteral("200\t300\t0"));
+    QCOMPARE(test::startedList(sz), QStringLiteral("1\t1\t0"));
+    QCOMPARE(test::lastRunList(sz), QStringLiteral("200\t300\t0"));
     Q_EMIT f.list()->header()->sectionClicked(6);  // the marker outlives the update
     QCOMPARE(f.list()->headerItem()->text(6), QStringLiteral("サイズ ▽"));
     QCOMPARE(f.rowCells(0)[6], QStringLiteral("9"));
@@ -518,8 +520,32 @@ void TestOptionsDialog::folderButtons() {
     QCOMPARE(f.prompter.shown.size(), 2);
     QCOMPARE(f.prompter.shown[1].kind, QStringLiteral("folder"));
     QCOMPARE(f.prompter.shown[1].text, QStringLiteral("フォルダを選択してください"));
-    QCOMPARE(f.prompter.shown[1].caption, QStringLiteral("/"));
     QVERIFY(!f.button(3)->isEnabled());
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField_data() {
+    QTest::addColumn<QString>("typed");  // "<tree>" stands for a folder that exists
+    QTest::addColumn<bool>("atTheField");
+    QTest::newRow("an existing folder") << QStringLiteral("<tree>") << true;
+    QTest::newRow("an existing folder with a final slash") << QStringLiteral("<tree>/") << true;
+    QTest::newRow("empty field: home") << QString() << false;
+    QTest::newRow("a folder that does not exist: home") << QStringLiteral("/no/such/folder") << false;
+    QTest::newRow("a file: home") << QStringLiteral("<tree>/file.txt") << false;
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField() {
+    QFETCH(QString, typed);
+    QFETCH(bool, atTheField);
+    OptionsFixture f;
+    f.tree.file(QStringLiteral("file.txt"));
+    f.open();
+    f.showNode(kTR);
+    const QString text = QString(typed).replace(QStringLiteral("<tree>"), f.tree.root());
+    for (int index = 0; index < 2; ++index) {
+        f.edit(QStringLiteral("txtPath%1").arg(index))->setText(text);
+        f.child<QPushButton>(QStringLiteral("btnPath%1").arg(index))->click();
+        QCOMPARE(f.prompter.shown.last().caption, atTheField ? text : QDir::homePath());
+    }
 }
 
 void TestOptionsDialog::focusHighlighting() {
@@ -557,8 +583,8 @@ void TestOptionsDialog::splitterStaysInBounds() {
     auto* tree = f.child(QStringLiteral("Tree"));
     auto* handle = f.child(QStringLiteral("imgSplitter"));
     auto* bar = f.child(QStringLiteral("picSplitter"));
-    QCOMPARE(dialog.splitterPosition(), 2745);
-    QCOMPARE(tree->width(), twips.toPixels(2745));
+    QVERIFY(dialog.splitterPosition() >= 2745);  // as wide as the longest label asks, at least that
+    QCOMPARE(tree->width(), twips.toPixels(dialog.splitterPosition()));
 
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 100));
     QVERIFY(bar->isVisible());

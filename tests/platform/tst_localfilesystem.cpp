@@ -45,6 +45,7 @@ private Q_SLOTS:
     void opensFileButNotThroughLink();
     void reportsVolumeAndFreeSpace();
     void testDoubleFailsChosenPaths();
+    void pathsTheSystemCannotTakeReachNothing();
     void namesInBytesReachTheirOwnFile();
 
 private:
@@ -289,6 +290,31 @@ void LocalFileSystemTest::testDoubleFailsChosenPaths() {
     QCOMPARE(fs.volumeOf(tree.path(QStringLiteral("secret/x"))), QStringLiteral("/mnt/other"));
     QVERIFY(tree.exists(QStringLiteral("locked.txt")));
     QCOMPARE(fs.changedPaths.size(), 2);
+}
+
+// A NUL would cut the path short and name another item; a lone surrogate that stands for no byte
+// names nothing. Neither reaches the system.
+void LocalFileSystemTest::pathsTheSystemCannotTakeReachNothing() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("outside/f"));
+    tree.folder(QStringLiteral("outside/s"));
+    LocalFileSystem fs;
+    const QString nul(1, QChar(u'\0'));
+    const QString cut = tree.path(QStringLiteral("outside/")) + nul + QStringLiteral("registered/");
+    QVERIFY(!fs.folderExists(cut));
+    QVERIFY(!fs.listFiles(cut));
+    QVERIFY(!fs.listFolders(cut));
+    QVERIFY(!fs.deleteFileIn(*fs.openFolder(cut), QStringLiteral("f")));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.deleteFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("new")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("odd")) + QChar(0xD800)));
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"), tree.path(QStringLiteral("g"))));
+    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("outside/s")), tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")));
+    QCOMPARE(tree.names(QStringLiteral("outside")), (QStringList{QStringLiteral("f"), QStringLiteral("s")}));
+    QCOMPARE(tree.names(), QStringList{QStringLiteral("outside")});
 }
 
 // "x\xff" and "x\xef\xbf\xbd" once both read as "x\uFFFD": every call must reach the file of

@@ -65,22 +65,22 @@ QStringList keysOnlyIn(const QMap<QString, QString>& a, const QMap<QString, QStr
 }
 
 // The registration of a case: its code, folder "in/" and the fields the code reads.
-RegistrationLists registration(const TempTree& tree, const QString& code, const QString& sub,
-                               const QHash<QString, QString>& fields) {
-    RegistrationLists lists;
+Registration registration(const TempTree& tree, const QString& code, const QString& sub,
+                          const QHash<QString, QString>& fields) {
+    Registration r;
     const bool transfer = code == u"TR";
-    lists.folder = {tree.path(transfer ? QStringLiteral("dst/") : QStringLiteral("in/"))};
-    lists.source = {tree.path(QStringLiteral("in/"))};
-    lists.sub = {sub};
-    lists.pro = {QStringLiteral("0")};
-    lists.trans = {QStringLiteral("0")};
-    lists.size = {fields.value(QStringLiteral("size"))};
-    lists.uni = {fields.value(QStringLiteral("unit"))};
-    lists.jub = {fields.value(QStringLiteral("judgement"))};
-    lists.key = {fields.value(QStringLiteral("keywords"))};
-    lists.type = {fields.value(QStringLiteral("extensions"))};
-    lists.date = {fields.value(QStringLiteral("days"))};
-    return lists;
+    r.folder = tree.path(transfer ? QStringLiteral("dst/") : QStringLiteral("in/"));
+    r.source = tree.path(QStringLiteral("in/"));
+    r.sub = sub;
+    r.pro = QStringLiteral("0");
+    r.trans = QStringLiteral("0");
+    r.size = fields.value(QStringLiteral("size"));
+    r.unit = fields.value(QStringLiteral("unit"));
+    r.judgement = fields.value(QStringLiteral("judgement"));
+    r.keywords = fields.value(QStringLiteral("keywords"));
+    r.extensions = fields.value(QStringLiteral("extensions"));
+    r.days = fields.value(QStringLiteral("days"));
+    return r;
 }
 
 // "path|reason" or "path|reason|target", the root written as "~".
@@ -233,10 +233,10 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     std::atomic<bool> stop = false;
     const OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")),
                                    real.path(QStringLiteral("program")), kNow};
-    const RegistrationLists lists = registration(real, code, sub, values);
-    for (const QString& name : queuedOperationNames(operation))
-        for (const QueueEntry& entry : walk.entries(name, lists, 0, QStringLiteral("0")))
-            runQueuedOperation(context, entry.name, entry.values);
+    const Registration realRegistration = registration(real, code, sub, values);
+    for (const OperationCode part : queuedCodes(operation))
+        for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0")))
+            runOperation(context, entry.code, entry.arguments);
     const QMap<QString, QString> realAfter = snapshot(real);
 
     // A destination the run made counts by what it received.

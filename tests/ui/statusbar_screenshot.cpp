@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     ContextFixture f;
     std::atomic<bool> release = false;
     // A run that has deleted 1,234 files and goes on until the picture is taken.
-    ScheduleEngine engine(f.context, [&release](const OperationContext& c, const QString&, const QStringList&) {
+    ScheduleEngine engine(f.context, [&release](const OperationContext& c, OperationCode, const OperationArguments&) {
         c.progress->store(1234);
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     QList<QueueEntry> entries;
     for (const QString& folder : {QStringLiteral("/home/user/キャッシュ/"), QStringLiteral("/home/user/キャッシュ/thumbnails/"),
                                   QStringLiteral("/home/user/キャッシュ/fontconfig/")})
-        entries.append({QStringLiteral("2026/12/01 10:00:00"), operationName(OperationCode::PK), waitingState(),
-                        QStringLiteral("削除日付：30"), {folder, QStringLiteral("0"), QStringLiteral("30"), QString(), QString()}});
+        entries.append({f.clock.now(), OperationCode::PK, BulkArguments{folder, QStringLiteral("0"), QStringLiteral("30")}});
     engine.queue().append(entries);
     window.resize(760, 420);
     window.show();

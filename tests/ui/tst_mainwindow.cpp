@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -46,11 +48,12 @@ void registerEveryCode(WindowFixture& f) {
         s.UNI = QStringLiteral("MByte");
         s.JUB = QStringLiteral("以上");
     }
+    parseRegistrations(f.settings);
 }
 
 QStringList queuedNames(WindowFixture& f) {
     QStringList names;
-    for (const QueueEntry& e : f.engine.queue().entries()) names.append(e.name);
+    for (const QueueEntry& e : f.engine.queue().entries()) names.append(operationName(e.code));
     return names;
 }
 
@@ -300,12 +303,12 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         }
         QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected);
-        const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).shownPath() : QString();
+        const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).folder() : QString();
 
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), remaining);
         QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected > 1 ? 0 : selected);
-        for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.shownPath() != removed);
+        for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.folder() != removed);
     }
 
     void deleteKeyFromTheResultLog() {
@@ -353,6 +356,62 @@ private Q_SLOTS:
         else
             QCOMPARE(after.bottom(), area.layoutWindowHeight() - 1200);
         QCOMPARE(area.scheduleListRect().top, after.bottom() + 50);
+    }
+
+    void shrinkingKeepsBothListsInView_data() {
+        QTest::addColumn<QString>("toolBar");
+        QTest::addColumn<bool>("draggedDown");  // the splitter was dragged to its lowest at the large size
+        QTest::newRow("after a large size") << kOn << false;
+        QTest::newRow("splitter dragged down first") << kOn << true;
+        QTest::newRow("without the toolbar") << kOff << true;
+    }
+
+    void shrinkingKeepsBothListsInView() {
+        QFETCH(QString, toolBar);
+        QFETCH(bool, draggedDown);
+        WindowFixture f;
+        f.settings.system.TOOLBAR = toolBar;
+        f.queueEntries(3);
+        frmMain& window = f.open();
+        window.show();
+        window.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MainArea& area = window.area();
+        if (draggedDown)
+            area.ApplySplitterPosition(1000000);
+        for (const QSize size : {QSize(700, 420), QSize(500, 300), QSize(1, 1)}) {
+            window.resize(size);
+            QCoreApplication::processEvents();
+            const QString at = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+            for (QTreeView* list : {area.resultLog(), area.scheduleList()}) {
+                QVERIFY2(area.rect().contains(list->geometry()), qPrintable(at));
+                // Its header, a row and its scroll bar are in view.
+                const int header = list->header()->height();
+                QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(at));
+                QVERIFY2(header > 0 && list->horizontalScrollBar()->isVisible(), qPrintable(at));
+            }
+            // The grip spans the window's outer width, frame included: only its height must be in view.
+            const QRect grip = area.findChild<QWidget*>(QStringLiteral("imgSplitter"))->geometry();
+            QVERIFY2(grip.top() >= 0 && grip.bottom() < area.height() && grip.height() > 0, qPrintable(at));
+            QVERIFY(grip.bottom() < area.scheduleList()->geometry().top());
+        }
+    }
+
+    void ctrlQEndsLikeClose_data() {
+        QTest::addColumn<QString>("closeToTray");
+        QTest::newRow("close box ends") << kOff;
+        QTest::newRow("close box goes to the tray") << kOn;
+    }
+
+    void ctrlQEndsLikeClose() {
+        QFETCH(QString, closeToTray);
+        WindowFixture f;
+        f.settings.system.SYS_SYSTEM = closeToTray;
+        frmMain& window = f.open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.endCalls, 1);
     }
 
     void closing_data() {
@@ -414,9 +473,10 @@ private Q_SLOTS:
         ContextFixture f;
         f.settings.system.SYS_SYSTEM = kOn;
         std::atomic<int> items = 0;
-        ScheduleEngine engine(f.context, [&items](const OperationContext& c, const QString& name, const QStringList& v) {
+        ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code, const OperationArguments& a) {
             c.progress->fetch_add(items);
-            c.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(items.load()), v.value(0), false);
+            c.sink.AppendResult(operationName(code), QStringLiteral("%1件のファイルを削除しました。").arg(items.load()),
+                                targetFolder(a), false);
             return true;
         });
         frmMain window(f.context, engine);
@@ -424,8 +484,7 @@ private Q_SLOTS:
         window.show();
         const auto runOnce = [&](int count) {
             items = count;
-            engine.queue().append({{QString(), operationName(OperationCode::PK), waitingState(), QString(),
-                                    {QStringLiteral("/data/"), kOff, kOff, QString(), QString()}}});
+            engine.queue().append({{f.clock.now(), OperationCode::PK, BulkArguments{QStringLiteral("/data/"), kOff, kOff}}});
             QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
             engine.dispatcherTick();
             QVERIFY(ended.wait(5000));

@@ -7,6 +7,7 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/ProgramPlaces.h"
 
 #include <QCoreApplication>
 
@@ -38,11 +39,12 @@ private:
     const kolvex::FileSystem& m_real;
 };
 
-// The folder the program would use for this account: named after it, beside the program.
+// The folder the program would use for this account: named after it, beside the program or in
+// the XDG data folder, as the program itself chooses.
 QString defaultUserFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString base = kolvex::accountFoldersBase(QCoreApplication::applicationDirPath());
     const QString account = kolvex::accountName().value_or(QString());
-    return account.isEmpty() ? programFolder : kolvex::joinPath(programFolder, account);
+    return account.isEmpty() ? base : kolvex::joinPath(base, account);
 }
 
 }  // namespace

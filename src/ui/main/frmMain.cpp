@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/ProgramPlaces.h"
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
@@ -36,10 +37,6 @@ constexpr int kWindowHeight = 6060;
 constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
 constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
 
-QString onOff(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
     const Twips twips(*view);
@@ -64,7 +61,7 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new frmVer(context.launcher, this)),
+      m_about(new frmVer(context.launcher, context.userFolder, this)),
       m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
@@ -249,13 +246,13 @@ void frmMain::execute(MainCommand command) {
 
 void frmMain::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings().system.TOOLBAR = onOff(shown);
+    m_context.settings().system.TOOLBAR = switchText(shown);
     m_area->setToolBarShown(shown);
 }
 
 void frmMain::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings().system.STATUSBAR = onOff(shown);
+    m_context.settings().system.STATUSBAR = switchText(shown);
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }
@@ -270,7 +267,7 @@ void frmMain::runOptions() {
 
 void frmMain::openHelp(bool atSearch) {
     if (!m_help)
-        m_help = std::make_unique<HelpWindow>(m_context.programFolder + QStringLiteral("/kolvex.qhc"));
+        m_help = std::make_unique<HelpWindow>(helpCollectionFile(m_context.programFolder));
     if (!m_help->isReady()) {
         const QString why = m_help->failureText();
         m_help.reset();  // try again next time: the files may be put in place meanwhile

@@ -2,7 +2,6 @@
 // registration starts deleting for good.
 #include "ui/options/frmOption.h"
 
-#include "schedule/RegistrationLists.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/PreviewWindow.h"
 #include "ui/options/RegistrationInput.h"
@@ -46,12 +45,13 @@ void frmOption::btnPreview_Click() {
 PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow& row) {
     OperationSettings single;
     storeRows(code, {row}, single);
-    const RegistrationLists lists = registrationLists(single, code);
-    const QString folder = lists.folder.value(0);
-    const QString heading = operationName(code) + u'　'
-                            + (code == OperationCode::TR ? lists.source.value(0) + QStringLiteral(" → ") + folder : folder);
-    PreviewRequest request{code,     lists, previewDepth(), m_context.userFolder, m_context.programFolder,
-                           m_context.clock.now()};
+    const Registration registration = single.registrations.value(0);
+    const QString folder = registration.folder.value_or(QString());
+    const QString heading =
+        operationName(code) + u'　'
+        + (code == OperationCode::TR ? registration.source.value_or(QString()) + QStringLiteral(" → ") + folder : folder);
+    PreviewRequest request{code,           registration,           previewDepth(),
+                           m_context.userFolder, m_context.programFolder, m_context.clock.now()};
     auto* window = new PreviewWindow(m_context.fileSystem, std::move(request), heading, this);
     const QString key = previewKey(code, row);
     connect(window, &PreviewWindow::completed, this,

@@ -1,12 +1,12 @@
 #include "app/UserFiles.h"
 
 #include "platform/Failure.h"
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
 #include "platform/TextCodec.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kolvex {
@@ -24,12 +24,9 @@ void ensureSettingsFile(const UserFiles& files) {
         return;
     if (!QFileInfo(files.userFolder).isDir() && !QDir().mkdir(files.userFolder))
         throw KolvexError(FailureKind::PermissionDenied);
-    QFile file(files.settingsFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Made whole or not at all: a file without its header would pass for one at the next start.
+    if (!createFileWith(files.settingsFile, encodeLines({u'[' + settingsSection() + u']'})))
         throw KolvexError(FailureKind::PermissionDenied);
-    const QByteArray header = encodeLines({u'[' + settingsSection() + u']'});
-    if (file.write(header) != header.size())
-        throw KolvexError(FailureKind::DeviceIo);
 }
 
 }  // namespace kolvex

@@ -1,5 +1,6 @@
 #include "log/HistoryFile.h"
 
+#include "platform/FileWriting.h"
 #include "platform/TextCodec.h"
 
 namespace kolvex {

@@ -1,8 +1,9 @@
 #include "platform/Autostart.h"
 
+#include "platform/FileWriting.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace kolvex {
 namespace {
@@ -56,11 +57,7 @@ bool AutostartEntry::create(const QString& executable) const {
     const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
         + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + execLine(executable)
         + u'\n' + QStringLiteral("Terminal=false\n") + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeFileAtomically(filePath(), text.toUtf8());
 }
 
 bool AutostartEntry::remove() const {

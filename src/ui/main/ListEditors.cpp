@@ -1,9 +1,9 @@
 #include "ui/main/ListEditors.h"
 
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
 #include "settings/AppContext.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace kolvex {
@@ -14,8 +14,7 @@ namespace {
 void createIfMissing(const FileSystem& fileSystem, const QString& path) {
     if (fileSystem.fileExists(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!createFileWith(path, {}))
         throw KolvexError(FailureKind::PathAccess);
 }
 

@@ -4,11 +4,12 @@
 
 namespace kolvex {
 
-void WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
+bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
     static const OperationCode kApplyOrder[] = {OperationCode::TR, OperationCode::WF, OperationCode::FF,
                                                 OperationCode::EM, OperationCode::EX, OperationCode::BL,
                                                 OperationCode::SZ, OperationCode::CM, OperationCode::PK};
     Settings copy = m_copy;  // the key table hands out writable fields
+    bool written = true;
     for (OperationCode code : kApplyOrder) {
         const QString prefix = codeText(code) + u'_';
         settings[code].Started = copy[code].Started;
@@ -19,9 +20,10 @@ void WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
                 continue;
             const QString value = key.field(copy);
             key.field(settings) = value;
-            ini.SetString(key.name, value);
+            written = ini.SetString(key.name, value) && written;
         }
     }
+    return written;
 }
 
 }  // namespace kolvex

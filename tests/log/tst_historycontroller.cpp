@@ -101,6 +101,23 @@ private Q_SLOTS:
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnOpen_Click")});
     }
 
+    // Opening a file and saving it again, with no new row, leaves its bytes as they were.
+    void openedFileIsSavedUnchanged() {
+        Fixture f;
+        const QString path = f.userFolder + QStringLiteral("/kept.log");
+        const ResultRow detail{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("　a を削除しました。"),
+                               QStringLiteral(" "), QStringLiteral("/d/a")};
+        QVERIFY(writeHistory(path, {row(QStringLiteral("1件のファイルを削除しました。")), detail}));
+        const QByteArray original = f.tree.read(QStringLiteral("user/kept.log"));
+        for (int round = 0; round < 3; ++round) {
+            f.prompter.pathAnswers = {path};
+            f.history.Open();
+            f.history.Save();
+            QCOMPARE(f.tree.read(QStringLiteral("user/kept.log")), original);
+        }
+        QVERIFY(f.errorLabels().isEmpty());
+    }
+
     void openIsRefusedWhileSavingByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");

@@ -20,6 +20,7 @@ HistoryController::HistoryController(ResultLogModel& log, const AppContext& cont
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
+    connect(&m_writer, &HistoryWriter::written, this, &HistoryController::onWritten);
 }
 
 QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
@@ -30,11 +31,13 @@ void HistoryController::setName(const QString& name) {
 }
 
 void HistoryController::WriteHistoryFile() {
+    m_writer.waitForWrites();  // an older automatic save must not land after this one
     if (!writeHistory(m_path, m_log.rows()))
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
 void HistoryController::ReadHistoryFile(const QString& procedureLabel) {
+    m_writer.waitForWrites();  // the file may be one still being saved
     setName(historyBaseName(m_path));
     const HistoryReading reading = readHistory(m_path);
     m_log.appendRows(reading.rows);  // rows read before a damaged record stay
@@ -146,8 +149,20 @@ void HistoryController::flushAutoSave() {
 
 void HistoryController::saveNow() {
     m_pendingRows = false;
-    Save();
+    if (CurrentHistoryName() == untitledName())
+        Save();  // asks for a name first
+    else
+        m_writer.write(m_path, m_log.rows());
     m_cooldown.start();
+}
+
+// An automatic save ended: a failure is logged as a failed Save is; the name follows the file
+// once written, as after Save.
+void HistoryController::onWritten(const QString& path, bool ok) {
+    if (!ok)
+        m_context.errorLog.write(kModule, QStringLiteral("btnSave1_Click"), failureOf(FailureKind::PermissionDenied));
+    else if (path == m_path && historyBaseName(path) != CurrentHistoryName())
+        setName(historyBaseName(path));
 }
 
 void HistoryController::onCooldownEnded() {

@@ -18,9 +18,14 @@ QString ResultLogModel::cell(int row, int column) const {
     }
 }
 
-void ResultLogModel::prependRow(const ResultRow& row) {
-    beginInsertRows({}, 0, 0);
-    m_rows.prepend(row);
+void ResultLogModel::prependRow(const ResultRow& row) { prependRows({row}); }
+
+void ResultLogModel::prependRows(const QList<ResultRow>& rows) {
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, 0, int(rows.size() - 1));
+    for (const ResultRow& row : rows)
+        m_rows.prepend(row);  // the list keeps room at its front: no move of the older rows
     endInsertRows();
 }
 

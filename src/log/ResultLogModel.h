@@ -28,6 +28,8 @@ public:
 
     // A new row goes to the top; rows read from a file go to the bottom, in file order.
     void prependRow(const ResultRow& row);
+    // New rows in the order they were reported, all inserted at once: the last one ends on top.
+    void prependRows(const QList<ResultRow>& rows);
     void appendRows(const QList<ResultRow>& rows);
     void clear();
 

@@ -2,9 +2,9 @@
 
 namespace kolvex {
 
-Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
+Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowsHandler deliverRows,
                        OperationRunner runner, QObject* parent)
-    : QObject(parent), m_queue(queue), m_context(context), m_runner(std::move(runner)), m_channel(std::move(deliverRow)) {
+    : QObject(parent), m_queue(queue), m_context(context), m_runner(std::move(runner)), m_channel(std::move(deliverRows)) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
 }
 

@@ -25,7 +25,7 @@ public:
     using OperationRunner =
         std::function<bool(const OperationContext&, const QString& operationName, const QStringList& values)>;
 
-    Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowHandler deliverRow,
+    Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowsHandler deliverRows,
                OperationRunner runner, QObject* parent = nullptr);
     ~Dispatcher() override;
 

@@ -13,9 +13,7 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
       m_queuer(m_queue, context),
       m_dispatcher(
           m_queue, context,
-          [this](const ReportedRow& row) {
-              m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail);
-          },
+          [this](const QList<ReportedRow>& rows) { m_recorder.AppendResults(rows); },
           runner ? std::move(runner) : Dispatcher::OperationRunner(runQueuedOperation)),
       m_scheduler(m_queuer, context) {
     m_timer1.setInterval(1000);
@@ -55,6 +53,7 @@ void ScheduleEngine::shutdown() {
     stopTimers();
     m_dispatcher.stopAndWait();
     m_history.flushAutoSave();
+    m_history.waitForWrites();
 }
 
 void ScheduleEngine::runNow(OperationCode code) {

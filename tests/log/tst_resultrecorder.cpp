@@ -3,6 +3,7 @@
 #include "log/ResultRecorder.h"
 #include "support/ContextFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kolvex;
@@ -71,11 +72,39 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
     }
 
+    // A batch goes in at once, the last reported row on top; a row that fails is left out and
+    // shown after the others are in; the history file follows.
+    void batchInsertsInOrderAndShowsFailuresAfter() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
+        int rowsWhenShown = -1;
+        f.prompter.onShown = [&] { rowsWhenShown = f.log.rowCount(); };
+        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
+                                  {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}});
+        f.queueEmpty = true;
+        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
+                                  {QStringLiteral("一括削除"), QStringLiteral("lost"), QStringLiteral("/d/"), false},
+                                  {QStringLiteral("一括削除"), QStringLiteral("　d を削除しました。"), QStringLiteral("/d/d"), true}});
+        QCOMPARE(inserted.size(), 2);
+        QStringList results;
+        for (const ResultRow& row : f.log.rows())
+            results.append(row.result.mid(1, 1));
+        QCOMPARE(results, (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(rowsWhenShown, 4);
+        f.history.flushAutoSave();  // the second batch came within the first save's second
+        f.history.waitForWrites();
+        QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.log.rows()));
+    }
+
     void savesByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
         f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
+        f.history.waitForWrites();
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }
 

@@ -1,7 +1,9 @@
 // The window during a large run: bulk deletion (PK) of every file of one folder with a detail row
 // per file and saving by date on, shown in the real main window (offscreen). Prints the run's
-// time, the share of it the user-interface thread was busy, how late events posted to that
-// thread every 10 ms were answered (a stand-in for clicks), and the peak memory.
+// time, the share of it the user-interface thread was busy, the longest time it took over one
+// event (the longest a click would wait for the program), how late events posted to it every 10 ms were answered (a
+// stand-in for clicks; on a loaded machine this includes waiting for a processor), and the peak
+// memory.
 //
 //   bench_gui_run FOLDER USERFOLDER     (bench/gui-run.sh prepares both and compares kolvex-op)
 #include "platform/DesktopLauncher.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -96,6 +99,32 @@ private:
     std::thread m_poster;
 };
 
+// The application, timing every event it hands out on the user-interface thread: the longest
+// one is the longest the window went without answering a click.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (m_depth++ > 0 || !m_counting) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        const auto start = Clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        m_longest = std::max(m_longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        return handled;
+    }
+    void setCounting(bool on) { m_counting = on; }
+    double longestMs() const { return m_longest; }
+
+private:
+    int m_depth = 0;
+    bool m_counting = false;
+    double m_longest = 0;
+};
+
 double threadCpuMs() {
     timespec t = {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -107,7 +136,7 @@ double threadCpuMs() {
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QTextStream out(stdout);
     if (argc != 3) {
         out << "usage: bench_gui_run FOLDER USERFOLDER\n";
@@ -115,7 +144,9 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
     const QString userFolder = QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
-    const qsizetype files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+    qsizetype files = 0;  // counted without a list, which would weigh on the peak memory measured
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System); it.hasNext(); it.next())
+        ++files;
 
     LocalFileSystem fileSystem;
     SystemClock clock;
@@ -144,6 +175,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&engine.dispatcher(), &Dispatcher::runEnded, &loop, &QEventLoop::quit);
 
     LatencyProbe probe;
+    app.setCounting(true);
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = threadCpuMs();
@@ -154,6 +186,7 @@ int main(int argc, char* argv[]) {
     engine.history().waitForWrites();
     const qint64 savedMs = wall.elapsed();
     const double busyMs = threadCpuMs() - cpuBefore;
+    app.setCounting(false);
     probe.stop();
     QCoreApplication::processEvents();
 
@@ -165,7 +198,8 @@ int main(int argc, char* argv[]) {
     out << "run: rows shown after " << rowsShownMs << " ms, history saved after " << savedMs << " ms\n";
     out << "user-interface thread busy " << qint64(busyMs) << " ms = "
         << QString::number(100.0 * busyMs / double(std::max<qint64>(savedMs, 1)), 'f', 1) << " % of the run\n";
-    out << "posted events answered within " << QString::number(probe.percentile(0.99), 'f', 1) << " ms (99 %), "
+    out << "longest event handled on it " << QString::number(app.longestMs(), 'f', 1) << " ms\n";
+    out << "posted events (every 10 ms) answered within " << QString::number(probe.percentile(0.99), 'f', 1) << " ms (99 %), "
         << QString::number(probe.percentile(1.0), 'f', 1) << " ms (max)\n";
     out << "peak memory " << usage.ru_maxrss / 1024 << " MB\n";
     return prompter.shown == 0 ? 0 : 1;

@@ -39,20 +39,34 @@ fresh() {
     sync
 }
 
+results=$(mktemp)
 # /usr/bin/time reports the wall time and the peak resident memory (as -v's "Maximum resident set size").
 timed() {  # label command...
     local label=$1
     shift
-    /usr/bin/time -f "$label: %e s wall, %M KB peak (/usr/bin/time)" "$@"
+    /usr/bin/time -o "$results.time" -f "%e %M" "$@"
+    read -r wall peak <"$results.time"
+    echo "$label: $wall s wall, $((peak / 1024)) MB peak (/usr/bin/time)"
+    echo "$label $wall $peak" >>"$results"
 }
 
 for run in $(seq "$RUNS"); do
     echo "--- run $run of $RUNS, $FILES files"
     fresh
-    QT_QPA_PLATFORM=offscreen timed "window (bench_gui_run)" "$bench" "$data/gui" "$data/gui-user"
+    QT_QPA_PLATFORM=offscreen timed window "$bench" "$data/gui" "$data/gui-user" 2>/dev/null | tee "$results.window"
+    grep -o "history saved after [0-9]*" "$results.window" | awk '{ print "run", $4 / 1000 }' >>"$results"
+    grep -o "busy [0-9]* ms = [0-9.]*" "$results.window" | awk '{ print "busy", $5 }' >>"$results"
     fresh
-    timed "kolvex-op --detail PK" "$op" --detail PK "$data/gui/" 0 0 >/dev/null
+    timed kolvex-op-detail "$op" --detail PK "$data/gui/" 0 0 >/dev/null
     fresh
-    timed "kolvex-op PK" "$op" PK "$data/gui/" 0 0 >/dev/null
+    timed kolvex-op "$op" PK "$data/gui/" 0 0 >/dev/null
 done
 rm -rf "$data/gui" "$data/gui-user"
+
+median() { grep "^$1 " "$results" | awk '{ print $'"${2:-2}"' }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "--- medians of $RUNS runs"
+echo "window run (start to history saved): $(median run) s; kolvex-op --detail: $(median kolvex-op-detail) s; kolvex-op: $(median kolvex-op) s"
+awk -v w="$(median run)" -v o="$(median kolvex-op-detail)" 'BEGIN { printf "ratio window / kolvex-op --detail: %.2f [target <= 1.1]\n", w / o }'
+echo "user-interface thread busy: $(median busy) % of the run [target <= 15]"
+echo "peak memory of the window process: $(($(median window 3) / 1024)) MB [target <= 120]"
+rm -f "$results" "$results.time" "$results.window"

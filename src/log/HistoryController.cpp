@@ -14,7 +14,7 @@ QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
 }  // namespace
 
 HistoryController::HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent)
-    : QObject(parent), m_log(log), m_context(context) {
+    : QObject(parent), m_log(log), m_context(context), m_text(log) {
     if (m_context.settings.system.HistoryName.isEmpty())
         m_context.settings.system.HistoryName = untitledName();
     m_cooldown.setSingleShot(true);
@@ -127,6 +127,7 @@ void HistoryController::setAutoSave(bool on) {
     } else {
         flushAutoSave();
         m_context.settings.system.SYS_AUTO = QStringLiteral("0");
+        m_text.drop();
     }
 }
 
@@ -152,7 +153,7 @@ void HistoryController::saveNow() {
     if (CurrentHistoryName() == untitledName())
         Save();  // asks for a name first
     else
-        m_writer.write(m_path, m_log.rows());
+        m_writer.write(m_path, m_text.pieces());
     m_cooldown.start();
 }
 

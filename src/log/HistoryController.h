@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/HistoryWriter.h"
+#include "log/RenderedHistory.h"
 #include "log/ResultLogModel.h"
 #include "settings/AppContext.h"
 
@@ -13,10 +14,11 @@ namespace kolvex {
 // untitled state, the change of day and the automatic saving by date (SYS_AUTO "1").
 //
 // Automatic saving leaves the file exactly as a rewrite after every row would, but writes at
-// most about once a second while rows arrive, and off the user-interface thread: the text is
-// built and written by a writer thread from a copy of the rows. flushAutoSave() starts writing
-// what is still pending (the dispatcher calls it when a run ends); waitForWrites() waits until
-// the file holds it. Save, Save As and Open wait for a write under way before they touch files.
+// most about once a second while rows arrive, and off the user-interface thread: the text of
+// each new batch of rows is made once, and a writer thread writes the whole file.
+// flushAutoSave() starts writing what is still pending (the dispatcher calls it when a run
+// ends); waitForWrites() waits until the file holds it. Save, Save As and Open wait for a write
+// under way before they touch files.
 class HistoryController : public QObject {
     Q_OBJECT
 
@@ -75,6 +77,7 @@ private:
     QString m_path;
     QTimer m_cooldown;
     bool m_pendingRows = false;
+    RenderedHistory m_text;
     HistoryWriter m_writer;
 };
 

@@ -1,6 +1,5 @@
 #include "log/HistoryWriter.h"
 
-#include "log/HistoryFile.h"
 #include "platform/FileWriting.h"
 
 namespace kolvex {
@@ -16,12 +15,12 @@ HistoryWriter::~HistoryWriter() {
     m_thread.join();
 }
 
-void HistoryWriter::write(const QString& path, const QList<ResultRow>& rows) {
+void HistoryWriter::write(const QString& path, const QList<QByteArray>& pieces) {
     const QMutexLocker lock(&m_mutex);
     if (!m_jobs.isEmpty() && m_jobs.last().path == path)
-        m_jobs.last().rows = rows;
+        m_jobs.last().pieces = pieces;
     else
-        m_jobs.append({path, rows});
+        m_jobs.append({path, pieces});
     m_changed.wakeAll();
 }
 
@@ -45,10 +44,8 @@ void HistoryWriter::work() {
         m_writing = true;
         lock.unlock();
 
-        QByteArray text = renderHistory(job.rows);
-        job.rows = {};  // the log may change freely from here on
-        const bool ok = writeFileAtomically(job.path, text);
-        text = {};
+        const bool ok = writeFileAtomically(job.path, job.pieces);
+        job.pieces = {};
 
         lock.relock();
         m_writing = false;

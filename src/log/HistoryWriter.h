@@ -1,7 +1,6 @@
 #pragma once
 
-#include "log/ResultLogModel.h"
-
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -12,8 +11,8 @@
 namespace kolvex {
 
 // Writes history files on a thread of its own, so that the user-interface thread never waits
-// for the text to be built or for the disk. Writes happen one at a time, in the order asked; a
-// write still waiting is replaced by a newer one for the same file, which holds its rows too.
+// for the disk. Writes happen one at a time, in the order asked; a write still waiting is
+// replaced by a newer one for the same file, which holds its rows too.
 class HistoryWriter : public QObject {
     Q_OBJECT
 
@@ -22,9 +21,8 @@ public:
     // Finishes every write asked for.
     ~HistoryWriter() override;
 
-    // The rows are a copy that shares the log's data; the writer lets go of it once the text
-    // is built, before it goes to the disk.
-    void write(const QString& path, const QList<ResultRow>& rows);
+    // The file's text in pieces, written one after the other.
+    void write(const QString& path, const QList<QByteArray>& pieces);
     // Blocks until every write asked for has ended and its written() signal was emitted.
     void waitForWrites();
 
@@ -35,7 +33,7 @@ Q_SIGNALS:
 private:
     struct Job {
         QString path;
-        QList<ResultRow> rows;
+        QList<QByteArray> pieces;
     };
     struct Result {
         QString path;

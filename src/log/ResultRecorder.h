@@ -16,6 +16,12 @@ struct ReportedRow {
     bool isDetail = false;
 };
 
+}  // namespace kolvex
+
+Q_DECLARE_TYPEINFO(kolvex::ReportedRow, Q_RELOCATABLE_TYPE);
+
+namespace kolvex {
+
 // The one writer of the result log. A summary row takes its 情報 cell from the queue's head
 // entry, the entry whose operation reports; headInfo() throws when the queue is empty.
 class ResultRecorder {

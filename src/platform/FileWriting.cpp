@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,13 +99,20 @@ TemporaryFile createTemporaryBeside(const QString& path) {
 }  // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    return writeFileAtomically(path, QList<QByteArray>{bytes});
+}
+
+bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces) {
     const QString target = finalTarget(path);
     const TemporaryFile temporary = createTemporaryBeside(target);
     Descriptor fd(temporary.fd);
     if (!fd.valid())
         return false;
     const QByteArray temporaryName = native(temporary.path);
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()
+    const bool written = std::all_of(pieces.cbegin(), pieces.cend(), [&fd](const QByteArray& piece) {
+        return writeAll(fd.get(), piece);
+    });
+    if (!written || ::fsync(fd.get()) != 0 || !fd.close()
         || ::rename(temporaryName.constData(), native(target).constData()) != 0) {
         ::unlink(temporaryName.constData());
         return false;

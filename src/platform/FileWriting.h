@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace kolvex {
@@ -13,6 +14,8 @@ namespace kolvex {
 // writes the file the link points at. False on any failure: the old file then stays as it was
 // and no temporary file is left.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file given in pieces, written one after the other.
+bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces);
 
 // Adds the bytes at the end of the file (made when missing), all or nothing: a write that
 // cannot be finished is cut back to the old end.

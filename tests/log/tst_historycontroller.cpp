@@ -223,7 +223,7 @@ private Q_SLOTS:
         QList<ResultRow> rows;
         for (int i = 0; i < 20; ++i) {
             rows.prepend(row(QString::number(i)));
-            writer.write(i < 10 ? first : second, rows);
+            writer.write(i < 10 ? first : second, {renderHistory(rows)});
         }
         writer.waitForWrites();
         QCOMPARE(f.fileRows(first), rows.mid(10));

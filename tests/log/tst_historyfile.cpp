@@ -1,4 +1,5 @@
 #include "log/HistoryFile.h"
+#include "log/RenderedHistory.h"
 #include "platform/TextCodec.h"
 
 #include <QStringDecoder>
@@ -111,6 +112,35 @@ private Q_SLOTS:
             written = renderHistory(reading.rows);
             QCOMPARE(written, bytes);
         }
+    }
+
+    // The text kept for saving by date is, after any change of the log, the file a full
+    // rewrite would give.
+    void keptTextFollowsTheLog() {
+        ResultLogModel log;
+        RenderedHistory text(log);
+        const auto matches = [&] { return text.pieces().join() == renderHistory(log.rows()); };
+        QVERIFY(matches());
+        log.prependRow(summaryRow());
+        QVERIFY(matches());
+        for (int i = 0; i < 2000; ++i)  // one by one: small pieces are joined
+            log.prependRow(detailRow());
+        QVERIFY(matches());
+        QVERIFY(text.pieces().size() < 10);
+        QList<ResultRow> batch(5000, detailRow());
+        batch.append(summaryRow());
+        log.prependRows(batch);
+        QVERIFY(matches());
+        log.appendRows({summaryRow(), detailRow()});  // a file read in below
+        QVERIFY(matches());
+        text.drop();
+        log.prependRow(summaryRow());
+        QVERIFY(matches());
+        log.clear();
+        QVERIFY(matches());
+        QCOMPARE(text.pieces().join(), renderHistory({}));
+        log.appendRows({detailRow()});
+        QVERIFY(matches());
     }
 
     void readsTheOlderLayout() {

@@ -166,9 +166,7 @@ int main(int argc, char* argv[]) {
     window.show();
     QCoreApplication::processEvents();
 
-    engine.queue().append({{clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")), operationName(OperationCode::PK),
-                            waitingState(), QStringLiteral("削除日付：0"),
-                            {folder + u'/', QStringLiteral("0"), QStringLiteral("0"), QStringLiteral(" "), QStringLiteral(" ")}}});
+    engine.queue().append({{clock.now(), OperationCode::PK, BulkArguments{folder + u'/', QStringLiteral("0"), QStringLiteral("0")}}});
     int insertions = 0;
     QObject::connect(&engine.resultLog(), &QAbstractItemModel::rowsInserted, &app, [&insertions] { ++insertions; });
     QEventLoop loop;

@@ -22,16 +22,16 @@ void benchQueuing(int folders) {
     for (int i = 0; i < folders / perLevel; ++i)
         for (int j = 0; j < perLevel; ++j)
             f.tree.folder(QStringLiteral("root/%1/%2").arg(i).arg(j));
-    RegistrationLists lists;
-    lists.folder = {f.tree.path(QStringLiteral("root/"))};
-    lists.sub = {QStringLiteral("1")};
-    lists.pro = {QStringLiteral("0")};
-    lists.trans = {QStringLiteral("0")};
+    Registration registration;
+    registration.folder = f.tree.path(QStringLiteral("root/"));
+    registration.sub = QStringLiteral("1");
+    registration.pro = QStringLiteral("0");
+    registration.trans = QStringLiteral("0");
     QueueModel queue;
     Queuer queuer(queue, f.context);
     QElapsedTimer timer;
     timer.start();
-    queuer.S_SetSyoriList(operationName(OperationCode::EM), lists, 0);
+    queuer.S_SetSyoriList(OperationCode::EM, registration);
     out << "queuing " << queue.size() << " entries: " << timer.elapsed() << " ms\n";
 }
 
@@ -41,20 +41,22 @@ qint64 benchRun(int detailRows, bool autoSave) {
     for (int i = 0; i < detailRows; ++i)
         f.tree.file(QStringLiteral("data/file%1.tmp").arg(i));
     // Works like a bulk deletion: deletes every file of the folder and reports each one.
-    ScheduleEngine engine(f.context, [](const OperationContext& c, const QString& name, const QStringList& values) {
+    ScheduleEngine engine(f.context, [](const OperationContext& c, OperationCode code, const OperationArguments& arguments) {
+        const QString name = operationName(code);
+        const QString& folder = targetFolder(arguments);
         int count = 0;
-        for (const DirEntry& file : c.fileSystem.listFiles(values.first()).value_or(QList<DirEntry>())) {
+        for (const DirEntry& file : c.fileSystem.listFiles(folder).value_or(QList<DirEntry>())) {
             if (!c.fileSystem.deleteFile(file.path))
                 continue;
             ++count;
             c.sink.AppendResult(name, QStringLiteral("　") + file.name + QStringLiteral("を削除しました。"), file.path, true);
         }
-        c.sink.AppendResult(name, QString::number(count) + QStringLiteral("件のファイルを削除しました。"), values.first(), false);
+        c.sink.AppendResult(name, QString::number(count) + QStringLiteral("件のファイルを削除しました。"), folder, false);
         return true;
     });
     engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
-    engine.queue().append({{QStringLiteral("2026/12/01 10:00:00"), operationName(OperationCode::PK), waitingState(),
-                            QStringLiteral("削除日付：0"), {f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString(), QStringLiteral(" "), QStringLiteral(" ")}}});
+    engine.queue().append({{QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OperationCode::PK,
+                            BulkArguments{f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString()}}});
     QEventLoop loop;
     QObject::connect(&engine.dispatcher(), &Dispatcher::runEnded, &loop, &QEventLoop::quit);
     QElapsedTimer timer;

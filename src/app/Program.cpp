@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/UserFiles.h"
 #include "platform/Account.h"
+#include "platform/ErrorLogLabels.h"
 #include "schedule/ScheduleEngine.h"
 #include "settings/SettingsFile.h"
 #include "ui/main/frmMain.h"
@@ -36,6 +37,8 @@ bool Program::StartProgram() {
         m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
                                                             m_ini, m_settings, files.programFolder, files.userFolder});
         m_engine = std::make_unique<ScheduleEngine>(*m_context);
+        // A stop or an exit also ends a tree removal or a copy to another volume midway.
+        m_fileSystem.setStopCheck([&dispatcher = m_engine->dispatcher()] { return dispatcher.stopRequested(); });
         m_engine->start();
         m_mainWindow = std::make_unique<frmMain>(*m_context, *m_engine);
         m_mainWindow->setEndHandler([this] { EndProgram(); });
@@ -75,7 +78,7 @@ void Program::EndProgram() {
     if (m_engine)
         m_engine->shutdown();  // a running operation stops and is waited for before the settings go
     if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
-        m_errorLog->write(QStringLiteral("frmMain"), QStringLiteral("Form_Unload"), failureOf(FailureKind::PermissionDenied));
+        m_errorLog->write(ErrorLogLabel::frmMain, ErrorLogLabel::Form_Unload, failureOf(FailureKind::PermissionDenied));
     if (m_mainWindow)
         m_mainWindow->hide();
     QCoreApplication::quit();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "platform/Clock.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/LocalFileSystem.h"
-#include "settings/AppContext.h"
 #include "settings/Settings.h"
 #include "settings/cIniFile.h"
 #include "ui/common/WidgetPrompter.h"

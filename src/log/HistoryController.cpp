@@ -1,22 +1,23 @@
 #include "log/HistoryController.h"
 
 #include "log/HistoryFile.h"
+#include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
 QString saveFilter() { return QStringLiteral("ログファイル(*.log);;全てのファイル(*)"); }
 QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
 
 }  // namespace
 
-HistoryController::HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent)
+HistoryController::HistoryController(ResultLogModel& log, AppContext& context, QObject* parent)
     : QObject(parent), m_log(log), m_context(context), m_text(log) {
-    if (m_context.settings.system.HistoryName.isEmpty())
-        m_context.settings.system.HistoryName = untitledName();
+    if (m_context.settings().system.HistoryName.isEmpty())
+        m_context.settings().system.HistoryName = untitledName();
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
@@ -26,7 +27,7 @@ HistoryController::HistoryController(ResultLogModel& log, const AppContext& cont
 QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
 
 void HistoryController::setName(const QString& name) {
-    m_context.settings.system.HistoryName = name;
+    m_context.settings().system.HistoryName = name;
     Q_EMIT captionChanged(caption());
 }
 
@@ -65,7 +66,7 @@ void HistoryController::writeAndTakeName() {
 }
 
 void HistoryController::Save() {
-    m_context.errorLog.guard(kModule, QStringLiteral("btnSave1_Click"), [this] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave1_Click, [this] {
         if (CurrentHistoryName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
             return;
         writeAndTakeName();
@@ -73,14 +74,14 @@ void HistoryController::Save() {
 }
 
 void HistoryController::SaveAs() {
-    m_context.errorLog.guard(kModule, QStringLiteral("btnSave_Click"), [this] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave_Click, [this] {
         if (chooseSavePath(QStringLiteral("名前を付けて保存"), proposedPath()))
             writeAndTakeName();
     });
 }
 
 void HistoryController::Open() {
-    const QString label = QStringLiteral("btnOpen_Click");
+    const QString label = ErrorLogLabel::btnOpen_Click;
     m_context.errorLog.guard(kModule, label, [this, &label] {
         if (autoSaveOn()) {
             m_context.prompter.warn(refusedWhileAutoSaving());
@@ -117,16 +118,16 @@ void HistoryController::checkChangeOfDay() {
         return;
     flushAutoSave();  // the last rows of the old day belong in the old day's file
     m_log.clear();
-    OpenTodayHistory(QStringLiteral("Timer2_Timer"));
+    OpenTodayHistory(ErrorLogLabel::Timer2_Timer);
 }
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
-        m_context.settings.system.SYS_AUTO = QStringLiteral("1");
-        OpenTodayHistory(QStringLiteral("mnuAuto_Click"));
+        m_context.settings().system.SYS_AUTO = switchText(true);
+        OpenTodayHistory(ErrorLogLabel::mnuAuto_Click);
     } else {
         flushAutoSave();
-        m_context.settings.system.SYS_AUTO = QStringLiteral("0");
+        m_context.settings().system.SYS_AUTO = switchText(false);
         m_text.drop();
     }
 }
@@ -161,7 +162,7 @@ void HistoryController::saveNow() {
 // once written, as after Save.
 void HistoryController::onWritten(const QString& path, bool ok) {
     if (!ok)
-        m_context.errorLog.write(kModule, QStringLiteral("btnSave1_Click"), failureOf(FailureKind::PermissionDenied));
+        m_context.errorLog.write(kModule, ErrorLogLabel::btnSave1_Click, failureOf(FailureKind::PermissionDenied));
     else if (path == m_path && historyBaseName(path) != CurrentHistoryName())
         setName(historyBaseName(path));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "log/HistoryWriter.h"
 #include "log/RenderedHistory.h"
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,7 +23,7 @@ class HistoryController : public QObject {
     Q_OBJECT
 
 public:
-    HistoryController(ResultLogModel& log, const AppContext& context, QObject* parent = nullptr);
+    HistoryController(ResultLogModel& log, AppContext& context, QObject* parent = nullptr);
 
     static QString untitledName() { return QStringLiteral("無題"); }
     // Open and Reset would empty the log that today's file mirrors.
@@ -31,11 +31,11 @@ public:
         return QStringLiteral("履歴の自動保存機能がオンになっている場合、初期化することはできません。");
     }
 
-    QString CurrentHistoryName() const { return m_context.settings.system.HistoryName; }
+    QString CurrentHistoryName() const { return m_context.settings().system.HistoryName; }
     QString CurrentHistoryPath() const { return m_path; }
     // "name - Kolvex"
     QString caption() const;
-    bool autoSaveOn() const { return isOn(m_context.settings.system.SYS_AUTO); }
+    bool autoSaveOn() const { return isOn(m_context.settings().system.SYS_AUTO); }
 
     // File menu commands; failures go to the error log under the command's handler name.
     void Save();    // 上書き保存 (btnSave1)
@@ -73,7 +73,7 @@ private:
     QString proposedPath() const;
 
     ResultLogModel& m_log;
-    const AppContext& m_context;
+    AppContext& m_context;
     QString m_path;
     QTimer m_cooldown;
     bool m_pendingRows = false;

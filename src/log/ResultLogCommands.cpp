@@ -1,5 +1,7 @@
 #include "log/ResultLogCommands.h"
 
+#include "platform/ErrorLogLabels.h"
+
 namespace kolvex {
 
 void ResultLogCommands::Reset() {
@@ -10,7 +12,7 @@ void ResultLogCommands::Reset() {
     if (!m_context.prompter.askYesNo(QStringLiteral("処理結果をリセットしますか？")))
         return;
     m_log.clear();
-    m_history.ResetHistoryName(QStringLiteral("btnNew_Click"));
+    m_history.ResetHistoryName(ErrorLogLabel::btnNew_Click);
 }
 
 }  // namespace kolvex

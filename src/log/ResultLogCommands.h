@@ -1,8 +1,8 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "log/HistoryController.h"
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
 
 namespace kolvex {
 
@@ -10,13 +10,13 @@ namespace kolvex {
 // in memory; the file gets them when the program ends.
 class ResultLogCommands {
 public:
-    ResultLogCommands(ResultLogModel& log, HistoryController& history, const AppContext& context)
+    ResultLogCommands(ResultLogModel& log, HistoryController& history, AppContext& context)
         : m_log(log), m_history(history), m_context(context) {}
 
     // 削除した項目のみ履歴に出力 (btnLog, LOG)
-    void setLogOnlyDeleted(bool on) { m_context.settings.system.LOG = switchText(on); }
+    void setLogOnlyDeleted(bool on) { m_context.settings().system.LOG = switchText(on); }
     // 削除・転送したファイル名を確認する (mnuFileName, SYS_FC)
-    void setReportEachItem(bool on) { m_context.settings.system.SYS_FC = switchText(on); }
+    void setReportEachItem(bool on) { m_context.settings().system.SYS_FC = switchText(on); }
     // 日付ごとに履歴を自動保存 (mnuAuto, SYS_AUTO)
     void setAutoSave(bool on) { m_history.setAutoSave(on); }
 
@@ -24,11 +24,9 @@ public:
     void Reset();
 
 private:
-    static QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
     ResultLogModel& m_log;
     HistoryController& m_history;
-    const AppContext& m_context;
+    AppContext& m_context;
 };
 
 }  // namespace kolvex

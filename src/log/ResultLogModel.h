@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/TextTableModel.h"
+#include "platform/TextTableModel.h"
 
 #include <QList>
 

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "log/HistoryController.h"
 #include "log/ResultLogModel.h"
-#include "settings/AppContext.h"
-
-#include <functional>
 
 namespace kolvex {
 
@@ -22,29 +20,25 @@ Q_DECLARE_TYPEINFO(kolvex::ReportedRow, Q_RELOCATABLE_TYPE);
 
 namespace kolvex {
 
-// The one writer of the result log. A summary row takes its 情報 cell from the queue's head
-// entry, the entry whose operation reports; headInfo() throws when the queue is empty.
+// The one writer of the result log.
 class ResultRecorder {
 public:
-    using HeadInfo = std::function<QString()>;
+    ResultRecorder(ResultLogModel& log, HistoryController& history, const AppContext& context)
+        : m_log(log), m_history(history), m_context(context) {}
 
-    ResultRecorder(ResultLogModel& log, HistoryController& history, const AppContext& context, HeadInfo headInfo)
-        : m_log(log), m_history(history), m_context(context), m_headInfo(std::move(headInfo)) {}
-
-    // Inserts the row at the top; with SYS_AUTO "1" the history file follows. A failure is
-    // shown in a message box and skips the saving.
-    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path, bool IsDetail);
-    // The same for rows in the order they were reported, inserted together (the last on top)
-    // and saved once. A row that fails is left out and its failure shown once the others are in.
-    void AppendResults(const QList<ReportedRow>& reported);
+    // Inserts the row at the top; with SYS_AUTO "1" the history file follows. A summary row
+    // (not IsDetail) shows the time, the operation and `Info`, the 情報 of the queued entry
+    // whose run reports it.
+    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path, bool IsDetail,
+                      const QString& Info);
+    // The same for rows in the order they were reported, all from runs of one entry: inserted
+    // together (the last on top) and saved once.
+    void AppendResults(const QList<ReportedRow>& reported, const QString& Info);
 
 private:
-    ResultRow cellsOf(const ReportedRow& reported) const;
-
     ResultLogModel& m_log;
     HistoryController& m_history;
     const AppContext& m_context;
-    HeadInfo m_headInfo;
 };
 
 }  // namespace kolvex

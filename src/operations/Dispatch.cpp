@@ -1,26 +1,44 @@
 #include "operations/Operations.h"
 
-#include "settings/OperationCode.h"
-
 namespace kolvex {
+namespace {
 
-bool runQueuedOperation(const OperationContext& context, const QString& operationName, const QStringList& values) {
-    const auto code = codeFromOperationName(operationName);
-    if (!code)
-        return false;
-    const auto value = [&values](int column) { return values.value(column - 3); };
-    switch (*code) {
-    case OperationCode::WF: S_DeleteDuplicateFiles(context, value(3), value(4)); return true;
-    case OperationCode::FF: S_DeleteSameNameFiles(context, value(3), value(4)); return true;
-    case OperationCode::EM: S_DeleteEmptyFolders(context, value(3), value(4)); return true;
-    case OperationCode::EX: S_DeleteUnlistedTypes(context, value(3), value(4)); return true;
-    case OperationCode::BL: S_DeleteBlacklistFiles(context, value(3), value(4)); return true;
-    case OperationCode::SZ: S_DeleteBySize(context, value(3), value(5), value(6), value(7), value(4)); return true;
-    case OperationCode::PK: S_DeleteBulk(context, value(3), value(4), value(5)); return true;
-    case OperationCode::TR: S_TransferFiles(context, value(3), value(4), value(5), value(6)); return true;
-    case OperationCode::CM: return false;  // never the name of an entry
+using FolderProcedure = void (*)(const OperationContext&, const QString& folder, const QString& recycleFlag);
+
+// The entry procedure of an operation whose arguments are a folder and a recycle flag.
+FolderProcedure folderProcedure(OperationCode code) {
+    switch (code) {
+    case OperationCode::WF: return S_DeleteDuplicateFiles;
+    case OperationCode::FF: return S_DeleteSameNameFiles;
+    case OperationCode::EM: return S_DeleteEmptyFolders;
+    case OperationCode::EX: return S_DeleteUnlistedTypes;
+    case OperationCode::BL: return S_DeleteBlacklistFiles;
+    default: return nullptr;
     }
-    return false;
+}
+
+}  // namespace
+
+bool runOperation(const OperationContext& context, OperationCode code, const OperationArguments& arguments) {
+    if (const FolderProcedure procedure = folderProcedure(code)) {
+        const auto* a = std::get_if<FolderArguments>(&arguments);
+        if (a)
+            procedure(context, a->folder, a->recycleFlag);
+        return a != nullptr;
+    }
+    if (const auto* a = std::get_if<SizeArguments>(&arguments); a && code == OperationCode::SZ) {
+        S_DeleteBySize(context, a->folder, a->size, a->unit, a->judgement, a->recycleFlag);
+        return true;
+    }
+    if (const auto* a = std::get_if<TransferArguments>(&arguments); a && code == OperationCode::TR) {
+        S_TransferFiles(context, a->destination, a->source, a->keywords, a->extensions);
+        return true;
+    }
+    if (const auto* a = std::get_if<BulkArguments>(&arguments); a && code == OperationCode::PK) {
+        S_DeleteBulk(context, a->folder, a->recycleFlag, a->days);
+        return true;
+    }
+    return false;  // arguments of another layout, or CM, which is never the code of an entry
 }
 
 }  // namespace kolvex

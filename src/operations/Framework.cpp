@@ -8,7 +8,10 @@ namespace kolvex {
 QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
 
 QString FileEntry::Modified() const {
-    const LocalTime t = localTime(modifiedSecs);
+    const std::optional<LocalTime> time = localTime(modifiedSecs);
+    if (!time)
+        return {};
+    const LocalTime& t = *time;
     const QChar zero(u'0');
     return QStringLiteral("%1/%2/%3 %4:%5:%6")
         .arg(t.year, 4, 10, zero)
@@ -57,8 +60,8 @@ bool F_DeleteItem(const OperationContext& context, const QString& path, const QS
 }
 
 bool S_MakeFolder(const OperationContext& context, const QString& path) {
-    if (!path.startsWith(u'/'))
-        return false;  // only absolute paths name one place
+    if (!path.startsWith(u'/') || !isSystemPath(path))
+        return false;  // only absolute paths the system can take name one place
     const QStringList parts = path.split(u'/');
     // The first part is the empty one before the leading "/": the root. A trailing "/" gives a
     // last empty part, which re-tests the whole path.

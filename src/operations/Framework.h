@@ -17,7 +17,7 @@ struct FileEntry {
 
     // The length as 12-digit zero-padded decimal text ("000000001024").
     QString Size() const;
-    // The last-modified local time as "yyyy/MM/dd hh:mm:ss".
+    // The last-modified local time as "yyyy/MM/dd hh:mm:ss"; empty when the time cannot be read.
     QString Modified() const;
 };
 
@@ -47,7 +47,7 @@ bool F_DeleteItem(const OperationContext& context, const QString& path, const QS
                   const OpenFolder* within = nullptr);
 
 // Makes sure that every folder along the absolute path exists, the upper ones first. The first
-// failure ends it (false); folders made before stay.
+// failure ends it (false); folders made before stay. A path the system cannot take makes nothing.
 bool S_MakeFolder(const OperationContext& context, const QString& path);
 
 // Check point of a main loop: true when a stop was requested, and the request is then consumed.

@@ -5,6 +5,12 @@
 #include <ctime>
 
 namespace kolvex {
+namespace {
+
+// Years of up to eight digits: every stamp() then fits 64 bits.
+constexpr int kYearLimit = 99'999'999;
+
+}  // namespace
 
 qint64 LocalTime::stamp() const {
     return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;
@@ -12,15 +18,20 @@ qint64 LocalTime::stamp() const {
 
 qint64 LocalTime::dayNumber() const { return QDate(year, month, day).toJulianDay(); }
 
-LocalTime localTime(qint64 secsSinceEpoch) {
+std::optional<LocalTime> localTime(qint64 secsSinceEpoch) {
     const std::time_t time = static_cast<std::time_t>(secsSinceEpoch);
     std::tm parts{};
 #ifdef _WIN32
-    localtime_s(&parts, &time);
+    if (localtime_s(&parts, &time) != 0)
+        return std::nullopt;
 #else
-    localtime_r(&time, &parts);
+    if (!localtime_r(&time, &parts))
+        return std::nullopt;
 #endif
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    // tm_year counts from 1900 and may itself be near the end of int.
+    if (parts.tm_year > kYearLimit - 1900 || parts.tm_year < -kYearLimit - 1900)
+        return std::nullopt;
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
 }  // namespace kolvex

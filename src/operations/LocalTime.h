@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace kolvex {
 
 // A moment broken down in the local time zone.
@@ -14,7 +16,9 @@ struct LocalTime {
     qint64 dayNumber() const;
 };
 
-// Cheap enough for every entry of a large folder (no QDateTime per entry).
-LocalTime localTime(qint64 secsSinceEpoch);
+// Cheap enough for every entry of a large folder (no QDateTime per entry). std::nullopt when the
+// local calendar cannot date the moment (a file time far beyond any real one, such as 2^62
+// seconds): such a time cannot be read.
+std::optional<LocalTime> localTime(qint64 secsSinceEpoch);
 
 }  // namespace kolvex

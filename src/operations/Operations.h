@@ -1,8 +1,9 @@
 #pragma once
 
+#include "operations/OperationArguments.h"
 #include "operations/OperationContext.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace kolvex {
 
@@ -20,8 +21,8 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
 void S_DeleteBulk(const OperationContext& context, const QString& folder, const QString& recycleFlag,
                   const QString& days);
 
-// Runs the operation a queued entry names, with the entry's hidden values: columns 3 to 7 of the
-// pending row, in that order. False when the name is no operation's.
-bool runQueuedOperation(const OperationContext& context, const QString& operationName, const QStringList& values);
+// Runs the code's operation with its arguments. False when the arguments are not of the layout
+// the operation takes (nothing runs then).
+bool runOperation(const OperationContext& context, OperationCode code, const OperationArguments& arguments);
 
 }  // namespace kolvex

@@ -1,6 +1,7 @@
 #include "operations/RunReport.h"
 
 #include "operations/Framework.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -8,7 +9,7 @@ namespace kolvex {
 RunReport::RunReport(const OperationContext& context, QString processName, QString folder, QStringView detailSuffix)
     : m_context(context),
       m_processName(std::move(processName)),
-      m_folder(std::move(folder)),
+      m_folder(readableName(folder)),
       m_detailSuffix(detailSuffix.toString()) {}
 
 void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
@@ -19,9 +20,11 @@ void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
 void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
     if (!m_context.reportEachItem)
         return;
-    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + name + m_detailSuffix
-                                                        : name + m_detailSuffix;
-    m_context.sink.AppendResult(m_processName, text, path, true);
+    // Rows are text for people and history files: bytes of a name that are no UTF-8 show as U+FFFD.
+    const QString shown = readableName(name);
+    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + m_detailSuffix
+                                                        : shown + m_detailSuffix;
+    m_context.sink.AppendResult(m_processName, text, readableName(path), true);
 }
 
 bool RunReport::deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,

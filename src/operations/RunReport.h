@@ -50,7 +50,7 @@ public:
 private:
     const OperationContext& m_context;
     QString m_processName;
-    QString m_folder;
+    QString m_folder;  // as rows show it
     QString m_detailSuffix;
     int m_count = 0;
 };

@@ -46,9 +46,10 @@ void S_DeleteBulk(const OperationContext& context, const QString& folder, const 
     // Held open for the run: each file then goes by its name, without walking the path again.
     const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
     for (const FileEntry& file : std::as_const(files)) {
-        // The age counts calendar days of the local date, not 24-hour periods.
-        const qint64 age = today - localTime(file.modifiedSecs).dayNumber();
-        if (file.Name == kThumbnailCache || age < *limit)
+        // The age counts calendar days of the local date, not 24-hour periods. A file whose time
+        // cannot be read has no age and is skipped.
+        const std::optional<LocalTime> modified = localTime(file.modifiedSecs);
+        if (file.Name == kThumbnailCache || !modified || today - modified->dayNumber() < *limit)
             continue;
         report.deleteItem(file.Name, file.Path, recycleFlag, false, RunReport::Lead::IdeographicSpace, open.get());
         if (takeStopRequest(context))

@@ -8,6 +8,7 @@
 #include "settings/OperationCode.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kolvex {
 namespace {
@@ -15,18 +16,17 @@ namespace {
 // The part of an entry's sort key after the size: the local time and the names. Made only for
 // files that share their size with another, since only those need it.
 struct TieKey {
-    qint64 stamp = 0;  // orders like the "yyyy/MM/dd hh:mm:ss" text
+    qint64 stamp = 0;  // orders like the "yyyy/MM/dd hh:mm:ss" text; a time that cannot be read first
     QString names;     // Name TAB Path
 };
 
 // Puts the files in the order of their keys Size TAB Modified TAB Name TAB Path, compared as text
 // without letter case: by size, then by local modified time to the second, then by name and path.
-// The stop flag is read before each entry goes into the order and before each comes out; a
-// request ends the sorting and stays pending (false).
+// The stop flag is read before the sorting and after it; a request ends the sorting and stays
+// pending (false).
 bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return false;
+    if (stopPending(context))
+        return false;
     std::sort(files.begin(), files.end(),
               [](const FileEntry& a, const FileEntry& b) { return a.bytes < b.bytes; });
     for (qsizetype begin = 0; begin < files.size();) {
@@ -38,7 +38,9 @@ bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
             run.reserve(end - begin);
             for (qsizetype i = begin; i < end; ++i) {
                 const FileEntry& f = files[i];
-                run.append({{localTime(f.modifiedSecs).stamp(), f.Name + u'\t' + f.Path}, f});
+                const std::optional<LocalTime> modified = localTime(f.modifiedSecs);
+                const qint64 stamp = modified ? modified->stamp() : std::numeric_limits<qint64>::min();
+                run.append({{stamp, f.Name + u'\t' + f.Path}, f});
             }
             std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) {
                 if (a.first.stamp != b.first.stamp)
@@ -50,14 +52,12 @@ bool sortByKey(const OperationContext& context, QList<FileEntry>& files) {
         }
         begin = end;
     }
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (stopPending(context))
-            return false;
-    return true;
+    return !stopPending(context);
 }
 
 // Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never
-// duplicates. A stop request ends the comparing and stays pending.
+// duplicates, nor is a file whose time cannot be read: without it, which copy is the oldest is
+// unknown. A stop request ends the comparing and stays pending.
 QStringList laterCopies(const OperationContext& context, const QList<FileEntry>& sorted) {
     QStringList copies;
     ContentComparer comparer(context.fileSystem);
@@ -67,6 +67,8 @@ QStringList laterCopies(const OperationContext& context, const QList<FileEntry>&
         const FileEntry& current = sorted[i];
         const FileEntry& next = sorted[i + 1];
         if (current.bytes != next.bytes || current.bytes == 0)
+            continue;
+        if (!localTime(current.modifiedSecs) || !localTime(next.modifiedSecs))
             continue;
         if (comparer.equal(current.Path, next.Path, current.bytes))
             copies.append(next.Path);

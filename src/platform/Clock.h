@@ -11,6 +11,9 @@ public:
     virtual QDateTime now() const = 0;
 };
 
+// A moment as rows and log lines show it: "yyyy/mm/dd hh:mm:ss", 24-hour clock.
+inline QString stampText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
+
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }

@@ -15,7 +15,7 @@ QString field(QString text, int width) {
 
 QString errorLogLine(const QDateTime& when, const QString& moduleLabel, const QString& procedureLabel,
                      const Failure& failure) {
-    return field(when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")), 25) + field(moduleLabel, 20)
+    return field(stampText(when), 25) + field(moduleLabel, 20)
         + field(procedureLabel, 20) + field(QString::number(failure.number), 5) + field(failure.description, 50);
 }
 

@@ -94,6 +94,8 @@ public:
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override { return m_inner.openFolder(folder); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override { return m_inner.deleteFileIn(folder, name); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
@@ -106,6 +108,36 @@ protected:
 
 private:
     FileSystem& m_inner;
+};
+
+// Passes the queries to another service and refuses every call that would change anything: a
+// base for services that must never touch the files (a dry run), which then decide call by call
+// what they simulate. A new changing call of the service is refused here until one decides.
+class QueryOnlyFileSystem : public FileSystem {
+public:
+    explicit QueryOnlyFileSystem(const FileSystem& inner) : m_inner(inner) {}
+
+    bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
+    bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
+    std::optional<QList<DirEntry>> listFiles(const QString& folder) const override { return m_inner.listFiles(folder); }
+    std::optional<QList<DirEntry>> listFolders(const QString& folder) const override { return m_inner.listFolders(folder); }
+    std::unique_ptr<QIODevice> openForReading(const QString& path) const override { return m_inner.openForReading(path); }
+    std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
+    QString volumeOf(const QString& path) const override { return m_inner.volumeOf(path); }
+
+    bool deleteFile(const QString&) override { return false; }
+    bool deleteFolder(const QString&) override { return false; }
+    bool removeEmptyFolder(const QString&) override { return false; }
+    // A folder held open here only names it: deleteFileIn goes through this service's deleteFile.
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final { return FileSystem::openFolder(folder); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) final { return FileSystem::deleteFileIn(folder, name); }
+    bool moveToTrash(const QString&) override { return false; }
+    bool createFolder(const QString&) override { return false; }
+    bool moveFile(const QString&, const QString&) override { return false; }
+    bool moveFolder(const QString&, const QString&) override { return false; }
+
+private:
+    const FileSystem& m_inner;
 };
 
 }  // namespace kolvex

@@ -1,6 +1,10 @@
 #include "platform/LocalFileSystem.h"
 
+#include "platform/CrossVolumeMove.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/Trash.h"
+#include "platform/TreeRemoval.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +20,9 @@
 namespace kolvex {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+// Names go to the system as the bytes they were read from (never through QFile::encodeName, which
+// would turn a name that is not UTF-8 into another file's name).
+QByteArray native(const QString& path) { return toNativeName(path); }
 
 bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
 
@@ -46,7 +52,7 @@ std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) 
         if (!wanted(st))
             return;
         DirEntry entry;
-        entry.name = QFile::decodeName(n);
+        entry.name = fromNativeName(n);
         entry.path = joinPath(folder, entry.name);
         entry.size = st.st_size;
         entry.modifiedSecs = st.st_mtim.tv_sec;
@@ -56,106 +62,16 @@ std::optional<QList<DirEntry>> listFolder(const QString& folder, Wanted wanted) 
     return entries;
 }
 
-bool makeWritable(int parentFd, const char* name) {
-    struct stat st;
-    if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    return ::fchmodat(parentFd, name, st.st_mode | S_IRWXU, 0) == 0;
-}
-
-// Removes the folder `name` of the folder open as parentFd with all it holds. Links inside are
-// removed as links. Read-only folders are made writable first, as a forced deletion would.
-bool removeTree(int parentFd, const char* name) {
-    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES && makeWritable(parentFd, name))
-        fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    bool madeWritable = false;
-    forEachEntry(dir, [&](const char* n, const struct stat& st) {
-        if (S_ISDIR(st.st_mode)) {
-            if (!removeTree(fd, n) && !madeWritable) {
-                madeWritable = ::fchmod(fd, S_IRWXU) == 0;
-                removeTree(fd, n);
-            }
-        } else if (::unlinkat(fd, n, 0) != 0 && errno == EACCES && !madeWritable) {
-            madeWritable = ::fchmod(fd, S_IRWXU) == 0;
-            ::unlinkat(fd, n, 0);
-        }
-    });
-    ::closedir(dir);
-    if (::unlinkat(parentFd, name, AT_REMOVEDIR) == 0)
-        return true;
-    return errno == EACCES && makeWritable(parentFd, name) && ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
-}
-
-// Copies a regular file or a link to a new name that must not exist yet, keeping the time.
-bool copyEntry(const QByteArray& from, const QByteArray& to, const struct stat& st) {
-    if (S_ISLNK(st.st_mode)) {
-        QByteArray target(st.st_size + 1, '\0');
-        const ssize_t len = ::readlink(from.constData(), target.data(), target.size());
-        if (len < 0 || len >= target.size())
-            return false;
-        target.truncate(len);
-        return ::symlink(target.constData(), to.constData()) == 0;
-    }
-    if (!S_ISREG(st.st_mode))
-        return false;
-    const int in = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer + done, got - done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                ok = false;
-                break;
-            }
-            done += put;
-        }
-        if (!ok)
-            break;
-    }
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ok = ok && ::futimens(out, times) == 0;
-    ok = (::close(out) == 0) && ok;
-    ::close(in);
-    if (!ok)
-        ::unlink(to.constData());
-    return ok;
-}
-
 bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
 }
 
+// The nearest ancestor that exists and that Qt can name (its text holds no escaped byte).
 QString nearestExisting(const QString& path) {
     QFileInfo info(path);
     QString current = info.absoluteFilePath();
-    while (!QFileInfo::exists(current)) {
+    struct stat st;
+    while (::stat(native(current).constData(), &st) != 0 || readableName(current) != current) {
         const QString parent = QFileInfo(current).path();
         if (parent == current)
             break;
@@ -245,7 +161,7 @@ bool LocalFileSystem::deleteFolder(const QString& path) {
     const int parentFd = ::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         return false;
-    const bool ok = removeTree(parentFd, native(info.fileName()).constData());
+    const bool ok = removeTree(parentFd, native(info.fileName()).constData(), m_stopCheck);
     ::close(parentFd);
     return ok;
 }
@@ -258,7 +174,7 @@ bool LocalFileSystem::moveToTrash(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
     if (!exists(clean))
         return false;
-    return QFile::moveToTrash(clean);
+    return moveToUserTrash(native(clean));
 }
 
 bool LocalFileSystem::createFolder(const QString& path) {
@@ -278,14 +194,7 @@ bool LocalFileSystem::moveFile(const QString& from, const QString& to) {
         return false;
     if (renameNoReplace(source, target))
         return true;
-    if (errno != EXDEV)
-        return false;
-    if (!copyEntry(source, target, st))
-        return false;
-    if (::unlink(source.constData()) == 0)
-        return true;
-    ::unlink(target.constData());  // the source stays: undo the copy rather than keep two
-    return false;
+    return errno == EXDEV && moveByCopy(source, target, m_stopCheck);
 }
 
 bool LocalFileSystem::moveFolder(const QString& from, const QString& to) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/StopCheck.h"
 
 namespace kolvex {
 
 // The file-system service on the local POSIX file system.
 class LocalFileSystem final : public FileSystem {
 public:
+    // The two long single steps, removing a tree and copying a file to another volume, ask this
+    // between entries and blocks and give up (the call fails) once it says stop, so that a stop
+    // or an exit is not kept waiting. Set before any operation runs.
+    void setStopCheck(StopCheck stopRequested) { m_stopCheck = std::move(stopRequested); }
+
     bool folderExists(const QString& path) const override;
     bool fileExists(const QString& path) const override;
     std::optional<QList<DirEntry>> listFiles(const QString& folder) const override;
@@ -23,6 +29,9 @@ public:
     bool moveFolder(const QString& from, const QString& to) override;
     std::optional<qint64> freeSpace(const QString& path) const override;
     QString volumeOf(const QString& path) const override;
+
+private:
+    StopCheck m_stopCheck;
 };
 
 }  // namespace kolvex

@@ -1,5 +1,7 @@
 #include "platform/PathNames.h"
 
+#include "platform/NativeNames.h"
+
 namespace kolvex {
 
 QString joinPath(const QString& folder, const QString& name) {
@@ -26,6 +28,8 @@ QString lastPathPart(const QString& path) {
     const qsizetype slash = trimmed.lastIndexOf(u'/');
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
 }
+
+bool isSystemPath(const QString& path) { return path.isEmpty() || !toNativeName(path).isEmpty(); }
 
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..");

@@ -12,6 +12,9 @@ QString withoutTrailingSlash(const QString& path);
 QString withTrailingSlash(const QString& path);
 // The last "/"-separated part, or the part before a trailing "/" ("/data/work/" gives "work").
 QString lastPathPart(const QString& path);
+// Whether the path names a file as it stands: one holding a NUL, which would cut it short, or a
+// surrogate that stands for no byte of a name, reaches no file at all (see toNativeName).
+bool isSystemPath(const QString& path);
 // Whether a name given by a user or a list file stays a plain name inside one folder.
 bool isPlainName(const QString& name);
 

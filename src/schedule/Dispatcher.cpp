@@ -1,10 +1,17 @@
 #include "schedule/Dispatcher.h"
 
+#include "platform/ErrorLogLabels.h"
+
 namespace kolvex {
 
-Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowsHandler deliverRows,
-                       OperationRunner runner, QObject* parent)
-    : QObject(parent), m_queue(queue), m_context(context), m_runner(std::move(runner)), m_channel(std::move(deliverRows)) {
+Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
+                       QObject* parent)
+    : QObject(parent),
+      m_queue(queue),
+      m_context(context),
+      m_runner(std::move(runner)),
+      m_deliverRows(std::move(deliverRows)),
+      m_channel([this](const QList<ReportedRow>& rows) { m_deliverRows(rows, m_runInfo); }) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
 }
 
@@ -23,7 +30,7 @@ void Dispatcher::setStatusText(const QString& text) {
 }
 
 void Dispatcher::Timer2_Timer() {
-    const bool ran = m_context.errorLog.guard(QStringLiteral("frmMain"), QStringLiteral("Timer2_Timer"), [this] {
+    const bool ran = m_context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::Timer2_Timer, [this] {
         if (!m_running && !m_queue.isEmpty())
             start(m_queue.head());
         if (!m_running)
@@ -34,18 +41,19 @@ void Dispatcher::Timer2_Timer() {
 }
 
 // The operation reads nothing but this context, made now: the switches as they stand, the user
-// folder and the file-system service.
+// folder and the file-system service. Its rows take the entry's 情報 as the list shows it.
 void Dispatcher::start(const QueueEntry& entry) {
     m_queue.markHeadRunning();
     m_running = true;
-    setStatusText(entry.name + QStringLiteral("処理を実行中です。"));
+    m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
+    setStatusText(operationName(entry.code) + QStringLiteral("処理を実行中です。"));
     m_runContext = std::make_unique<OperationContext>(OperationContext{
-        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings.system.LOG),
-        isOn(m_context.settings.system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
+        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
+        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
     m_channel.begin();
-    m_worker = std::thread([this, name = entry.name, values = entry.values, context = m_runContext.get()] {
+    m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {
-            m_runner(*context, name, values);
+            m_runner(*context, code, arguments);
         } catch (...) {
             // An operation reports its own failures as rows; nothing may escape the thread.
         }
@@ -69,10 +77,7 @@ void Dispatcher::requestStop() {
     m_stopRequested = true;
 }
 
-bool Dispatcher::S_CheckSyori() {
-    m_stopRequested = false;
-    return false;
-}
+void Dispatcher::clearStopRequest() { m_stopRequested = false; }
 
 void Dispatcher::stopAndWait() {
     if (!m_worker.joinable())

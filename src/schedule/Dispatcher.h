@@ -1,9 +1,9 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "operations/OperationContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
-#include "settings/AppContext.h"
 
 #include <QObject>
 
@@ -21,12 +21,14 @@ class Dispatcher : public QObject {
     Q_OBJECT
 
 public:
-    // Runs the operation an entry names with its five values; false for an unknown name.
-    using OperationRunner =
-        std::function<bool(const OperationContext&, const QString& operationName, const QStringList& values)>;
+    // Runs an entry's operation with its arguments; false when they do not fit the operation.
+    using OperationRunner = std::function<bool(const OperationContext&, OperationCode, const OperationArguments&)>;
+    // Takes the rows the running operation reported since the last hand-over, in order, with
+    // the 情報 text of the entry it runs for.
+    using RowsHandler = std::function<void(const QList<ReportedRow>& rows, const QString& info)>;
 
-    Dispatcher(QueueModel& queue, const AppContext& context, RunChannel::RowsHandler deliverRows,
-               OperationRunner runner, QObject* parent = nullptr);
+    Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
+               QObject* parent = nullptr);
     ~Dispatcher() override;
 
     // The dispatcher tick: starts the head entry's operation when none runs.
@@ -39,7 +41,7 @@ public:
     // 実行中の処理を終了: asks the running operation to stop at its next check point.
     void requestStop();
     // Clears a stop request left over; called before a run-now command queues.
-    bool S_CheckSyori();
+    void clearStopRequest();
     // On exit: asks the running operation to stop and waits until it returned and its rows
     // were delivered.
     void stopAndWait();
@@ -58,6 +60,8 @@ private:
     QueueModel& m_queue;
     const AppContext& m_context;
     OperationRunner m_runner;
+    RowsHandler m_deliverRows;
+    QString m_runInfo;  // the running entry's 情報, handed on with each of its rows
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};
     std::unique_ptr<OperationContext> m_runContext;

@@ -1,6 +1,9 @@
 #include "schedule/QueueModel.h"
 
+#include "platform/Clock.h"
 #include "platform/Failure.h"
+#include "platform/NativeNames.h"
+#include "platform/PathNames.h"
 
 namespace kolvex {
 
@@ -12,14 +15,30 @@ QueueModel::QueueModel(QObject* parent)
                       QStringLiteral("パス")},
                      parent) {}
 
+namespace {
+
+// 情報: what sets the entry apart, by the layout of its arguments. A subfolder entry of a
+// folder operation names its own folder; SZ and PK entries show the registration's values.
+QString infoText(const OperationArguments& arguments) {
+    if (const auto* a = std::get_if<SizeArguments>(&arguments))
+        return a->size + a->unit + a->judgement;
+    if (const auto* a = std::get_if<TransferArguments>(&arguments))
+        return QStringLiteral("キーワード：") + a->keywords;
+    if (const auto* a = std::get_if<BulkArguments>(&arguments))
+        return QStringLiteral("削除日付：") + (a->days.isEmpty() ? QStringLiteral("0") : a->days);
+    return QStringLiteral("フォルダ：") + readableName(lastPathPart(targetFolder(arguments)));
+}
+
+}  // namespace
+
 QString QueueModel::cell(int row, int column) const {
     const QueueEntry& entry = m_entries.at(row);
     switch (column) {
-    case TimeColumn: return entry.added;
-    case NameColumn: return entry.name;
-    case StateColumn: return entry.state;
-    case InfoColumn: return entry.info;
-    default: return entry.shownPath();
+    case TimeColumn: return stampText(entry.added);
+    case NameColumn: return operationName(entry.code);
+    case StateColumn: return entry.running ? runningState() : waitingState();
+    case InfoColumn: return infoText(entry.arguments);
+    default: return readableName(entry.folder());
     }
 }
 
@@ -38,9 +57,9 @@ void QueueModel::append(const QList<QueueEntry>& entries) {
 }
 
 void QueueModel::markHeadRunning() {
-    if (m_entries.isEmpty() || m_entries.first().state == runningState())
+    if (m_entries.isEmpty() || m_entries.first().running)
         return;
-    m_entries.first().state = runningState();
+    m_entries.first().running = true;
     Q_EMIT dataChanged(index(0, StateColumn), index(0, StateColumn));
 }
 

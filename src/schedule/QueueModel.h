@@ -1,31 +1,31 @@
 #pragma once
 
-#include "log/TextTableModel.h"
+#include "operations/OperationArguments.h"
+#include "platform/TextTableModel.h"
+#include "settings/OperationCode.h"
 
+#include <QDateTime>
 #include <QList>
 
 namespace kolvex {
 
-// One queued entry. The window shows time, name, state, info and the first value as the five
-// columns of the schedule list; the operation is called with the five values (the hidden
-// columns 3 to 7 of the pending row). Keeping both in one record keeps them in step.
+// One queued entry: what its operation is called with, when it was added and whether it is
+// marked as running. The texts of the schedule list are made from it when they are shown.
 struct QueueEntry {
-    QString added;       // "yyyy/mm/dd hh:mm:ss"
-    QString name;        // the operation name
-    QString state;       // waitingState() or runningState()
-    QString info;        // 情報
-    QStringList values;  // folder (TR: destination), then the operation's further arguments
+    QDateTime added;
+    OperationCode code = OperationCode::WF;
+    OperationArguments arguments;
+    bool running = false;  // shown 実行中 rather than 処理待ち
 
-    QString shownPath() const { return values.value(0); }
-    // The eight hidden columns: time, name, state and the five values.
-    QStringList pendingRow() const { return QStringList{added, name, state} + values; }
+    // The folder the entry works on (TR: the destination), shown under パス.
+    const QString& folder() const { return targetFolder(arguments); }
 };
 
 QString waitingState();  // "処理待ち"
 QString runningState();  // "実行中"
 
-// The processing queue: the schedule list the user sees and the values the operations are
-// called with, one row per entry. Position 1 (row 0) is the head: the next entry to run and,
+// The processing queue: the schedule list the user sees and the arguments the operations are
+// called with, one entry per row. Position 1 (row 0) is the head: the next entry to run and,
 // while an operation runs, the running one.
 class QueueModel : public TextTableModel {
     Q_OBJECT

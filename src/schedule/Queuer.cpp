@@ -1,12 +1,14 @@
 #include "schedule/Queuer.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
+
+#include <algorithm>
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
-const QString kBlank(1, u' ');
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
 // SYS_SUB as a number; empty means no limit.
 int depthLimit(const QString& text) {
@@ -21,33 +23,8 @@ int depthLimit(const QString& text) {
 
 }  // namespace
 
-QueueEntry Queuer::makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
-                             const QString& folder) const {
-    QueueEntry entry;
-    entry.added = m_context.clock.now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-    entry.name = name;
-    entry.state = waitingState();
-    switch (codeFromOperationName(name).value_or(OperationCode::WF)) {
-    case OperationCode::TR:
-        entry.info = QStringLiteral("キーワード：") + elementAt(lists.key, i);
-        entry.values = {folder, elementAt(lists.source, i), elementAt(lists.key, i), elementAt(lists.type, i), kBlank};
-        return entry;
-    case OperationCode::SZ:
-        entry.info = elementAt(lists.size, i) + elementAt(lists.uni, i) + elementAt(lists.jub, i);
-        entry.values = {folder, elementAt(lists.trans, i), elementAt(lists.size, i), elementAt(lists.uni, i),
-                        elementAt(lists.jub, i)};
-        return entry;
-    case OperationCode::PK: {
-        const QString& days = elementAt(lists.date, i);
-        entry.info = QStringLiteral("削除日付：") + (days.isEmpty() ? QStringLiteral("0") : days);
-        entry.values = {folder, elementAt(lists.trans, i), days, kBlank, kBlank};
-        return entry;
-    }
-    default:
-        entry.info = QStringLiteral("フォルダ：") + lastPathPart(folder);
-        entry.values = {folder, elementAt(lists.trans, i), kBlank, kBlank, kBlank};
-        return entry;
-    }
+QueueEntry Queuer::makeEntry(OperationCode code, const Registration& registration, const QString& folder) const {
+    return QueueEntry{m_context.clock.now(), code, argumentsFor(code, registration, folder)};
 }
 
 QList<QString> Queuer::subfolders(const QString& folder) const {
@@ -61,49 +38,52 @@ QList<QString> Queuer::subfolders(const QString& folder) const {
     return paths;
 }
 
-void Queuer::S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i) {
+void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
     QList<QueueEntry> batch;
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList"), [&] {
-        const bool isTransfer = codeFromOperationName(name) == OperationCode::TR;
-        const QString& folder = elementAt(lists.folder, i);
-        if (!m_context.fileSystem.folderExists(isTransfer ? elementAt(lists.source, i) : folder))
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
+        const bool isTransfer = code == OperationCode::TR;
+        const QString& folder = textOf(registration.folder);
+        const QString& mustExist = isTransfer ? textOf(registration.source) : folder;
+        if (!isSystemPath(folder) || !isSystemPath(mustExist))
+            throw KolvexError(FailureKind::PathAccess);  // a damaged registration
+        if (!m_context.fileSystem.folderExists(mustExist))
             return;
-        if (elementAt(lists.pro, i) != QStringLiteral("0"))
+        if (textOf(registration.pro) != QStringLiteral("0"))
             return;  // inactive
-        batch.append(makeEntry(name, lists, i, folder));
-        if (isTransfer || elementAt(lists.sub, i) != QStringLiteral("1"))
+        batch.append(makeEntry(code, registration, folder));
+        if (isTransfer || textOf(registration.sub) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(m_context.settings.system.SYS_SUB);
+        const int limit = depthLimit(m_context.settings().system.SYS_SUB);
         for (const QString& path : subfolders(folder))
-            S_SetSyoriList_Sub(name, path, lists, i, {1, limit}, batch);
+            S_SetSyoriList_Sub(code, path, registration, {1, limit}, batch);
     });
     m_queue.append(batch);  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void Queuer::S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists,
-                                qsizetype i, Depth depth, QList<QueueEntry>& batch) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetSyoriList_Sub"), [&] {
+void Queuer::S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
+                                QList<QueueEntry>& batch) {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
         if (!m_context.fileSystem.folderExists(path))
             return;
-        batch.append(makeEntry(name, lists, i, path));
+        batch.append(makeEntry(code, registration, path));
         for (const QString& sub : subfolders(path))
-            S_SetSyoriList_Sub(name, sub, lists, i, {depth.level + 1, depth.limit}, batch);
+            S_SetSyoriList_Sub(code, sub, registration, {depth.level + 1, depth.limit}, batch);
     });
 }
 
-void Queuer::S_SetList(const QString& name) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetList"), [&] {
-        const auto code = codeFromOperationName(name);
-        if (!code)
-            throw KolvexError(FailureKind::InvalidArgument);
-        const RegistrationLists lists = runNowLists(m_context.settings, *code);
-        for (qsizetype i = 0; i < lists.count(); ++i)
-            S_SetSyoriList(name, lists, i);
+void Queuer::S_SetList(OperationCode code) {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
+        const Settings& settings = m_context.settings();
+        for (const Registration& registration : settings[code].registrations)
+            S_SetSyoriList(code, registration);
+        if (std::find(kCommonFolderCodes.begin(), kCommonFolderCodes.end(), code) != kCommonFolderCodes.end())
+            for (const Registration& registration : settings[OperationCode::CM].registrations)
+                S_SetSyoriList(code, registration);
     });
 }
 

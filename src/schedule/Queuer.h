@@ -1,8 +1,8 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "schedule/QueueModel.h"
-#include "schedule/RegistrationLists.h"
-#include "settings/AppContext.h"
+#include "settings/Registration.h"
 
 namespace kolvex {
 
@@ -14,22 +14,24 @@ class Queuer {
 public:
     Queuer(QueueModel& queue, const AppContext& context) : m_queue(queue), m_context(context) {}
 
-    // Queues registration i under an operation name. An inactive registration or a missing
-    // folder queues nothing; other failures are logged and keep the entries added so far.
-    void S_SetSyoriList(const QString& name, const RegistrationLists& lists, qsizetype i);
-    // Queues every registration of the operation at once (the run-now commands).
-    void S_SetList(const QString& name);
+    // Queues a registration for the code's operation. An inactive registration or a missing
+    // folder queues nothing; other failures (a missing element, say) are logged and keep the
+    // entries added so far. A path the system cannot take (holding a NUL, say) is such a
+    // failure: nothing is queued.
+    void S_SetSyoriList(OperationCode code, const Registration& registration);
+    // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
+    // EX and BL the code's own, then the common-folder (CM) ones.
+    void S_SetList(OperationCode code);
 
 private:
     struct Depth {
         int level;  // 1 for a direct subfolder of the registered folder
         int limit;  // SYS_SUB; 0 for none
     };
-    void S_SetSyoriList_Sub(const QString& name, const QString& path, const RegistrationLists& lists, qsizetype i,
-                            Depth depth, QList<QueueEntry>& batch);
+    void S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
+                            QList<QueueEntry>& batch);
     QList<QString> subfolders(const QString& folder) const;
-    QueueEntry makeEntry(const QString& name, const RegistrationLists& lists, qsizetype i,
-                         const QString& folder) const;
+    QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder) const;
 
     QueueModel& m_queue;
     const AppContext& m_context;

@@ -1,20 +1,21 @@
 #include "schedule/ScheduleEngine.h"
 
 #include "operations/Operations.h"
+#include "platform/ErrorLogLabels.h"
 
 namespace kolvex {
 
-ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
+ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner, QObject* parent)
     : QObject(parent),
       m_context(context),
       m_history(m_resultLog, context),
-      m_recorder(m_resultLog, m_history, context, [this] { return m_queue.head().info; }),
+      m_recorder(m_resultLog, m_history, context),
       m_logCommands(m_resultLog, m_history, context),
       m_queuer(m_queue, context),
       m_dispatcher(
           m_queue, context,
-          [this](const QList<ReportedRow>& rows) { m_recorder.AppendResults(rows); },
-          runner ? std::move(runner) : Dispatcher::OperationRunner(runQueuedOperation)),
+          [this](const QList<ReportedRow>& rows, const QString& info) { m_recorder.AppendResults(rows, info); },
+          runner ? std::move(runner) : Dispatcher::OperationRunner(runOperation)),
       m_scheduler(m_queuer, context) {
     m_timer1.setInterval(1000);
     m_timer2.setInterval(1000);
@@ -26,7 +27,7 @@ ScheduleEngine::ScheduleEngine(const AppContext& context, Dispatcher::OperationR
 ScheduleEngine::~ScheduleEngine() = default;
 
 void ScheduleEngine::start() {
-    m_history.ResetHistoryName(QStringLiteral("Form_Load"));
+    m_history.ResetHistoryName(ErrorLogLabel::Form_Load);
     startTimers();
 }
 
@@ -57,8 +58,8 @@ void ScheduleEngine::shutdown() {
 }
 
 void ScheduleEngine::runNow(OperationCode code) {
-    m_dispatcher.S_CheckSyori();
-    m_queuer.S_SetList(operationName(code));
+    m_dispatcher.clearStopRequest();
+    m_queuer.S_SetList(code);
 }
 
 void ScheduleEngine::dispatcherTick() {

@@ -21,7 +21,7 @@ class ScheduleEngine : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScheduleEngine(const AppContext& context, Dispatcher::OperationRunner runner = {},
+    explicit ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner = {},
                             QObject* parent = nullptr);
     ~ScheduleEngine() override;
 
@@ -57,7 +57,7 @@ public:
 
 private:
 
-    const AppContext& m_context;
+    AppContext& m_context;
     QueueModel m_queue;
     ResultLogModel m_resultLog;
     HistoryController m_history;

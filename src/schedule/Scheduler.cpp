@@ -1,39 +1,37 @@
 #include "schedule/Scheduler.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "schedule/FreeSpace.h"
 
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
-const QString kLabel = QStringLiteral("Timer1_Timer");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
+constexpr QLatin1StringView kLabel = ErrorLogLabel::Timer1_Timer;
 constexpr int kDaySeconds = 86400;
 
-int number(const QString& text) {
+qint64 number(const QString& text) {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok)
         throw KolvexError(FailureKind::TypeMismatch);
     return value;
 }
 
-const OperationCode kTickOrder[] = {OperationCode::TR, OperationCode::WF, OperationCode::FF,
-                                    OperationCode::EM, OperationCode::EX, OperationCode::BL,
-                                    OperationCode::SZ, OperationCode::CM, OperationCode::PK};
-const OperationCode kCommonFolderCodes[] = {OperationCode::WF, OperationCode::FF, OperationCode::EM,
-                                            OperationCode::EX, OperationCode::BL};
 
 }  // namespace
 
 bool isDue(const DueCheck& check, int now) {
     const bool recorded = !check.lastRun.isEmpty() && check.lastRun != QStringLiteral("0");
     if (recorded) {
-        const int interval = number(check.interval);
-        if (interval != 0) {
-            int elapsed = now - number(check.lastRun);
+        // An interval of 0 or less means no repetition. Whole minutes are compared, so that no
+        // interval, however large, can overflow, and none repeats within a minute.
+        const qint64 interval = number(check.interval);
+        if (interval > 0) {
+            qint64 elapsed = now - number(check.lastRun);
             if (elapsed < 0)
                 elapsed += kDaySeconds;  // midnight lies between
-            return elapsed >= interval * 60 && check.started == QStringLiteral("1");
+            return elapsed / 60 >= interval && check.started == QStringLiteral("1");
         }
     }
     if (check.started.isEmpty())
@@ -48,7 +46,7 @@ void Scheduler::Timer1_Timer() {
     const QTime time = m_context.clock.now().time();
     const int now = time.hour() * 3600 + time.minute() * 60;
     m_context.errorLog.guard(kModule, kLabel, [&] {
-        for (OperationCode code : kTickOrder)
+        for (OperationCode code : kScheduleOrder)
             scheduleCode(code, now);
     });
 }
@@ -66,32 +64,21 @@ void Scheduler::refreshFreeSpace() {
     }
 }
 
+// The registrations were parsed when the settings were loaded or last applied; a list too short
+// for one of them fails here, when the tick reaches it.
 void Scheduler::scheduleCode(OperationCode code, int now) {
-    OperationSettings& record = m_context.settings[code];
-    if ((code == OperationCode::TR ? record.MTPATH : record.PATH).isEmpty())
-        return;
-    const RegistrationLists lists = registrationLists(record, code);
-    const qsizetype count = lists.count();
-    QStringList started = perRegistration(record.Started, count);
-    QStringList lastRun = perRegistration(record.LastRun, count);
-    const QStringList times = splitList(record.TIME);
-    const QStringList intervals = splitList(record.INT);
-    for (qsizetype j = 0; j < count; ++j) {
-        const DueCheck check{elementAt(started, j), elementAt(lastRun, j), elementAt(times, j),
-                             elementAt(intervals, j)};
-        if (!isDue(check, now))
+    for (Registration& registration : m_context.settings()[code].registrations) {
+        RunState& run = registration.run;
+        if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
             continue;
         if (code == OperationCode::CM) {
             for (OperationCode part : kCommonFolderCodes)
-                m_queuer.S_SetSyoriList(operationName(part), lists, j);
+                m_queuer.S_SetSyoriList(part, registration);
         } else {
-            m_queuer.S_SetSyoriList(operationName(code), lists, j);
+            m_queuer.S_SetSyoriList(code, registration);
         }
-        started[j] = QStringLiteral("1");
-        lastRun[j] = lastRunText(now);
+        run = {QStringLiteral("1"), lastRunText(now)};
     }
-    record.Started = joinList(started);
-    record.LastRun = joinList(lastRun);
 }
 
 }  // namespace kolvex

@@ -14,6 +14,15 @@ inline constexpr std::array<OperationCode, 9> kAllOperationCodes = {
     OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX, OperationCode::BL,
     OperationCode::SZ, OperationCode::TR, OperationCode::PK, OperationCode::CM};
 
+// The order in which the scheduler examines the codes and the options dialog applies them.
+inline constexpr std::array<OperationCode, 9> kScheduleOrder = {
+    OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
+    OperationCode::BL, OperationCode::SZ, OperationCode::CM, OperationCode::PK};
+
+// The five operations a common-folder (CM) registration stands for, in the order it is queued.
+inline constexpr std::array<OperationCode, 5> kCommonFolderCodes = {
+    OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX, OperationCode::BL};
+
 // "WF", "FF", ...
 QString codeText(OperationCode code);
 std::optional<OperationCode> codeFromText(const QString& text);

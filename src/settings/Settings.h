@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OperationCode.h"
+#include "settings/Registration.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +25,9 @@ struct SystemSettings {
     QString SYS_FC;
 };
 
-// The registrations of one operation code: TAB-joined lists, element i of each belonging to
-// registration i. Each code uses the fields its keys name; `Started` and `LastRun` are the
-// scheduler's run state and live in memory only.
+// The registrations of one operation code: TAB-joined lists as stored, element i of each
+// belonging to registration i, and the same registrations parsed into records. Each code uses the
+// fields its keys name.
 struct OperationSettings {
     QString PATH;
     QString MTPATH;  // TR: sources
@@ -39,11 +40,12 @@ struct OperationSettings {
     QString SIZE;
     QString UNI;
     QString JUB;
-    QString Started;
-    QString LastRun;
     QString SUB;
     QString TRANS;
     QString DATE;
+    // Parsed from the lists above when the settings are loaded and when the options dialog
+    // changes them; each carries the scheduler's run state, which is never stored.
+    QList<Registration> registrations;
 };
 
 struct Settings {
@@ -56,6 +58,8 @@ struct Settings {
 
 // A switch that counts as on only when it is exactly "1" (LOG, SYS_AUTO, SYS_FC, ...).
 inline bool isOn(const QString& value) { return value == QStringLiteral("1"); }
+// How a switch is written: "1" for on, "0" for off.
+inline QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 // TOOLBAR and STATUSBAR count as shown unless they are exactly "0".
 inline bool isShown(const QString& value) { return value != QStringLiteral("0"); }
 

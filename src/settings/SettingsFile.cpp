@@ -87,7 +87,8 @@ const QList<SettingKey>& saveOrder() {
 
 void loadSettings(const cIniFile& ini, Settings& settings) {
     for (const SettingKey& key : loadOrder())
-        key.field(settings) = ini.GetString(key.name, QString()).trimmed();
+        key.field(settings) = trimBlanks(ini.GetString(key.name, QString()));
+    parseRegistrations(settings);
 }
 
 QByteArray renderSettingsFile(const Settings& settings) {

@@ -23,7 +23,7 @@ struct SettingKey {
 const QList<SettingKey>& loadOrder();
 const QList<SettingKey>& saveOrder();
 
-// Reads every key (default "", trimmed) into the settings.
+// Reads every key (default "", trimmed of blanks) into the settings and parses the registrations.
 void loadSettings(const cIniFile& ini, Settings& settings);
 // The whole file as the exit writes it: the section header, then every key in save order.
 QByteArray renderSettingsFile(const Settings& settings);

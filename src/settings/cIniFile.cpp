@@ -33,7 +33,7 @@ std::optional<KeyLine> keyLineOf(const QString& line) {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0 || line.trimmed().startsWith(u';'))
         return std::nullopt;
-    return KeyLine{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()};
+    return KeyLine{line.left(eq).trimmed(), trimBlanks(line.mid(eq + 1))};
 }
 
 // The lines of a file, and where one section stands in them.
@@ -92,6 +92,16 @@ QString cutToReadBuffer(const QString& value) {
 }
 
 }  // namespace
+
+QString trimBlanks(const QString& value) {
+    qsizetype first = 0;
+    qsizetype end = value.size();
+    while (first < end && value[first] == u' ')
+        ++first;
+    while (end > first && value[end - 1] == u' ')
+        --end;
+    return value.mid(first, end - first);
+}
 
 QString cIniFile::GetString(const QString& strKey, const QString& strDefault) const {
     const Profile profile = Profile::read(m_fileName);

@@ -5,8 +5,12 @@
 
 namespace kolvex {
 
+// Removes blanks (U+0020) at both ends of a value, never a TAB: a leading or trailing TAB is an
+// empty first or last element of a TAB-joined list.
+QString trimBlanks(const QString& value);
+
 // The settings store: INI profile semantics on one file. Section and key names are compared
-// without letter case, values are trimmed, an existing key keeps its place and a new key is
+// without letter case, values are trimmed of blanks, an existing key keeps its place and a new key is
 // appended at the end of its section; the file and the section are created when missing.
 // Every call reads the file afresh and every change rewrites it through a temporary file.
 class cIniFile {

@@ -26,6 +26,7 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
     const QString userFolder = user.isEmpty() ? tree.root() : tree.folder(user);
     tree.file(QStringLiteral("bulk/a.tmp"), "a");
     tree.file(QStringLiteral("bulk/b.tmp"), "b");
+    QVERIFY(tree.rawFile("bulk/c\xff.tmp", "a name that is not UTF-8"));
     tree.file(QStringLiteral("bulk/keep/inner.txt"), "subfolders are not part of this registration");
     tree.folder(QStringLiteral("tidy/empty"));
     tree.file(QStringLiteral("tidy/full/x.txt"), "x");
@@ -51,7 +52,7 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
         const QStringList logs = QDir(userFolder).entryList({QStringLiteral("*.log")}, QDir::Files);
         return logs.isEmpty() ? QString() : readTextFile(userFolder + u'/' + logs.first()).value_or(QString());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(historyText().contains(QStringLiteral("2件のファイルを削除しました。"))
+    QTRY_VERIFY_WITH_TIMEOUT(historyText().contains(QStringLiteral("3件のファイルを削除しました。"))
                                  && historyText().contains(QStringLiteral("1件のフォルダを削除しました。")),
                              20000);
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
@@ -64,6 +65,7 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
     QCOMPARE(history.first(), QStringLiteral("Kolvex ver 1.2"));
     QCOMPARE((history.size() - 1) % 5, 0);
     QVERIFY(history.contains(QString(20, u' ') + QStringLiteral("　a.tmpを削除しました。")));
+    QVERIFY(history.contains(QString(20, u' ') + QStringLiteral("　c") + QChar(0xFFFD) + QStringLiteral(".tmpを削除しました。")));
     const QByteArray saved = tree.read(user.isEmpty() ? QStringLiteral("Kolvex.ini") : user + QStringLiteral("/Kolvex.ini"));
     QVERIFY(saved.contains("PK_PATH=" + tree.path(QStringLiteral("bulk/")).toUtf8() + "\r\n"));
 }

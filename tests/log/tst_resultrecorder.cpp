@@ -14,13 +14,7 @@ namespace {
 struct Fixture : ContextFixture {
     ResultLogModel log;
     HistoryController history{log, context};
-    QString headInfo = QStringLiteral("フォルダ：data");
-    bool queueEmpty = false;
-    ResultRecorder recorder{log, history, context, [this] {
-                                if (queueEmpty)
-                                    throw KolvexError(FailureKind::OutOfRange);
-                                return headInfo;
-                            }};
+    ResultRecorder recorder{log, history, context};
     ResultLogCommands commands{log, history, context};
 };
 
@@ -47,7 +41,7 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         Fixture f;
         f.recorder.AppendResult(QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
-                                QStringLiteral("/d/"), isDetail);
+                                QStringLiteral("/d/"), isDetail, QStringLiteral("フォルダ：data"));
         QCOMPARE(f.log.rowCount(), 1);
         QStringList shown;
         for (int column = 0; column < f.log.columnCount(); ++column)
@@ -57,43 +51,47 @@ private Q_SLOTS:
 
     void newestRowOnTop() {
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true);
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false);
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true,
+                                QStringLiteral("削除日付：0"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false,
+                                QStringLiteral("削除日付：0"));
         QCOMPARE(f.log.rows().at(0).result, QStringLiteral("1件のファイルを削除しました。"));
         QCOMPARE(f.log.rows().at(1).path, QStringLiteral("/d/a"));
     }
 
-    void failureIsShown() {
+    // The 情報 comes with the row, not from the queue: a summary reported when no entry is
+    // queued any more (the queue was cleared under it) still gets its own, and nothing fails.
+    void summaryTakesTheInfoHandedWithIt() {
         Fixture f;
-        f.queueEmpty = true;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
-        QCOMPARE(f.log.rowCount(), 0);
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
+                                QStringLiteral("削除日付：7"));
+        QCOMPARE(f.log.rowCount(), 1);
+        QCOMPARE(f.log.rows().first().info, QStringLiteral("削除日付：7"));
+        QVERIFY(f.prompter.shown.isEmpty());
     }
 
-    // A batch goes in at once, the last reported row on top; a row that fails is left out and
-    // shown after the others are in; the history file follows.
-    void batchInsertsInOrderAndShowsFailuresAfter() {
+    // A batch goes in at once, the last reported row on top, its summary with the 情報 handed
+    // with it; the history file follows.
+    void batchInsertsInOrder() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
         QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
-        int rowsWhenShown = -1;
-        f.prompter.onShown = [&] { rowsWhenShown = f.log.rowCount(); };
+        const QString info = QStringLiteral("削除日付：0");
         f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
-                                  {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}});
-        f.queueEmpty = true;
+                                  {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
+                                 info);
         f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
-                                  {QStringLiteral("一括削除"), QStringLiteral("lost"), QStringLiteral("/d/"), false},
-                                  {QStringLiteral("一括削除"), QStringLiteral("　d を削除しました。"), QStringLiteral("/d/d"), true}});
+                                  {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"), false}},
+                                 info);
         QCOMPARE(inserted.size(), 2);
         QStringList results;
         for (const ResultRow& row : f.log.rows())
-            results.append(row.result.mid(1, 1));
-        QCOMPARE(results, (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QCOMPARE(rowsWhenShown, 4);
+            results.append(row.result);
+        QCOMPARE(results, (QStringList{QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("　c を削除しました。"),
+                                       QStringLiteral("　b を削除しました。"), QStringLiteral("　a を削除しました。")}));
+        QCOMPARE(f.log.rows().first().info, info);
+        QCOMPARE(f.log.rows().at(1).info, QStringLiteral(" "));
         f.history.flushAutoSave();  // the second batch came within the first save's second
         f.history.waitForWrites();
         QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.log.rows()));
@@ -103,7 +101,7 @@ private Q_SLOTS:
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false);
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false, QString());
         f.history.waitForWrites();
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }

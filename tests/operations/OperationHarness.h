@@ -52,6 +52,9 @@ public:
     bool deleteFolder(const QString& path) override {
         return count(On::Delete), ForwardingFileSystem::deleteFolder(path);
     }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
+        return count(On::Delete), ForwardingFileSystem::deleteFileIn(folder, name);
+    }
     bool moveToTrash(const QString& path) override { return count(On::Delete), ForwardingFileSystem::moveToTrash(path); }
     bool moveFile(const QString& from, const QString& to) override {
         return count(On::Move), ForwardingFileSystem::moveFile(from, to);

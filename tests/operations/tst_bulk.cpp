@@ -1,6 +1,8 @@
 #include "OperationHarness.h"
 #include "operations/Operations.h"
 
+#include "support/FileTimes.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -18,6 +20,9 @@ private Q_SLOTS:
     void emptyFolderRows_data();
     void emptyFolderRows();
     void subfoldersAndLinkTargetsStay();
+    void folderHoldingNulTouchesNothing();
+    void fileWhoseTimeCannotBeReadStays_data();
+    void fileWhoseTimeCannotBeReadStays();
 };
 
 // The run starts 2026-12-01 10:00 local time. Files: today (08:00), yesterday late (2026-11-30
@@ -129,5 +134,45 @@ void BulkTest::subfoldersAndLinkTargetsStay() {
     QCOMPARE(h.tree.read(QStringLiteral("out/target")), QByteArray("keep"));
 }
 
+// The NUL would cut the path to the folder above; that folder's files stay.
+void BulkTest::folderHoldingNulTouchesNothing() {
+    Harness h;
+    h.tree.file(QStringLiteral("in/a"));
+    h.tree.file(QStringLiteral("in/registered/b"));
+    S_DeleteBulk(h.context(), h.in() + QChar(u'\0') + QStringLiteral("registered/"), QStringLiteral("0"), QString());
+    QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("registered")}));
+    QCOMPARE(h.rows(), QStringList());
+}
+
 QTEST_GUILESS_MAIN(BulkTest)
 #include "tst_bulk.moc"
+
+void BulkTest::fileWhoseTimeCannotBeReadStays_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("2^62") << (qint64(1) << 62);
+    QTest::newRow("-2^62") << -(qint64(1) << 62);
+    QTest::newRow("year beyond 32 bits") << qint64(67768036191476799);
+}
+
+// The local calendar cannot give such a time a date: the file is skipped, the others still go.
+void BulkTest::fileWhoseTimeCannotBeReadStays() {
+    QFETCH(qint64, seconds);
+    QTemporaryDir folder(anyTimeFolderTemplate());
+    if (!folder.isValid())
+        QSKIP("no tmpfs here");
+    QFile(folder.filePath(QStringLiteral("odd"))).open(QIODevice::WriteOnly);
+    QFile(folder.filePath(QStringLiteral("plain"))).open(QIODevice::WriteOnly);
+    if (!setModifiedSeconds(folder.filePath(QStringLiteral("odd")), seconds))
+        QSKIP("this file system cannot keep such a time");
+
+    Harness h;
+    h.reportEachItem = true;
+    h.now = QDateTime::currentDateTime();
+    LocalFileSystem local;
+    const OperationContext context{local, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), {}, h.now};
+    S_DeleteBulk(context, folder.path(), QStringLiteral("0"), QStringLiteral("0"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("odd"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plain"))));
+    QCOMPARE(h.sink.rows.size(), 2);
+    QCOMPARE(h.sink.rows.last().text, QStringLiteral("1件のファイルを削除しました。"));
+}

@@ -2,6 +2,8 @@
 #include "TreeLayout.h"
 #include "operations/Operations.h"
 
+#include "support/FileTimes.h"
+
 #include <QTest>
 
 using namespace kolvex;
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void stopRequests();
     void staleStopRequestIsDiscarded();
     void linksAreNeverFollowed();
+    void copyWhoseTimeCannotBeReadStays();
 };
 
 void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
@@ -198,6 +201,27 @@ void DuplicatesTest::linksAreNeverFollowed() {
     QCOMPARE(h.tree.names(QStringLiteral("in")),
              (QStringList{QStringLiteral("a"), QStringLiteral("l1"), QStringLiteral("l2")}));
     QCOMPARE(h.tree.read(QStringLiteral("out/t")), QByteArray("abcdefgh"));
+}
+
+// Which copy is the oldest is unknown while one time cannot be read: that copy stays, and the
+// other copies are still compared among themselves.
+void DuplicatesTest::copyWhoseTimeCannotBeReadStays() {
+    QTemporaryDir folder(anyTimeFolderTemplate());
+    if (!folder.isValid())
+        QSKIP("no tmpfs here");
+    const auto write = [&](const QString& name, qint64 seconds) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("same") == 4 && file.flush() &&
+               setModifiedSeconds(file.fileName(), seconds);
+    };
+    if (!write(QStringLiteral("odd"), qint64(1) << 62))
+        QSKIP("this file system cannot keep such a time");
+    QVERIFY(write(QStringLiteral("a"), 1'000'000'000) && write(QStringLiteral("b"), 1'100'000'000));
+    Harness h;
+    LocalFileSystem local;
+    const OperationContext context{local, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), {}, h.now};
+    S_DeleteDuplicateFiles(context, folder.path(), QStringLiteral("0"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a"), QStringLiteral("odd")}));
 }
 
 QTEST_GUILESS_MAIN(DuplicatesTest)

@@ -1,7 +1,14 @@
 #include "support/TempTree.h"
 
+#include <QCryptographicHash>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kolvex::test;
 
@@ -13,7 +20,10 @@ private Q_SLOTS:
     void wrongArgumentsGiveUsage_data();
     void wrongArgumentsGiveUsage();
     void dryRunReportsWithoutTouching();
+    void dryRunLeavesEveryByteAsItWas_data();
+    void dryRunLeavesEveryByteAsItWas();
     void realRunWithOptions();
+    void folderNamedInBytes();
     void stagingOperationsRefuseDryRun_data();
     void stagingOperationsRefuseDryRun();
     void runsBlacklistAndTransfer();
@@ -24,11 +34,58 @@ private:
         QString out;
         QString err;
     };
-    static Result run(const QStringList& arguments);
+    static Result run(const QStringList& arguments, const QProcessEnvironment& environment = {});
 };
 
-KolvexOpTest::Result KolvexOpTest::run(const QStringList& arguments) {
+namespace {
+
+// Every entry below the folder, links not followed: its raw relative name, kind, permissions,
+// size, modification time to the nanosecond, and a hash of its content or its link's target.
+void snapshot(const QByteArray& folder, const QByteArray& relative, QMap<QByteArray, QByteArray>& entries) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names.append(entry->d_name);
+    ::closedir(dir);
+    for (const QByteArray& name : std::as_const(names)) {
+        const QByteArray path = folder + '/' + name;
+        const QByteArray key = relative + '/' + name;
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        QByteArray value = QByteArray::number(st.st_mode, 8) + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
+                           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+        if (S_ISDIR(st.st_mode)) {
+            snapshot(path, key, entries);
+        } else if (S_ISLNK(st.st_mode)) {
+            QByteArray target(st.st_size + 1, '\0');
+            target.truncate(qMax<ssize_t>(0, ::readlink(path.constData(), target.data(), size_t(target.size()))));
+            value += ' ' + target;
+        } else {
+            QFile file;
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                value += ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        entries.insert(key, value);
+    }
+}
+
+QMap<QByteArray, QByteArray> snapshot(const TempTree& tree) {
+    QMap<QByteArray, QByteArray> entries;
+    snapshot(tree.rawPath({}), {}, entries);
+    return entries;
+}
+
+}  // namespace
+
+KolvexOpTest::Result KolvexOpTest::run(const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KOLVEX_OP_PATH), arguments);
     process.waitForFinished();
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -67,6 +124,71 @@ void KolvexOpTest::dryRunReportsWithoutTouching() {
     QCOMPARE(tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+void KolvexOpTest::dryRunLeavesEveryByteAsItWas_data() {
+    QTest::addColumn<QStringList>("arguments");  // after --dry-run; IN, OUT and USER stand for the folders
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reported");  // a text the rows hold: there was something to change
+    const QString deleted = QStringLiteral("を削除しました。");
+    const auto row = [](const char* name, const QStringList& arguments) -> QTestData& {
+        return QTest::newRow(name) << QStringList{QStringLiteral("--user-folder"), QStringLiteral("USER"),
+                                                  QStringLiteral("--detail")} + arguments;
+    };
+    const QString in = QStringLiteral("IN");
+    row("WF", {QStringLiteral("WF"), in, QStringLiteral("1")}) << 0 << QStringLiteral("b.txt") + deleted;
+    row("FF", {QStringLiteral("FF"), in, QStringLiteral("0")}) << 0 << QStringLiteral("pack.zip") + deleted;
+    row("EM", {QStringLiteral("EM"), in, QStringLiteral("0")}) << 0 << QStringLiteral("empty") + deleted;
+    row("EX", {QStringLiteral("EX"), in, QStringLiteral("1")}) << 0 << QStringLiteral("data.bin") + deleted;
+    row("SZ", {QStringLiteral("SZ"), in, QStringLiteral("1"), QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")})
+        << 0 << QStringLiteral("big.txt") + deleted;
+    row("PK", {QStringLiteral("PK"), in, QStringLiteral("0"), QStringLiteral("0")}) << 0 << QStringLiteral("ro.txt") + deleted;
+    row("PK to the trash", {QStringLiteral("PK"), in, QStringLiteral("1"), QStringLiteral("0")})
+        << 0 << QStringLiteral("old.log") + deleted;
+    // Refused by the tool for now (their rows need real staging); once they run dry, they take
+    // exit code 0 and the text their rows report.
+    row("BL", {QStringLiteral("BL"), in, QStringLiteral("0")}) << 2 << QString();
+    row("TR", {QStringLiteral("TR"), QStringLiteral("OUT"), in, QStringLiteral("junk"), QStringLiteral("*")}) << 2 << QString();
+}
+
+// Every operation the tool runs dry, on a tree that a real run would change in many ways: not
+// one name, byte, permission or time changes, and nothing reaches the trash.
+void KolvexOpTest::dryRunLeavesEveryByteAsItWas() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reported);
+    TempTree tree;
+    const QDateTime old(QDate(2007, 1, 1), QTime(0, 0));
+    tree.file(QStringLiteral("user/Type.txt"), "txt\r\n");
+    tree.file(QStringLiteral("user/Del.txt"), "junk\r\n");
+    tree.file(QStringLiteral("in/a.txt"), "duplicate", old);
+    tree.file(QStringLiteral("in/b.txt"), "duplicate", old.addDays(1));
+    tree.file(QStringLiteral("in/pack.zip"), "zip", old);
+    tree.file(QStringLiteral("in/pack/inner.txt"), "inner", old);
+    tree.folder(QStringLiteral("in/empty"));
+    tree.file(QStringLiteral("in/data.bin"), "bin", old);
+    tree.file(QStringLiteral("in/junk.txt"), "junk", old);
+    tree.file(QStringLiteral("in/junkdir/x.txt"), "x", old);
+    tree.file(QStringLiteral("in/big.txt"), QByteArray(2000, 'b'), old);
+    tree.file(QStringLiteral("in/old.log"), "log", old);
+    QFile::setPermissions(tree.file(QStringLiteral("in/ro.txt"), "ro", old), QFileDevice::ReadOwner);
+    tree.file(QStringLiteral("outside/target"), "keep", old);
+    tree.symlink(QStringLiteral("in/link"), tree.path(QStringLiteral("outside/target")));
+    QVERIFY(tree.rawFile("in/x\xff.tmp", "raw"));
+    tree.file(QStringLiteral("in/sub/deep/file.txt"), "deep", old);
+    tree.folder(QStringLiteral("home"));
+    arguments.replaceInStrings(QStringLiteral("IN"), tree.path(QStringLiteral("in/")));
+    arguments.replaceInStrings(QStringLiteral("OUT"), tree.path(QStringLiteral("out/")));
+    arguments.replaceInStrings(QStringLiteral("USER"), tree.path(QStringLiteral("user")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), tree.path(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), tree.path(QStringLiteral("home/data")));
+
+    const auto before = snapshot(tree);
+    const Result result = run(QStringList{QStringLiteral("--dry-run")} + arguments, environment);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(snapshot(tree), before);
+    QVERIFY2(result.out.contains(reported), qPrintable(result.out));
+}
+
 void KolvexOpTest::realRunWithOptions() {
     TempTree tree;
     tree.file(QStringLiteral("user/Type.txt"), "txt\r\n");
@@ -82,6 +204,23 @@ void KolvexOpTest::realRunWithOptions() {
                   QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QString());
+}
+
+// The folder argument is bytes like any file name; the rows show them readably.
+void KolvexOpTest::folderNamedInBytes() {
+    TempTree tree;
+    QVERIFY(tree.rawFolder("in\xff"));
+    QVERIFY(tree.rawFile("in\xff/a", "x"));
+    QProcess process;
+    // A shell hands the raw byte over, which a QString argument cannot carry.
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --detail PK \"$1$(printf '\\377')\" 0 0"),
+                                              QStringLiteral(KOLVEX_OP_PATH), tree.path(QStringLiteral("in"))});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(tree.rawNames("in\xff").isEmpty());
+    const QString folder = tree.path(QStringLiteral("in")) + QChar(0xFFFD);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+             QStringLiteral("一括削除\t　aを削除しました。\t%1/a\t1\n一括削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
 }
 
 void KolvexOpTest::stagingOperationsRefuseDryRun_data() {

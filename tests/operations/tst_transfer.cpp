@@ -213,19 +213,23 @@ void TransferTest::nothingMatchingRemovesEmptyDestination() {
 void TransferTest::endsWithoutRow_data() {
     QTest::addColumn<bool>("sourceMissing");
     QTest::addColumn<bool>("destinationRefused");
-    QTest::newRow("missing source") << true << false;
-    QTest::newRow("destination cannot be made") << false << true;
+    QTest::addColumn<QString>("destinationTail");  // after "dst/"
+    QTest::newRow("missing source") << true << false << QString();
+    QTest::newRow("destination cannot be made") << false << true << QString();
+    // The NUL would cut the destination to "dst/", which would be made, filled and removed.
+    QTest::newRow("destination holding a NUL") << false << false << QString(QChar(u'\0')) + QStringLiteral("cut/");
 }
 
 void TransferTest::endsWithoutRow() {
     QFETCH(bool, sourceMissing);
     QFETCH(bool, destinationRefused);
+    QFETCH(QString, destinationTail);
     Harness h;
     makeSource(h, {QStringLiteral("a.txt")});
     if (destinationRefused)
         h.faulty.failCreating(h.tree.path(QStringLiteral("dst")));
     const QString source = sourceMissing ? h.tree.path(QStringLiteral("gone/")) : h.in();
-    S_TransferFiles(h.context(), destination(h), source, QStringLiteral("*"), QStringLiteral("*"));
+    S_TransferFiles(h.context(), destination(h) + destinationTail, source, QStringLiteral("*"), QStringLiteral("*"));
     QCOMPARE(h.rows(), QStringList());
     QVERIFY(!h.tree.exists(QStringLiteral("dst")));
     QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));

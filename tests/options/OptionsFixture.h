@@ -1,9 +1,9 @@
 #pragma once
 
+#include "context/AppContext.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/LocalFileSystem.h"
-#include "settings/AppContext.h"
 #include "settings/SettingsFile.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"

@@ -3,6 +3,7 @@
 #include "OptionsFixture.h"
 
 #include "platform/Autostart.h"
+#include "support/RunStates.h"
 #include "ui/common/Twips.h"
 
 #include <QHeaderView>
@@ -179,7 +180,7 @@ void TestOptionsDialog::registrationLifecycle() {
     QFETCH(QVariantMap, storedAfterUpdate);
     OptionsFixture f;
     const OperationCode operation = *codeFromText(code);
-    f.settings[operation].Started = QStringLiteral("1");  // a run state the dialog must replace
+    test::setRunStates(operation, f.settings[operation], QStringLiteral("1"), QString());  // a run state the dialog must replace
     frmOption& dialog = f.open();
     f.showNode(node);
 
@@ -199,13 +200,13 @@ void TestOptionsDialog::registrationLifecycle() {
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QCOMPARE(f.stored(it.key()), it.value().toString());
     QCOMPARE(f.settings[operation].PRO, QStringLiteral("0"));
-    QCOMPARE(f.settings[operation].Started, QStringLiteral("0"));
-    QCOMPARE(f.settings[operation].LastRun, QStringLiteral("0"));
+    QCOMPARE(test::startedList(f.settings[operation]), QStringLiteral("0"));
+    QCOMPARE(test::lastRunList(f.settings[operation]), QStringLiteral("0"));
     QVERIFY(!f.button(3)->isEnabled());
     QVERIFY(!dialog.hasUnappliedChanges());
 
     // Update: load the row, change it, replace it in place.
-    f.settings[operation].Started = QStringLiteral("1");
+    f.settings[operation].registrations[0].run.started = QStringLiteral("1");
     f.clickRow(0);
     f.fill(changes);
     f.button(1)->click();
@@ -213,7 +214,7 @@ void TestOptionsDialog::registrationLifecycle() {
     f.button(3)->click();
     for (auto it = storedAfterUpdate.cbegin(); it != storedAfterUpdate.cend(); ++it)
         QCOMPARE(f.stored(it.key()), it.value().toString());
-    QCOMPARE(f.settings[operation].Started, QStringLiteral("0"));
+    QCOMPARE(test::startedList(f.settings[operation]), QStringLiteral("0"));
 
     // Update and delete without a selected row do nothing; delete with one asks nothing.
     f.fill(fields);
@@ -229,7 +230,7 @@ void TestOptionsDialog::registrationLifecycle() {
     f.button(3)->click();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QVERIFY2(f.stored(it.key()).isEmpty(), qPrintable(it.key()));
-    QVERIFY(f.settings[operation].Started.isEmpty());
+    QVERIFY(f.settings[operation].registrations.isEmpty());
     QVERIFY(f.errorLogText().isEmpty());
 }
 
@@ -304,8 +305,7 @@ void TestOptionsDialog::sortedRowsUpdateTheRightRegistration() {
     sz.UNI = QStringLiteral("Byte\tKByte\tMByte");
     sz.JUB = QStringLiteral("以上\t同一\t以下");
     sz.SUB = QStringLiteral("0\t1\t0");
-    sz.Started = QStringLiteral("1\t1\t1");
-    sz.LastRun = QStringLiteral("100\t200\t300");
+    test::setRunStates(OperationCode::SZ, sz, QStringLiteral("1\t1\t1"), QStringLiteral("100\t200\t300"));
     f.open();
     f.showNode(kSZ);
     QCOMPARE(f.list()->topLevelItemCount(), 3);
@@ -324,8 +324,8 @@ void TestOptionsDialog::sortedRowsUpdateTheRightRegistration() {
     QCOMPARE(f.stored(QStringLiteral("SZ_INT")), QStringLiteral("20\t30\t45"));
     QCOMPARE(f.stored(QStringLiteral("SZ_SIZE")), QStringLiteral("10\t100\t9"));
     QCOMPARE(f.stored(QStringLiteral("SZ_SUB")), QStringLiteral("1\t0\t0"));
-    QCOMPARE(sz.Started, QStringLiteral("1\t1\t0"));
-    QCOMPARE(sz.LastRun, QStringLiteral("200\t300\t0"));
+    QCOMPARE(test::startedList(sz), QStringLiteral("1\t1\t0"));
+    QCOMPARE(test::lastRunList(sz), QStringLiteral("200\t300\t0"));
     Q_EMIT f.list()->header()->sectionClicked(6);  // the marker outlives the update
     QCOMPARE(f.list()->headerItem()->text(6), QStringLiteral("サイズ ▽"));
     QCOMPARE(f.rowCells(0)[6], QStringLiteral("9"));

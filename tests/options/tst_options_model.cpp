@@ -1,5 +1,6 @@
 // The options dialog's model: rows from the stored lists and back, sorting, apply, and the
 // category tree's texts.
+#include "support/RunStates.h"
 #include "support/TempTree.h"
 #include "settings/SettingsFile.h"
 #include "ui/options/CategoryNodes.h"
@@ -39,8 +40,7 @@ void TestOptionsModel::rowsShowStoredValues() {
     wf.INT = QStringLiteral("60\t0\t5");
     wf.SUB = QStringLiteral("1\t0\t");
     wf.TRANS = QString();  // empty list: nothing to the trash
-    wf.Started = QStringLiteral("1");
-    wf.LastRun = QStringLiteral("100\t\t300");
+    test::setRunStates(OperationCode::WF, wf, QStringLiteral("1"), QStringLiteral("100\t\t300"));
     const LoadedRows loaded = rowsFromSettings(OperationCode::WF, wf);
     QVERIFY(loaded.complete);
     QCOMPARE(loaded.rows.size(), 3);
@@ -104,18 +104,22 @@ void TestOptionsModel::storeRowsRebuildsEveryList() {
     QCOMPARE(pk.SUB, QStringLiteral("0\t1"));
     QCOMPARE(pk.TRANS, QStringLiteral("1\t0"));
     QCOMPARE(pk.DATE, QStringLiteral("30\t0"));
-    QCOMPARE(pk.Started, QStringLiteral("1\t0"));
-    QCOMPARE(pk.LastRun, QStringLiteral("100\t0"));
+    QCOMPARE(test::startedList(pk), QStringLiteral("1\t0"));
+    QCOMPARE(test::lastRunList(pk), QStringLiteral("100\t0"));
+    QCOMPARE(pk.registrations.size(), 2);
+    QCOMPARE(pk.registrations[1].days, ListElement(QStringLiteral("0")));
     // And back again: the same rows.
     QCOMPARE(rowsFromSettings(OperationCode::PK, pk).rows, rows);
 }
 
 void TestOptionsModel::storeRowsOfNoRowsEmptiesLists() {
     OperationSettings tr;
-    tr.MTPATH = tr.SKPATH = tr.PRO = tr.TIME = tr.INT = tr.KEY = tr.TYPE = tr.Started = tr.LastRun = QStringLiteral("x");
+    tr.MTPATH = tr.SKPATH = tr.PRO = tr.TIME = tr.INT = tr.KEY = tr.TYPE = QStringLiteral("x");
+    test::setRunStates(OperationCode::TR, tr, QStringLiteral("1"), QStringLiteral("100"));
     storeRows(OperationCode::TR, {}, tr);
-    for (const QString& list : {tr.MTPATH, tr.SKPATH, tr.PRO, tr.TIME, tr.INT, tr.KEY, tr.TYPE, tr.Started, tr.LastRun})
+    for (const QString& list : {tr.MTPATH, tr.SKPATH, tr.PRO, tr.TIME, tr.INT, tr.KEY, tr.TYPE})
         QVERIFY(list.isEmpty());
+    QVERIFY(tr.registrations.isEmpty());
 }
 
 void TestOptionsModel::sortingMovesHiddenCellsAndSelection() {
@@ -162,11 +166,11 @@ void TestOptionsModel::applyWritesKeysInOrder() {
     Settings settings;
     WorkingCopy working(settings);
     working[OperationCode::SZ].PATH = QStringLiteral("/s/");
-    working[OperationCode::SZ].Started = QStringLiteral("0");
+    test::setRunStates(OperationCode::SZ, working[OperationCode::SZ], QStringLiteral("0"), QString());
     working[OperationCode::TR].KEY = QStringLiteral("*");
     working.applyTo(settings, ini);
     QCOMPARE(settings[OperationCode::SZ].PATH, QStringLiteral("/s/"));
-    QCOMPARE(settings[OperationCode::SZ].Started, QStringLiteral("0"));
+    QCOMPARE(test::startedList(settings[OperationCode::SZ]), QStringLiteral("0"));
     QCOMPARE(ini.GetString(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
     QStringList lines;
     ini.EnumSectionString(lines);

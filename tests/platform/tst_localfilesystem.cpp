@@ -1,4 +1,5 @@
 #include "platform/LocalFileSystem.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempTree.h"
@@ -43,14 +44,16 @@ private Q_SLOTS:
     void opensFileButNotThroughLink();
     void reportsVolumeAndFreeSpace();
     void testDoubleFailsChosenPaths();
+    void pathsTheSystemCannotTakeReachNothing();
+    void namesInBytesReachTheirOwnFile();
 
 private:
-    QTemporaryDir m_dataHome;
+    test::TempTree m_dataHome;
 };
 
 void LocalFileSystemTest::initTestCase() {
     QVERIFY(m_dataHome.isValid());
-    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+    qputenv("XDG_DATA_HOME", m_dataHome.root().toUtf8());
 }
 
 void LocalFileSystemTest::listsFilesAndFoldersApart() {
@@ -136,7 +139,7 @@ void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
     QCOMPARE(tree.read(QStringLiteral("target.txt")), QByteArray("keep"));
 
-    // The test double has no descriptor: it deletes by path, so its refusals still count.
+    // The test double's refusals count for deletions by name too.
     tree.file(QStringLiteral("in/locked.txt"));
     test::FaultyFileSystem faulty;
     faulty.failDeleting(tree.path(QStringLiteral("in/locked.txt")));
@@ -166,7 +169,7 @@ void LocalFileSystemTest::trashTakesFileIntoUserTrash() {
     QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("old.log"))));
     QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("dir/"))));
     QVERIFY(tree.names().isEmpty());
-    const QDir trash(m_dataHome.filePath(QStringLiteral("Trash/files")));
+    const QDir trash(m_dataHome.path(QStringLiteral("Trash/files")));
     QVERIFY(trash.exists(QStringLiteral("old.log")));
     QVERIFY(!fs.moveToTrash(tree.path(QStringLiteral("old.log"))));  // nothing left to take
 }
@@ -269,6 +272,76 @@ void LocalFileSystemTest::testDoubleFailsChosenPaths() {
     QCOMPARE(fs.volumeOf(tree.path(QStringLiteral("secret/x"))), QStringLiteral("/mnt/other"));
     QVERIFY(tree.exists(QStringLiteral("locked.txt")));
     QCOMPARE(fs.changedPaths.size(), 2);
+}
+
+// A NUL would cut the path short and name another item; a lone surrogate that stands for no byte
+// names nothing. Neither reaches the system.
+void LocalFileSystemTest::pathsTheSystemCannotTakeReachNothing() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("outside/f"));
+    tree.folder(QStringLiteral("outside/s"));
+    LocalFileSystem fs;
+    const QString nul(1, QChar(u'\0'));
+    const QString cut = tree.path(QStringLiteral("outside/")) + nul + QStringLiteral("registered/");
+    QVERIFY(!fs.folderExists(cut));
+    QVERIFY(!fs.listFiles(cut));
+    QVERIFY(!fs.listFolders(cut));
+    QVERIFY(!fs.deleteFileIn(*fs.openFolder(cut), QStringLiteral("f")));
+    QVERIFY(!fs.openForReading(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.deleteFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("new")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("odd")) + QChar(0xD800)));
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"), tree.path(QStringLiteral("g"))));
+    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("outside/s")), tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")));
+    QCOMPARE(tree.names(QStringLiteral("outside")), (QStringList{QStringLiteral("f"), QStringLiteral("s")}));
+    QCOMPARE(tree.names(), QStringList{QStringLiteral("outside")});
+}
+
+// "x\xff" and "x\xef\xbf\xbd" once both read as "x\uFFFD": every call must reach the file of
+// the very bytes it was listed with.
+void LocalFileSystemTest::namesInBytesReachTheirOwnFile() {
+    test::TempTree tree;
+    QVERIFY(tree.rawFolder("in"));
+    QVERIFY(tree.rawFile("in/x\xff", "latin"));
+    QVERIFY(tree.rawFile("in/x\xef\xbf\xbd", "replacement"));
+    QVERIFY(tree.rawFolder("in/d\xfe"));
+    QVERIFY(tree.rawFile("in/d\xfe/inner\xfd", "inner"));
+    LocalFileSystem fs;
+    const auto files = fs.listFiles(tree.path(QStringLiteral("in")));
+    const auto folders = fs.listFolders(tree.path(QStringLiteral("in")));
+    QVERIFY(files && folders);
+    QCOMPARE(files->size(), 2);
+    QCOMPARE(folders->size(), 1);
+    QString latin, replacement;
+    for (const DirEntry& e : *files) {
+        QVERIFY(fs.fileExists(e.path));
+        const auto device = fs.openForReading(e.path);
+        QVERIFY(device);
+        (device->readAll() == "latin" ? latin : replacement) = e.path;
+    }
+    QVERIFY(!latin.isEmpty() && !replacement.isEmpty() && latin != replacement);
+    const QString folder = folders->first().path;
+    QVERIFY(fs.folderExists(folder));
+    const auto inner = fs.listFiles(folder);
+    QVERIFY(inner && inner->size() == 1);
+
+    QVERIFY(fs.moveFile(replacement, joinPath(folder, QStringLiteral("moved"))));
+    QCOMPARE(tree.rawRead("in/d\xfe/moved"), QByteArray("replacement"));
+    QVERIFY(fs.deleteFile(inner->first().path));
+    QCOMPARE(tree.rawNames("in/d\xfe"), QList<QByteArray>{"moved"});
+    QVERIFY(fs.createFolder(joinPath(folder, fromNativeName("new\xfc"))));
+    QVERIFY(fs.moveFolder(joinPath(folder, fromNativeName("new\xfc")), joinPath(folder, fromNativeName("renamed\xfb"))));
+    QCOMPARE(tree.rawNames("in/d\xfe"), (QList<QByteArray>{"moved", "renamed\xfb"}));
+    QVERIFY(fs.removeEmptyFolder(joinPath(folder, fromNativeName("renamed\xfb"))));
+    const auto open = fs.openFolder(tree.path(QStringLiteral("in")));
+    QVERIFY(!fs.deleteFileIn(*open, lastPathPart(folder)));  // a folder is no file
+    QVERIFY(fs.moveToTrash(latin));
+    QCOMPARE(tree.rawNames("in"), QList<QByteArray>{"d\xfe"});
+    QVERIFY(fs.deleteFolder(folder));
+    QVERIFY(tree.rawNames("in").isEmpty());
+    QVERIFY(QDir(m_dataHome.path(QStringLiteral("Trash/files"))).entryList(QDir::Files).size() == 1);
 }
 
 QTEST_GUILESS_MAIN(LocalFileSystemTest)

@@ -35,6 +35,11 @@ void WildcardTest::matches_data() {
     QTest::newRow("slash never matches") << "*/*" << "a" << false;
     QTest::newRow("dot dot pattern is a name pattern") << "*..*" << "a..b" << true;
     QTest::newRow("backtracking") << "*ab*ab" << "xxabyyabab" << true;
+    // A byte of a name that is not UTF-8 is one character of its own.
+    const QString escaped = u'x' + QString(QChar(0xDCFF)) + QStringLiteral(".tmp");
+    QTest::newRow("question matches a byte that is no UTF-8") << "x?.tmp" << escaped << true;
+    QTest::newRow("star runs over such bytes") << "*.TMP" << escaped << true;
+    QTest::newRow("such a byte is no replacement character") << QString(u'x' + QString(QChar(0xFFFD)) + QStringLiteral("*")) << escaped << false;
 }
 
 void WildcardTest::matches() {

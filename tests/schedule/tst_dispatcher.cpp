@@ -20,8 +20,8 @@ struct FakeOperation {
     std::atomic<bool> release{true};
     std::atomic<int> calls{0};
     QStringList rows;  // "D:text" for a detail row, "S:text" for a summary
-    QString name;
-    QStringList values;
+    OperationCode code = OperationCode::CM;
+    OperationArguments arguments;
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime startedAt;
@@ -29,50 +29,50 @@ struct FakeOperation {
     bool untilStopped = false;       // reports detail rows until a stop, then a summary of them
     std::atomic<int> reported{0};
 
-    bool operator()(const OperationContext& context, const QString& operationName, const QStringList& entryValues) {
+    bool operator()(const OperationContext& context, OperationCode entryCode, const OperationArguments& entryArguments) {
         ++calls;
-        name = operationName;
-        values = entryValues;
+        code = entryCode;
+        arguments = entryArguments;
         logOnlyDeleted = context.logOnlyDeleted;
         reportEachItem = context.reportEachItem;
         startedAt = context.now;
         while (!release && !context.StopRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const QString name = operationName(entryCode);
+        const QString folder = targetFolder(entryArguments);
         for (const QString& row : rows) {
             if (reported++ == pauseAfter)
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            context.sink.AppendResult(operationName, row.mid(2), values.value(0), row.startsWith(u'D'));
+            context.sink.AppendResult(name, row.mid(2), folder, row.startsWith(u'D'));
         }
         while (untilStopped && !context.StopRequested) {
-            context.sink.AppendResult(operationName, QStringLiteral("　f%1 を削除しました。").arg(reported++),
-                                      values.value(0), true);
+            context.sink.AppendResult(name, QStringLiteral("　f%1 を削除しました。").arg(reported++), folder, true);
             if (reported % 100 == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (untilStopped)
-            context.sink.AppendResult(operationName, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()),
-                                      values.value(0), false);
+            context.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()), folder, false);
         return true;
     }
 };
 
 struct Fixture : ContextFixture {
     FakeOperation operation;
-    ScheduleEngine engine{context, [this](const OperationContext& c, const QString& n, const QStringList& v) {
-                              return operation(c, n, v);
+    ScheduleEngine engine{context, [this](const OperationContext& c, OperationCode code, const OperationArguments& a) {
+                              return operation(c, code, a);
                           }};
 
     void queue(const QStringList& folders) {
         QList<QueueEntry> entries;
         for (const QString& folder : folders)
-            entries.append({QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), waitingState(),
-                            QStringLiteral("フォルダ：") + folder, {folder, QStringLiteral("0"), QStringLiteral("7"), QStringLiteral(" "), QStringLiteral(" ")}});
+            entries.append({QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OperationCode::PK,
+                            BulkArguments{folder, QStringLiteral("0"), QStringLiteral("7")}});
         engine.queue().append(entries);
     }
     QStringList states() {
         QStringList result;
-        for (const QueueEntry& e : engine.queue().entries())
-            result.append(e.state);
+        for (int row = 0; row < engine.queue().rowCount(); ++row)
+            result.append(engine.queue().index(row, QueueModel::StateColumn).data().toString());
         return result;
     }
     bool running() { return engine.dispatcher().OperationRunning(); }
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(ended.wait(5000));
         QVERIFY(!f.running());
         QCOMPARE(f.states(), QStringList{runningState()});  // the next one is marked
-        QCOMPARE(f.engine.queue().head().values.first(), QStringLiteral("b"));
+        QCOMPARE(f.engine.queue().head().folder(), QStringLiteral("b"));
         QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
@@ -127,8 +127,8 @@ private Q_SLOTS:
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
-        QCOMPARE(f.operation.name, QStringLiteral("一括削除"));
-        QCOMPARE(f.operation.values, (QStringList{QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral(" "), QStringLiteral(" ")}));
+        QCOMPARE(f.operation.code, OperationCode::PK);
+        QVERIFY(f.operation.arguments == OperationArguments(BulkArguments{QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("7")}));
         QCOMPARE(f.operation.logOnlyDeleted, log == QStringLiteral("1"));
         QCOMPARE(f.operation.reportEachItem, fc == QStringLiteral("1"));
         QCOMPARE(f.operation.startedAt, f.clock.now());
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QList<ResultRow>& rows = f.engine.resultLog().rows();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], (ResultRow{QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"),
-                                     QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("フォルダ：a"), QStringLiteral("a")}));
+                                     QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("削除日付：7"), QStringLiteral("a")}));
         QCOMPARE(rows[1].result, QStringLiteral("　y を削除しました。"));
         QCOMPARE(rows[2].result, QStringLiteral("　x を削除しました。"));
     }
@@ -168,7 +168,7 @@ private Q_SLOTS:
         const QList<ResultRow>& rows = f.engine.resultLog().rows();
         QCOMPARE(rows.size(), details + 1);
         QCOMPARE(rows.first().result, QStringLiteral("%1件のファイルを削除しました。").arg(details));
-        QCOMPARE(rows.first().info, QStringLiteral("フォルダ：a"));
+        QCOMPARE(rows.first().info, QStringLiteral("削除日付：7"));
         for (int i = 0; i < details; ++i)
             QCOMPARE(rows[details - i].result, QStringLiteral("　f%1 を削除しました。").arg(i));
         QVERIFY(inserted.size() >= 2);
@@ -287,6 +287,7 @@ private Q_SLOTS:
         pk.PATH = f.tree.path(QStringLiteral("data/"));
         pk.PRO = QStringLiteral("0");
         pk.SUB = QStringLiteral("0");
+        parseRegistrations(f.settings);
         f.settings.system.SYS_FC = QStringLiteral("1");
         engine.runNow(OperationCode::PK);
         QCOMPARE(engine.queue().size(), 1);

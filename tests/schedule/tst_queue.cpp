@@ -1,6 +1,7 @@
 #include "schedule/Queuer.h"
 #include "support/ContextFixture.h"
 
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 #include <QTest>
@@ -10,8 +11,6 @@ using namespace kolvex::test;
 
 namespace {
 
-const QString kBlank(1, u' ');
-
 struct Fixture : ContextFixture {
     QueueModel queue;
     Queuer queuer{queue, context};
@@ -19,29 +18,57 @@ struct Fixture : ContextFixture {
     QString folder(const QString& name) const { return withTrailingSlash(tree.folder(name)); }
 
     // One registration of a deleting code on a folder of the tree.
-    RegistrationLists lists(const QString& folderName, const QString& sub = QStringLiteral("1")) const {
-        RegistrationLists l;
-        l.folder = {folder(folderName)};
-        l.sub = {sub};
-        l.pro = {QStringLiteral("0")};
-        l.trans = {QStringLiteral("1")};
-        l.size = {QStringLiteral("100")};
-        l.uni = {QStringLiteral("MByte")};
-        l.jub = {QStringLiteral("以上")};
-        l.date = {QString()};
-        return l;
+    Registration registration(const QString& folderName, const QString& sub = QStringLiteral("1")) const {
+        Registration r;
+        r.folder = folder(folderName);
+        r.sub = sub;
+        r.pro = QStringLiteral("0");
+        r.trans = QStringLiteral("1");
+        r.size = QStringLiteral("100");
+        r.unit = QStringLiteral("MByte");
+        r.judgement = QStringLiteral("以上");
+        r.days = QString();
+        return r;
     }
 
     // The queued folders, relative to the tree.
     QStringList queuedFolders() const {
         QStringList paths;
         for (const QueueEntry& e : queue.entries())
-            paths.append(e.shownPath().mid(tree.root().size() + 1));
+            paths.append(e.folder().mid(tree.root().size() + 1));
         return paths;
+    }
+
+    // The five cells of a row of the schedule list.
+    QStringList cells(int row) const {
+        QStringList shown;
+        for (int column = 0; column < queue.columnCount(); ++column)
+            shown.append(queue.index(row, column).data().toString());
+        return shown;
     }
 };
 
-QueueEntry entry(const QString& name) { return {QString(), name, waitingState(), QString(), {name}}; }
+// An entry told apart by its folder.
+QueueEntry entry(const QString& folder) { return {QDateTime(), OperationCode::WF, FolderArguments{folder, QString()}}; }
+
+QStringList folders(const QueueModel& queue) {
+    QStringList result;
+    for (const QueueEntry& e : queue.entries())
+        result.append(e.folder());
+    return result;
+}
+
+// The arguments after the folder, in the order the operation's entry procedure takes them.
+QStringList furtherArguments(const OperationArguments& arguments) {
+    if (const auto* a = std::get_if<FolderArguments>(&arguments))
+        return {a->recycleFlag};
+    if (const auto* a = std::get_if<SizeArguments>(&arguments))
+        return {a->size, a->unit, a->judgement, a->recycleFlag};
+    if (const auto* a = std::get_if<TransferArguments>(&arguments))
+        return {a->source, a->keywords, a->extensions};
+    const auto& a = std::get<BulkArguments>(arguments);
+    return {a.recycleFlag, a.days};
+}
 
 }  // namespace
 
@@ -65,7 +92,7 @@ private Q_SLOTS:
         Fixture f;
         f.tree.folder(QStringLiteral("A/B/C"));
         f.settings.system.SYS_SUB = limit;
-        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), f.lists(QStringLiteral("A")), 0);
+        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), queued);
         QCOMPARE(f.errorLabels().isEmpty(), limit != QStringLiteral("abc"));
     }
@@ -75,25 +102,25 @@ private Q_SLOTS:
         f.tree.folder(QStringLiteral("A/B/C"));
         f.tree.symlink(QStringLiteral("A/B/loop"), f.tree.path(QStringLiteral("A")));
         f.tree.symlink(QStringLiteral("A/elsewhere"), f.tree.folder(QStringLiteral("X")));
-        f.queuer.S_SetSyoriList(operationName(OperationCode::EM), f.lists(QStringLiteral("A")), 0);
+        f.queuer.S_SetSyoriList(OperationCode::EM, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), (QStringList{QStringLiteral("A/"), QStringLiteral("A/B"), QStringLiteral("A/B/C")}));
     }
 
     void withoutSubfoldersFlag() {
         Fixture f;
         f.tree.folder(QStringLiteral("A/B"));
-        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), f.lists(QStringLiteral("A"), QStringLiteral("0")), 0);
+        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A"), QStringLiteral("0")));
         QCOMPARE(f.queuedFolders(), QStringList{QStringLiteral("A/")});
     }
 
     void inactiveOrMissingQueuesNothing() {
         Fixture f;
-        RegistrationLists inactive = f.lists(QStringLiteral("A"));
-        inactive.pro = {QStringLiteral("1")};
-        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), inactive, 0);
-        RegistrationLists missing = f.lists(QStringLiteral("B"));
-        missing.folder = {f.tree.path(QStringLiteral("gone/"))};
-        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), missing, 0);
+        Registration inactive = f.registration(QStringLiteral("A"));
+        inactive.pro = QStringLiteral("1");
+        f.queuer.S_SetSyoriList(OperationCode::WF, inactive);
+        Registration missing = f.registration(QStringLiteral("B"));
+        missing.folder = f.tree.path(QStringLiteral("gone/"));
+        f.queuer.S_SetSyoriList(OperationCode::WF, missing);
         QVERIFY(f.queue.isEmpty());
         QVERIFY(f.errorLabels().isEmpty());
     }
@@ -101,60 +128,115 @@ private Q_SLOTS:
     void entryTexts_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QStringList>("infos");  // registration, then its subfolder
-        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("infos");      // registration, then its subfolder
+        QTest::addColumn<QStringList>("arguments");  // after the folder, in the entry procedure's order
         QTest::newRow("WF") << int(OperationCode::WF) << QString()
                             << QStringList{QStringLiteral("フォルダ：data"), QStringLiteral("フォルダ：sub")}
-                            << QStringList{QStringLiteral("1"), kBlank, kBlank, kBlank};
+                            << QStringList{QStringLiteral("1")};
         QTest::newRow("SZ") << int(OperationCode::SZ) << QString()
                             << QStringList{QStringLiteral("100MByte以上"), QStringLiteral("100MByte以上")}
-                            << QStringList{QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("MByte"), QStringLiteral("以上")};
+                            << QStringList{QStringLiteral("100"), QStringLiteral("MByte"), QStringLiteral("以上"), QStringLiteral("1")};
         QTest::newRow("PK without age") << int(OperationCode::PK) << QString()
                                         << QStringList{QStringLiteral("削除日付：0"), QStringLiteral("削除日付：0")}
-                                        << QStringList{QStringLiteral("1"), QString(), kBlank, kBlank};
+                                        << QStringList{QStringLiteral("1"), QString()};
         QTest::newRow("PK with age") << int(OperationCode::PK) << QStringLiteral("7")
                                      << QStringList{QStringLiteral("削除日付：7"), QStringLiteral("削除日付：7")}
-                                     << QStringList{QStringLiteral("1"), QStringLiteral("7"), kBlank, kBlank};
+                                     << QStringList{QStringLiteral("1"), QStringLiteral("7")};
     }
     void entryTexts() {
         QFETCH(int, code);
         QFETCH(QString, date);
         QFETCH(QStringList, infos);
-        QFETCH(QStringList, values);
+        QFETCH(QStringList, arguments);
         Fixture f;
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(9, 8, 7)));
         f.tree.folder(QStringLiteral("data/sub"));
-        RegistrationLists lists = f.lists(QStringLiteral("data"));
-        lists.date = {date};
+        Registration registration = f.registration(QStringLiteral("data"));
+        registration.days = date;
         const QString name = operationName(OperationCode(code));
-        f.queuer.S_SetSyoriList(name, lists, 0);
+        f.queuer.S_SetSyoriList(OperationCode(code), registration);
         QCOMPARE(f.queue.size(), 2);
-        const QueueEntry& top = f.queue.entries().at(0);
-        QCOMPARE(top.pendingRow(), QStringList({QStringLiteral("2026/12/01 09:08:07"), name, waitingState(), f.folder(QStringLiteral("data"))}) + values);
-        QCOMPARE(f.queue.index(0, QueueModel::StateColumn).data().toString(), QStringLiteral("処理待ち"));
-        QCOMPARE(f.queue.index(0, QueueModel::PathColumn).data().toString(), f.folder(QStringLiteral("data")));
-        QCOMPARE((QStringList{top.info, f.queue.entries().at(1).info}), infos);
-        QCOMPARE(f.queue.entries().at(1).values.first(), f.tree.path(QStringLiteral("data/sub")));
+        QCOMPARE(f.cells(0), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"), infos.at(0),
+                                          f.folder(QStringLiteral("data"))}));
+        QCOMPARE(f.cells(1), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"), infos.at(1),
+                                          f.tree.path(QStringLiteral("data/sub"))}));
+        for (const QueueEntry& e : f.queue.entries()) {
+            QCOMPARE(e.code, OperationCode(code));
+            QCOMPARE(furtherArguments(e.arguments), arguments);
+        }
+    }
+
+    // The entry keeps the bytes of the subfolder's name to act on, and shows them readably.
+    void subfolderNamedInBytesIsQueuedAsItself() {
+        Fixture f;
+        f.tree.folder(QStringLiteral("A"));
+        QVERIFY(f.tree.rawFolder("A/s\xff"));
+        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
+        QCOMPARE(f.queue.size(), 2);
+        const QueueEntry& sub = f.queue.entries().at(1);
+        QCOMPARE(toNativeName(sub.folder()), f.tree.rawPath("A/s\xff"));
+        const QString shown = QStringLiteral("s") + QChar(0xFFFD);
+        QCOMPARE(f.queue.index(1, QueueModel::InfoColumn).data().toString(), QStringLiteral("フォルダ：") + shown);
+        QCOMPARE(f.queue.index(1, QueueModel::PathColumn).data().toString(), f.tree.path(QStringLiteral("A/")) + shown);
     }
 
     void transferIsQueuedOnceWhenItsSourceExists() {
         Fixture f;
         f.tree.folder(QStringLiteral("src/sub"));
-        RegistrationLists lists;
-        lists.folder = {f.tree.path(QStringLiteral("dest/"))};  // need not exist
-        lists.source = {f.folder(QStringLiteral("src"))};
-        lists.key = {QStringLiteral("a,b")};
-        lists.type = {QStringLiteral("*")};
-        lists.pro = {QStringLiteral("0")};
-        lists.sub = {QStringLiteral("1")};
-        f.queuer.S_SetSyoriList(operationName(OperationCode::TR), lists, 0);
+        Registration transfer;
+        transfer.folder = f.tree.path(QStringLiteral("dest/"));  // need not exist
+        transfer.source = f.folder(QStringLiteral("src"));
+        transfer.keywords = QStringLiteral("a,b");
+        transfer.extensions = QStringLiteral("*");
+        transfer.pro = QStringLiteral("0");
+        transfer.sub = QStringLiteral("1");
+        f.queuer.S_SetSyoriList(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
-        QCOMPARE(f.queue.entries().first().info, QStringLiteral("キーワード：a,b"));
-        QCOMPARE(f.queue.entries().first().values,
-                 (QStringList{lists.folder.first(), lists.source.first(), QStringLiteral("a,b"), QStringLiteral("*"), kBlank}));
-        lists.source = {f.tree.path(QStringLiteral("nosource/"))};
-        f.queuer.S_SetSyoriList(operationName(OperationCode::TR), lists, 0);
+        QCOMPARE(f.cells(0).mid(1), (QStringList{QStringLiteral("ファイル転送"), QStringLiteral("処理待ち"),
+                                                 QStringLiteral("キーワード：a,b"), *transfer.folder}));
+        QVERIFY(f.queue.entries().first().arguments
+                == OperationArguments(TransferArguments{*transfer.folder, *transfer.source, QStringLiteral("a,b"), QStringLiteral("*")}));
+        transfer.source = f.tree.path(QStringLiteral("nosource/"));
+        f.queuer.S_SetSyoriList(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
+    }
+
+    void pathsTheSystemCannotTakeAreNeverQueued_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("damaged");  // "folder", "source" or "destination"
+        QTest::addColumn<QString>("tail");     // what follows "outside/" in the damaged path
+        const QString nul(1, QChar(u'\0'));
+        const QString cut = nul + QStringLiteral("registered/");
+        QTest::newRow("NUL in folder, subfolders on") << int(OperationCode::WF) << QStringLiteral("folder") << cut;
+        QTest::newRow("NUL in bulk deletion folder") << int(OperationCode::PK) << QStringLiteral("folder") << cut;
+        QTest::newRow("NUL at the end") << int(OperationCode::EM) << QStringLiteral("folder") << QStringLiteral("registered") + nul;
+        QTest::newRow("lone surrogate") << int(OperationCode::EX) << QStringLiteral("folder") << QStringLiteral("registered") + QChar(0xD800);
+        QTest::newRow("NUL in transfer source") << int(OperationCode::TR) << QStringLiteral("source") << cut;
+        QTest::newRow("NUL in transfer destination") << int(OperationCode::TR) << QStringLiteral("destination") << cut;
+    }
+    // A path that the system would cut short or change names another folder: the registration
+    // is damaged, queues nothing, and the error log says so. The walk of subfolders does not
+    // start, so it cannot go round the folder above for ever.
+    void pathsTheSystemCannotTakeAreNeverQueued() {
+        QFETCH(int, code);
+        QFETCH(QString, damaged);
+        QFETCH(QString, tail);
+        Fixture f;
+        f.tree.folder(QStringLiteral("outside/registered/sub"));
+        f.tree.folder(QStringLiteral("outside/other/deeper"));
+        const QString bad = f.folder(QStringLiteral("outside")) + tail;
+        Registration registration = f.registration(QStringLiteral("outside/registered"));
+        if (OperationCode(code) == OperationCode::TR) {
+            registration.source = damaged == QStringLiteral("source") ? bad : f.folder(QStringLiteral("outside/registered"));
+            registration.folder = damaged == QStringLiteral("destination") ? bad : f.folder(QStringLiteral("dest"));
+            registration.keywords = QStringLiteral("*");
+            registration.extensions = QStringLiteral("*");
+        } else {
+            registration.folder = bad;
+        }
+        f.queuer.S_SetSyoriList(OperationCode(code), registration);
+        QVERIFY(f.queue.isEmpty());
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
     }
 
     void listingFailureKeepsWhatWasQueued_data() {
@@ -172,7 +254,7 @@ private Q_SLOTS:
         Fixture f;
         f.tree.folder(QStringLiteral("A/B/C"));
         f.fileSystem.failListing(f.tree.path(unreadable));
-        f.queuer.S_SetSyoriList(operationName(OperationCode::WF), f.lists(QStringLiteral("A")), 0);
+        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), queued);
         QCOMPARE(f.errorLabels(), QStringList{label});
     }
@@ -188,19 +270,20 @@ private Q_SLOTS:
         cm.PRO = QStringLiteral("0");
         cm.SUB = QStringLiteral("0");
         cm.TRANS = QStringLiteral("1");
-        f.queuer.S_SetList(operationName(OperationCode::WF));
+        parseRegistrations(f.settings);
+        f.queuer.S_SetList(OperationCode::WF);
         QCOMPARE(f.queuedFolders(), (QStringList{QStringLiteral("w1/"), QStringLiteral("w2/"), QStringLiteral("c/")}));
         QStringList recycle;
         for (const QueueEntry& e : f.queue.entries()) {
-            QCOMPARE(e.name, QStringLiteral("重複ファイル削除"));
-            recycle.append(e.values.at(1));
+            QCOMPARE(operationName(e.code), QStringLiteral("重複ファイル削除"));
+            recycle.append(std::get<FolderArguments>(e.arguments).recycleFlag);
         }
         QCOMPARE(recycle, (QStringList{QString(), QString(), QStringLiteral("1")}));
 
-        f.queuer.S_SetList(operationName(OperationCode::SZ));  // no registrations
-        f.queuer.S_SetList(operationName(OperationCode::TR));
+        f.queuer.S_SetList(OperationCode::SZ);  // no registrations
+        f.queuer.S_SetList(OperationCode::TR);
         QCOMPARE(f.queue.size(), 3);
-        f.queuer.S_SetList(operationName(OperationCode::EM));  // CM alone
+        f.queuer.S_SetList(OperationCode::EM);  // CM alone
         QCOMPARE(f.queue.size(), 4);
         QVERIFY(f.errorLabels().isEmpty());
     }
@@ -220,10 +303,7 @@ private Q_SLOTS:
         queue.append({entry(QStringLiteral("a")), entry(QStringLiteral("b")), entry(QStringLiteral("c"))});
         queue.setSelectedQueueIndex(selected);
         queue.deleteSelected();
-        QStringList names;
-        for (const QueueEntry& e : queue.entries())
-            names.append(e.name);
-        QCOMPARE(names, left);
+        QCOMPARE(folders(queue), left);
         QCOMPARE(queue.SelectedQueueIndex(), left.size() == 3 ? selected : 0);
     }
 
@@ -233,7 +313,7 @@ private Q_SLOTS:
         queue.setSelectedQueueIndex(3);
         queue.removeHead();
         QCOMPARE(queue.SelectedQueueIndex(), 2);
-        QCOMPARE(queue.entries().at(1).name, QStringLiteral("c"));
+        QCOMPARE(queue.entries().at(1).folder(), QStringLiteral("c"));
         queue.setSelectedQueueIndex(1);
         queue.removeHead();
         QCOMPARE(queue.SelectedQueueIndex(), 0);
@@ -245,7 +325,7 @@ private Q_SLOTS:
         queue.markHeadRunning();
         queue.clear(true);
         QCOMPARE(queue.size(), 1);
-        QCOMPARE(queue.head().state, QStringLiteral("実行中"));
+        QCOMPARE(queue.index(0, QueueModel::StateColumn).data().toString(), QStringLiteral("実行中"));
         queue.clear(false);
         QVERIFY(queue.isEmpty());
         QVERIFY_THROWS_EXCEPTION(KolvexError, queue.head());

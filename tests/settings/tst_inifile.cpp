@@ -49,6 +49,12 @@ void IniFileTest::readsProfileSemantics_data() {
     QTest::newRow("no header line") << QByteArray("LOG=1\r\n") << "LOG" << "default";
     QTest::newRow("empty value gives default") << QByteArray("[Kolvex]\r\nLOG=\r\n") << "LOG" << "default";
     QTest::newRow("tabs inside kept") << QByteArray("[Kolvex]\r\nWF_PRO=0\t1\t0\r\n") << "WF_PRO" << "0\t1\t0";
+    // A TAB at either end is an empty first or last list element; only blanks go.
+    QTest::newRow("tabs at both ends kept") << QByteArray("[Kolvex]\r\nPK_DATE=\t7\t6.5\t\t99999\t\r\n") << "PK_DATE"
+                                            << "\t7\t6.5\t\t99999\t";
+    QTest::newRow("blanks around tabs trimmed") << QByteArray("[Kolvex]\r\nWF_TRANS=  \t1\t  \r\n") << "WF_TRANS" << "\t1\t";
+    QTest::newRow("blanks inside tabs kept") << QByteArray("[Kolvex]\r\nTR_KEY=\t a \t\r\n") << "TR_KEY" << "\t a \t";
+    QTest::newRow("tabs only") << QByteArray("[Kolvex]\r\nWF_SUB=\t\t\r\n") << "WF_SUB" << "\t\t";
     QTest::newRow("equals sign in value") << QByteArray("[Kolvex]\r\nK=a=b\r\n") << "K" << "a=b";
     QTest::newRow("cp932 value") << (QByteArray("[Kolvex]\r\nSZ_JUB=") + QByteArray(sjis.encode(QStringLiteral("以上\t以下"))) + "\r\n")
                                  << "SZ_JUB" << "以上\t以下";
@@ -142,6 +148,9 @@ void IniFileTest::enumeratesSectionsAndLines() {
     QStringList sections;
     QCOMPARE(ini.FoldernumSection(sections), 2);
     QCOMPARE(sections, (QStringList{QStringLiteral("Kolvex"), QStringLiteral("Other")}));
+    cIniFile tabs = iniOn(tree, "[Kolvex]\r\nA= \t1\t \r\n");
+    QCOMPARE(tabs.EnumSectionString(lines), 1);
+    QCOMPARE(lines, QStringList{QStringLiteral("A=\t1\t")});
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void loadsTrimmedValuesIntoTheirFields();
     void savesEveryKeyInOrderAndNothingElse();
     void roundTripsEveryField();
+    void listsKeepEmptyFirstMiddleAndLastElements_data();
+    void listsKeepEmptyFirstMiddleAndLastElements();
     void lineBreakInValueCannotMakeKeys();
 };
 
@@ -32,6 +34,13 @@ QStringList keyNames(const QList<SettingKey>& keys) {
     for (const SettingKey& k : keys)
         names.append(k.name);
     return names;
+}
+
+const SettingKey& keyNamed(const QString& name) {
+    for (const SettingKey& key : saveOrder())
+        if (key.name == name)
+            return key;
+    qFatal("no such key");
 }
 
 }  // namespace
@@ -85,8 +94,9 @@ void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
     const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\nHAND=made\r\n[Extra]\r\nX=1\r\n");
     Settings settings;
     loadSettings(iniOn(path), settings);
-    settings[OperationCode::WF].Started = QStringLiteral("1");
-    settings[OperationCode::WF].LastRun = QStringLiteral("37800");
+    settings[OperationCode::WF].PATH = QStringLiteral("/w/");
+    parseRegistrations(settings);
+    settings[OperationCode::WF].registrations[0].run = {QStringLiteral("1"), QStringLiteral("37800")};
     settings.system.LOG = QStringLiteral("1");
     QVERIFY(saveSettingsFile(path, settings));
     const QStringList lines = splitLines(decodeText(tree.read(QStringLiteral("Kolvex.ini"))));
@@ -111,6 +121,30 @@ void SettingsFileTest::roundTripsEveryField() {
     loadSettings(iniOn(path), read);
     for (const SettingKey& key : saveOrder())
         QCOMPARE(key.field(read), key.field(written));
+}
+
+void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements_data() {
+    QTest::addColumn<QString>("key");
+    for (const SettingKey& key : saveOrder())
+        if (key.name.contains(u'_') && !key.name.startsWith(QStringLiteral("SYS_")))
+            QTest::newRow(qPrintable(key.name)) << key.name;
+}
+
+// Five registrations whose first, middle and last elements are empty keep all five elements
+// through reading, saving and reading again; blanks around the value still go.
+void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements() {
+    QFETCH(QString, key);
+    const QString value = QStringLiteral("\ta\t\tb\t");
+    test::TempTree tree;
+    const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n" + (key + QStringLiteral("=  ") + value + QStringLiteral(" \r\n")).toUtf8());
+    Settings settings;
+    loadSettings(iniOn(path), settings);
+    QCOMPARE(keyNamed(key).field(settings), value);
+    QVERIFY(saveSettingsFile(path, settings));
+    QVERIFY(decodeText(tree.read(QStringLiteral("Kolvex.ini"))).contains(QStringLiteral("\r\n") + key + u'=' + value + QStringLiteral("\r\n")));
+    Settings again;
+    loadSettings(iniOn(path), again);
+    QCOMPARE(keyNamed(key).field(again), value);
 }
 
 void SettingsFileTest::lineBreakInValueCannotMakeKeys() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 #include "support/FakeClock.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ScriptedPrompter.h"

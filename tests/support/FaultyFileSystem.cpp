@@ -39,6 +39,12 @@ bool FaultyFileSystem::removeEmptyFolder(const QString& path) {
     return !m_delete.contains(clean(path)) && ForwardingFileSystem::removeEmptyFolder(path);
 }
 
+bool FaultyFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {
+    const QString path = joinPath(folder.path(), name);
+    changedPaths.append(path);
+    return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFileIn(folder, name);
+}
+
 bool FaultyFileSystem::moveToTrash(const QString& path) {
     changedPaths.append(path);
     return !m_trash.contains(clean(path)) && ForwardingFileSystem::moveToTrash(path);

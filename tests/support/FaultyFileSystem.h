@@ -30,6 +30,7 @@ public:
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
     bool removeEmptyFolder(const QString& path) override;
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;
     bool moveFile(const QString& from, const QString& to) override;

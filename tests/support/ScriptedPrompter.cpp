@@ -3,37 +3,31 @@
 namespace kolvex::test {
 
 void ScriptedPrompter::warn(const QString& text, const QString& caption) {
-    show({QStringLiteral("warn"), text, caption});
+    shown.append({QStringLiteral("warn"), text, caption});
 }
 
 void ScriptedPrompter::error(const QString& text, const QString& caption) {
-    show({QStringLiteral("error"), text, caption});
+    shown.append({QStringLiteral("error"), text, caption});
 }
 
 bool ScriptedPrompter::askYesNo(const QString& text, const QString& caption, QuestionIcon icon) {
-    show({QStringLiteral("ask"), text, caption, icon});
+    shown.append({QStringLiteral("ask"), text, caption, icon});
     return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
 }
 
 QString ScriptedPrompter::saveFileName(const QString& caption, const QString& initialPath, const QString&) {
-    show({QStringLiteral("save"), caption, initialPath});
+    shown.append({QStringLiteral("save"), caption, initialPath});
     return nextPath();
 }
 
 QString ScriptedPrompter::openFileName(const QString& caption, const QString& initialPath, const QString&) {
-    show({QStringLiteral("open"), caption, initialPath});
+    shown.append({QStringLiteral("open"), caption, initialPath});
     return nextPath();
 }
 
 QString ScriptedPrompter::pickFolder(const QString& title, const QString& initialFolder) {
-    show({QStringLiteral("folder"), title, initialFolder});
+    shown.append({QStringLiteral("folder"), title, initialFolder});
     return nextPath();
-}
-
-void ScriptedPrompter::show(const Shown& box) {
-    shown.append(box);
-    if (onShown)
-        onShown();
 }
 
 QStringList ScriptedPrompter::texts() const {

@@ -5,8 +5,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 namespace kolvex::test {
 
 // Answers message boxes and dialogs from a script and records what was shown, so that no test
@@ -24,8 +22,6 @@ public:
     QList<bool> yesNoAnswers;
     QStringList pathAnswers;
     QList<Shown> shown;
-    // Runs as each box is shown, while it is up.
-    std::function<void()> onShown;
 
     void warn(const QString& text, const QString& caption) override;
     void error(const QString& text, const QString& caption) override;
@@ -37,7 +33,6 @@ public:
     QStringList texts() const;
 
 private:
-    void show(const Shown& box);
     QString nextPath();
 };
 

@@ -12,6 +12,9 @@ namespace kolvex::test {
 class TempTree {
 public:
     TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
 
     bool isValid() const { return m_dir.isValid(); }
     // The root folder, with or without a trailing "/".
@@ -28,6 +31,14 @@ public:
     // Names directly inside a folder of the tree, sorted.
     QStringList names(const QString& relative = {}) const;
     QByteArray read(const QString& relative) const;
+
+    // The same for names given as raw bytes, which need not be UTF-8 (QFile cannot make those).
+    QByteArray rawPath(const QByteArray& relative) const;
+    bool rawFile(const QByteArray& relative, const QByteArray& content = {}) const;
+    bool rawFolder(const QByteArray& relative) const;
+    // Names directly inside a folder of the tree, as bytes, sorted.
+    QList<QByteArray> rawNames(const QByteArray& relative = {}) const;
+    QByteArray rawRead(const QByteArray& relative) const;
 
 private:
     QTemporaryDir m_dir;

@@ -45,11 +45,12 @@ void registerEveryCode(WindowFixture& f) {
         s.UNI = QStringLiteral("MByte");
         s.JUB = QStringLiteral("以上");
     }
+    parseRegistrations(f.settings);
 }
 
 QStringList queuedNames(WindowFixture& f) {
     QStringList names;
-    for (const QueueEntry& e : f.engine.queue().entries()) names.append(e.name);
+    for (const QueueEntry& e : f.engine.queue().entries()) names.append(operationName(e.code));
     return names;
 }
 
@@ -299,12 +300,12 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         }
         QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected);
-        const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).shownPath() : QString();
+        const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).folder() : QString();
 
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), remaining);
         QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected > 1 ? 0 : selected);
-        for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.shownPath() != removed);
+        for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.folder() != removed);
     }
 
     void deleteKeyFromTheResultLog() {

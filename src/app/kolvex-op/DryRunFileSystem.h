@@ -4,11 +4,12 @@
 
 namespace kolvex {
 
-// Reads the real folders but changes nothing: every deletion (and every move or new folder) is
-// reported as done, so that an operation's rows show what a real run would do.
-class DryRunFileSystem final : public ForwardingFileSystem {
+// Reads the real folders but changes nothing: its base refuses every changing call, and the
+// deletions, moves and new folders below are reported as done without touching anything, so that
+// an operation's rows show what a real run would do.
+class DryRunFileSystem final : public QueryOnlyFileSystem {
 public:
-    using ForwardingFileSystem::ForwardingFileSystem;
+    using QueryOnlyFileSystem::QueryOnlyFileSystem;
 
     bool deleteFile(const QString&) override { return true; }
     bool deleteFolder(const QString&) override { return true; }

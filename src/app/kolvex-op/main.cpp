@@ -4,6 +4,7 @@
 
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,11 @@ QString defaultUserFolder() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const auto request = kolvex::parseToolArguments(QCoreApplication::arguments().mid(1));
+    // Read as file names are: a folder whose name is not UTF-8 keeps its bytes.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(kolvex::fromNativeName(argv[i]));
+    const auto request = kolvex::parseToolArguments(arguments);
     if (!request) {
         std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
         return 2;

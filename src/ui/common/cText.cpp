@@ -7,10 +7,10 @@
 
 namespace kolvex {
 
-int cText::HeightRightText(QWidget* mTxt) const {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(mTxt);
+int cText::selectAllText(QWidget* field) const {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
     if (!edit)
-        if (auto* combo = qobject_cast<QComboBox*>(mTxt))
+        if (auto* combo = qobject_cast<QComboBox*>(field))
             edit = combo->lineEdit();
     if (!edit)
         return failureOf(FailureKind::InvalidArgument).number;

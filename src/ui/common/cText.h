@@ -9,7 +9,7 @@ class cText {
 public:
     // Works on a line edit or an editable combo box; returns 0, or a failure number for a
     // control that has no selectable text (callers ignore it).
-    int HeightRightText(QWidget* mTxt) const;
+    int selectAllText(QWidget* field) const;
 };
 
 }  // namespace kolvex

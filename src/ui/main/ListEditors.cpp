@@ -1,8 +1,9 @@
 #include "ui/main/ListEditors.h"
 
+#include "context/AppContext.h"
+#include "platform/ErrorLogLabels.h"
 #include "platform/FileWriting.h"
 #include "platform/PathNames.h"
-#include "settings/AppContext.h"
 
 #include <QUrl>
 
@@ -21,7 +22,7 @@ void createIfMissing(const FileSystem& fileSystem, const QString& path) {
 }  // namespace
 
 void openListFile(AppContext& context, const QString& fileName) {
-    context.errorLog.guard(QStringLiteral("frmMain"), QStringLiteral("btnList_Click"), [&] {
+    context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::btnList_Click, [&] {
         const QString path = joinPath(context.userFolder, fileName);
         createIfMissing(context.fileSystem, path);
         if (!context.launcher.open(QUrl::fromLocalFile(path)))

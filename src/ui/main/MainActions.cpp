@@ -1,5 +1,6 @@
 #include "ui/main/MainActions.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "ui/common/Icons.h"
 
 #include <QAction>
@@ -135,7 +136,7 @@ void MainActions::addMenuItem(Menu& menu, const QString& name, const QString& ca
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });
     menu.items.append(action);
-    m_handlerNames.try_emplace(command, name.section(u'_', 0, 0) + QStringLiteral("_Click"));
+    m_handlerNames.try_emplace(command, name.section(u'_', 0, 0) + ErrorLogLabel::clickSuffix);
 }
 
 void MainActions::addToolButton(const QString& key, const QString& tooltip, const QString& imageKey,

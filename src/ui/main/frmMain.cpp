@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
@@ -26,7 +27,7 @@ namespace kolvex {
 
 namespace {
 
-const QString kModule = QStringLiteral("frmMain");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
 // Initial size of the window, frame included, in twips.
 constexpr int kWindowWidth = 10680;
@@ -34,10 +35,6 @@ constexpr int kWindowHeight = 6060;
 // Initial column widths of the two lists, in twips.
 constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
 constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
-
-QString onOff(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
@@ -91,8 +88,8 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::Form_Load() {
-    m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
-        const SystemSettings& settings = m_context.settings.system;
+    m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
+        const SystemSettings& settings = m_context.settings().system;
         m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
         m_actions->fileNamesLoggedItem()->setChecked(isOn(settings.SYS_FC));
         m_actions->onlyDeletedLoggedItem()->setChecked(isOn(settings.LOG));
@@ -230,13 +227,13 @@ void frmMain::execute(MainCommand command) {
 
 void frmMain::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings.system.TOOLBAR = onOff(shown);
+    m_context.settings().system.TOOLBAR = switchText(shown);
     m_area->setToolBarShown(shown);
 }
 
 void frmMain::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings.system.STATUSBAR = onOff(shown);
+    m_context.settings().system.STATUSBAR = switchText(shown);
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }
@@ -271,7 +268,7 @@ void frmMain::askForUpdate() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        m_context.errorLog.guard(kModule, QStringLiteral("ListView_KeyDown"), [&] { m_engine.deleteSelectedEntry(); });
+        m_context.errorLog.guard(kModule, ErrorLogLabel::ListView_KeyDown, [&] { m_engine.deleteSelectedEntry(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -284,7 +281,7 @@ void frmMain::endProgram() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
-    if (isOn(m_context.settings.system.SYS_SYSTEM))
+    if (isOn(m_context.settings().system.SYS_SYSTEM))
         closeToTray();
     else
         endProgram();

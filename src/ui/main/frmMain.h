@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/main/MainCommand.h"
 
 #include <QMainWindow>

@@ -31,13 +31,13 @@ bool FocusHighlighter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::FocusIn) {
         paintField(field, focusedFieldColor());
-        m_text.HeightRightText(field);
+        m_text.selectAllText(field);
         // A click places the cursor after the focus arrives; select again once it has.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
             QPointer<QWidget> guarded(field);
             QTimer::singleShot(0, this, [this, guarded] {
                 if (guarded)
-                    m_text.HeightRightText(guarded);
+                    m_text.selectAllText(guarded);
             });
         }
     } else if (event->type() == QEvent::FocusOut) {

@@ -17,8 +17,6 @@ QCheckBox* addCheckBox(const QString& caption, const QString& name, QWidget* par
     return box;
 }
 
-QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
 constexpr int kDepthFieldWidth = 900;
 
 }  // namespace

@@ -5,10 +5,7 @@
 namespace kolvex {
 namespace {
 
-QString runStateCell(const QStringList& elements, qsizetype i) {
-    const QString value = elements.value(i);
-    return value.isEmpty() ? QStringLiteral("0") : value;
-}
+QString runStateCell(const QString& value) { return value.isEmpty() ? QStringLiteral("0") : value; }
 
 // The recycle-bin and day lists may be empty as a whole: every registration then has an
 // empty element.
@@ -26,8 +23,6 @@ LoadedRows rowsFromSettings(OperationCode code, const OperationSettings& record)
     QList<QStringList> lists;
     for (Column column : columns)
         lists.append(splitList(record.*columnList(column)));
-    const QStringList started = splitList(record.Started);
-    const QStringList lastRun = splitList(record.LastRun);
 
     for (qsizetype i = 0; i < count; ++i) {
         RegistrationRow row;
@@ -39,8 +34,9 @@ LoadedRows rowsFromSettings(OperationCode code, const OperationSettings& record)
             }
             row.cells.append(shownValue(columns[c], lists[c].value(i)));
         }
-        row.started = runStateCell(started, i);
-        row.lastRun = runStateCell(lastRun, i);
+        const RunState run = record.registrations.value(i).run;
+        row.started = runStateCell(run.started);
+        row.lastRun = runStateCell(run.lastRun);
         result.rows.append(row);
     }
     return result;
@@ -54,14 +50,9 @@ void storeRows(OperationCode code, const QList<RegistrationRow>& rows, Operation
             elements.append(storedValue(columns[c], row.cells.value(c)));
         record.*columnList(columns[c]) = joinList(elements);
     }
-    QStringList started;
-    QStringList lastRun;
-    for (const RegistrationRow& row : rows) {
-        started.append(row.started);
-        lastRun.append(row.lastRun);
-    }
-    record.Started = joinList(started);
-    record.LastRun = joinList(lastRun);
+    record.registrations = parseRegistrations(code, record);
+    for (qsizetype i = 0; i < record.registrations.size() && i < rows.size(); ++i)
+        record.registrations[i].run = {rows[i].started, rows[i].lastRun};
 }
 
 }  // namespace kolvex

@@ -26,7 +26,8 @@ struct LoadedRows {
 };
 
 LoadedRows rowsFromSettings(OperationCode code, const OperationSettings& record);
-// Rebuilds every list of the code's record from the rows, in their order; no rows give empty lists.
+// Rebuilds every list of the code's record from the rows, in their order, and its registrations
+// with each row's run state; no rows give empty lists.
 void storeRows(OperationCode code, const QList<RegistrationRow>& rows, OperationSettings& record);
 
 }  // namespace kolvex

@@ -1,5 +1,6 @@
 #include "ui/options/frmOption.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/GeneralPage.h"
@@ -22,7 +23,7 @@
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmOption");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
 bool hasTallEditPane(const std::optional<RegistrationPage>& page) {
     if (!page)
@@ -45,7 +46,7 @@ frmOption::frmOption(AppContext& context, std::function<void(bool)> setScheduler
     : QDialog(parent),
       m_context(context),
       m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)),
-      m_working(context.settings),
+      m_working(context.settings()),
       m_splitter(optionslayout::kInitialSplitter) {
     setObjectName(QStringLiteral("frmOption"));
     setModal(true);
@@ -133,13 +134,13 @@ void frmOption::connectHandlers() {
 }
 
 void frmOption::Form_Load() {
-    m_context.errorLog.guard(kModule, QStringLiteral("Form_Load"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
         S_InitTree();
         S_InitList(0);
-        S_ClearColtrol();
-        S_SetColtrol();
+        S_ClearControls();
+        S_SetControls();
         layoutWindow();
         S_SetVisible(QString());
         m_general->show();
@@ -150,12 +151,12 @@ void frmOption::Form_Load() {
 }
 
 void frmOption::S_InitSetting() {
-    m_working = WorkingCopy(m_context.settings);
-    m_general->load(m_context.settings.system);
+    m_working = WorkingCopy(m_context.settings());
+    m_general->load(m_context.settings().system);
 }
 
 void frmOption::S_InitTree() {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_InitTree"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitTree, [&] {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
         QHash<int, QTreeWidgetItem*> byOrder;
@@ -172,7 +173,7 @@ void frmOption::S_InitTree() {
 }
 
 void frmOption::S_InitList(int nodeOrder) {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_InitList"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitList, [&] {
         const CategoryNode* node = categoryNode(nodeOrder);
         m_page.reset();
         if (node && node->kind == NodeKind::Registrations)
@@ -182,8 +183,8 @@ void frmOption::S_InitList(int nodeOrder) {
     });
 }
 
-void frmOption::S_SetColtrol() {
-    m_context.errorLog.guard(kModule, QStringLiteral("S_SetColtrol"), [&] {
+void frmOption::S_SetControls() {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetControls, [&] {
         if (!m_page)
             return;
         const LoadedRows loaded = rowsFromSettings(m_page->code(), m_working[m_page->code()]);
@@ -209,7 +210,7 @@ void frmOption::S_SetVisible(const QString& code) {
         m_description->setVisible(!operation.has_value());
 }
 
-void frmOption::S_ClearColtrol() {
+void frmOption::S_ClearControls() {
     m_editor->clear();
     if (m_page)
         m_page->forgetSelection();
@@ -222,7 +223,7 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
     if (order == m_currentNode)
         return;
     const RepaintLock lock(this, RepaintLock::BusyPointer);
-    m_context.errorLog.guard(kModule, QStringLiteral("Tree_NodeClick"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::Tree_NodeClick, [&] {
         const CategoryNode* clicked = categoryNode(order);
         if (!clicked)
             throw KolvexError(FailureKind::OutOfRange);
@@ -246,8 +247,8 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
         m_currentNode = order;
         S_InitList(order);
         layoutWindow();
-        S_SetColtrol();
-        S_ClearColtrol();
+        S_SetControls();
+        S_ClearControls();
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/AppContext.h"
+#include "context/AppContext.h"
 #include "ui/options/RegistrationPage.h"
 #include "ui/options/WorkingCopy.h"
 
@@ -56,9 +56,9 @@ private:
     void S_InitSetting();
     void S_InitTree();
     void S_InitList(int nodeOrder);
-    void S_SetColtrol();
+    void S_SetControls();
     void S_SetVisible(const QString& code);
-    void S_ClearColtrol();
+    void S_ClearControls();
     void Tree_NodeClick(QTreeWidgetItem* node);
 
     void btnRegist_Click(int index);

@@ -3,6 +3,7 @@
 #include "ui/options/frmOption.h"
 
 #include "platform/Autostart.h"
+#include "platform/ErrorLogLabels.h"
 #include "ui/common/CBrowseFolder.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/OptionsLayout.h"
@@ -19,7 +20,7 @@
 namespace kolvex {
 namespace {
 
-const QString kModule = QStringLiteral("frmOption");
+constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
 AutostartEntry startupEntry() { return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle()); }
 
@@ -27,7 +28,7 @@ AutostartEntry startupEntry() { return AutostartEntry(programTitle() + QStringLi
 
 void frmOption::btnRegist_Click(int index) {
     const RepaintLock lock(this);
-    m_context.errorLog.guard(kModule, QStringLiteral("btnRegist_Click"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, [&] {
         switch (index) {
         case optionslayout::Add: addOrUpdate(false); break;
         case optionslayout::Update: addOrUpdate(true); break;
@@ -43,7 +44,7 @@ void frmOption::addOrUpdate(bool update) {
         return;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = F_CheckColtrol(code, input);
+    const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
@@ -70,7 +71,7 @@ void frmOption::deleteSelected() {
 void frmOption::finishRowEdit() {
     storeRows(m_page->code(), m_page->rows(), m_working[m_page->code()]);
     markChanged();
-    S_ClearColtrol();
+    S_ClearControls();
     m_list->showPage(*m_page, Twips(*this));
 }
 
@@ -84,9 +85,9 @@ void frmOption::applyAll() {
         m_general->depthField()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    S_ClearColtrol();
-    const bool written = m_working.applyTo(m_context.settings, m_context.ini);
-    m_general->store(m_context.settings.system);
+    S_ClearControls();
+    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
+    m_general->store(m_context.settings().system);
     m_buttons[optionslayout::Apply]->setEnabled(false);
     m_changed = false;
     if (m_page)
@@ -97,7 +98,7 @@ void frmOption::applyAll() {
 }
 
 void frmOption::List_ItemClick(int row) {
-    m_context.errorLog.guard(kModule, QStringLiteral("List_ItemClick"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::List_ItemClick, [&] {
         if (!m_page || row < 0 || row >= m_page->rows().size())
             return;
         const bool loaded = m_editor->load(m_page->code(), inputFromRow(m_page->code(), m_page->rows()[row]));
@@ -121,7 +122,7 @@ void frmOption::markChanged() {
 
 // Acts at once, before any apply; neither 反映 nor the changed flag is touched.
 void frmOption::chkStart_Click(bool checked) {
-    m_context.errorLog.guard(kModule, QStringLiteral("chkStart_Click"), [&] {
+    m_context.errorLog.guard(kModule, ErrorLogLabel::chkStart_Click, [&] {
         if (!checked) {
             startupEntry().remove();  // a missing or undeletable entry is no concern here
             return;

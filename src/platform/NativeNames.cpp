@@ -1,0 +1,135 @@
+#include "platform/NativeNames.h"
+
+namespace kolvex {
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00;  // + a byte of 0x80..0xFF
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool isEscape(char16_t c) { return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF; }
+
+// The length of the valid UTF-8 sequence at `at` (shortest form, no surrogates, at most
+// U+10FFFF) and its code point; 0 when the bytes there are no such sequence.
+int validSequence(QByteArrayView bytes, qsizetype at, char32_t& codePoint) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // shorter forms
+        high = lead == 0xED ? 0x9F : 0xBF;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if (!isContinuation(byte(at + i)))
+            return 0;
+        codePoint = (codePoint << 6) | (byte(at + i) & 0x3F);
+    }
+    return length;
+}
+
+void appendUtf8(QByteArray& out, char32_t c) {
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
+
+QString fromNativeName(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            text.append(QChar(char16_t(lead)));
+            ++i;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const int length = validSequence(bytes, i, codePoint);
+        if (length == 0) {
+            // This byte alone; decoding goes on at the next one.
+            text.append(QChar(char16_t(kEscapeBase + lead)));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(codePoint)) {
+            text.append(QChar(QChar::highSurrogate(codePoint)));
+            text.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            text.append(QChar(char16_t(codePoint)));
+        }
+        i += length;
+    }
+    return text;
+}
+
+QByteArray toNativeName(QStringView text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    bool escaped = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0)
+            return {};
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return {};
+            appendUtf8(bytes, QChar::surrogateToUcs4(c, text[++i].unicode()));
+        } else if (QChar::isLowSurrogate(c)) {
+            if (!isEscape(c))
+                return {};
+            bytes.append(char(c - kEscapeBase));
+            escaped = true;
+        } else {
+            appendUtf8(bytes, c);
+        }
+    }
+    // Escaped bytes that join into valid UTF-8 (U+DCC3 U+DCA9 gives the bytes of "é") would name
+    // the file that reads as other text: only a text that reads back as itself names a file.
+    if (escaped && fromNativeName(bytes) != text)
+        return {};
+    return bytes;
+}
+
+QString readableName(const QString& text) {
+    QString readable = text;
+    for (qsizetype i = 0; i < readable.size(); ++i) {
+        const char16_t c = readable[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < readable.size() && QChar::isLowSurrogate(readable[i + 1].unicode()))
+            ++i;  // a pair: one character beyond U+FFFF
+        else if (QChar::isSurrogate(c))
+            readable[i] = QChar(kReplacement);
+    }
+    return readable;
+}
+
+}  // namespace kolvex

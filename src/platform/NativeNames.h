@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kolvex {
+
+// File names on Linux are bytes, not text. A name that is valid UTF-8 reads as that text; each
+// byte that is not part of a valid UTF-8 sequence reads as one lone surrogate U+DC80..U+DCFF.
+// So every name reads as a text of its own, and that text writes back as the very same bytes:
+// two names never read alike, and a file is never reached through a name that stands for another.
+QString fromNativeName(QByteArrayView bytes);
+
+// The bytes a text read by fromNativeName came from. A text that no name reads as (it holds a
+// NUL, or a surrogate that neither pairs nor stands for a byte) gives an empty array, which names
+// no file, so the system call fails instead of reaching another file.
+QByteArray toNativeName(QStringView text);
+
+// The text to show, or to write into a text file: every lone surrogate becomes U+FFFD.
+QString readableName(const QString& text);
+
+}  // namespace kolvex

@@ -21,7 +21,7 @@ bool Program::StartProgram() {
         const std::optional<QString> account = accountName();
         if (!account)
             m_prompter.error(QStringLiteral("ユーザー名が取得できません"), programTitle());
-        const UserFiles files = userFilesFor(m_programFolder, account.value_or(QString()));
+        const UserFiles files = chooseUserFiles(m_programFolder, account.value_or(QString()));
         ensureSettingsFile(files);
         m_instance = std::make_unique<SingleInstance>(files.settingsFile);
         if (!m_instance->claim()) {

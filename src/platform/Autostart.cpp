@@ -1,8 +1,10 @@
 #include "platform/Autostart.h"
 
 #include "platform/FileWriting.h"
+#include "platform/ProgramPlaces.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace kolvex {
@@ -54,9 +56,13 @@ bool AutostartEntry::create(const QString& executable) const {
         return false;
     if (!QDir().mkpath(autostartFolder()))
         return false;
+    // An installed program starts the way its menu launcher does; a copied one by its own path.
+    const QString installed = installedLauncherCommand(QFileInfo(executable).absolutePath());
+    const QString command = installed.isEmpty() ? execLine(executable) : installed;
     const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
-        + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + execLine(executable)
-        + u'\n' + QStringLiteral("Terminal=false\n") + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+        + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + command + u'\n'
+        + QStringLiteral("Icon=") + applicationId() + u'\n' + QStringLiteral("Terminal=false\n")
+        + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     return writeFileAtomically(filePath(), text.toUtf8());
 }
 

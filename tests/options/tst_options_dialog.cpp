@@ -42,6 +42,8 @@ private Q_SLOTS:
     void startupEntryFollowsTheCheckbox();
     void depthIsValidatedOnApply();
     void folderButtons();
+    void folderPickerStartsAtTheField_data();
+    void folderPickerStartsAtTheField();
     void focusHighlighting();
     void splitterStaysInBounds();
 
@@ -508,8 +510,32 @@ void TestOptionsDialog::folderButtons() {
     QCOMPARE(f.prompter.shown.size(), 2);
     QCOMPARE(f.prompter.shown[1].kind, QStringLiteral("folder"));
     QCOMPARE(f.prompter.shown[1].text, QStringLiteral("フォルダを選択してください"));
-    QCOMPARE(f.prompter.shown[1].caption, QStringLiteral("/"));
     QVERIFY(!f.button(3)->isEnabled());
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField_data() {
+    QTest::addColumn<QString>("typed");  // "<tree>" stands for a folder that exists
+    QTest::addColumn<bool>("atTheField");
+    QTest::newRow("an existing folder") << QStringLiteral("<tree>") << true;
+    QTest::newRow("an existing folder with a final slash") << QStringLiteral("<tree>/") << true;
+    QTest::newRow("empty field: home") << QString() << false;
+    QTest::newRow("a folder that does not exist: home") << QStringLiteral("/no/such/folder") << false;
+    QTest::newRow("a file: home") << QStringLiteral("<tree>/file.txt") << false;
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField() {
+    QFETCH(QString, typed);
+    QFETCH(bool, atTheField);
+    OptionsFixture f;
+    f.tree.file(QStringLiteral("file.txt"));
+    f.open();
+    f.showNode(kTR);
+    const QString text = QString(typed).replace(QStringLiteral("<tree>"), f.tree.root());
+    for (int index = 0; index < 2; ++index) {
+        f.edit(QStringLiteral("txtPath%1").arg(index))->setText(text);
+        f.child<QPushButton>(QStringLiteral("btnPath%1").arg(index))->click();
+        QCOMPARE(f.prompter.shown.last().caption, atTheField ? text : QDir::homePath());
+    }
 }
 
 void TestOptionsDialog::focusHighlighting() {
@@ -547,8 +573,8 @@ void TestOptionsDialog::splitterStaysInBounds() {
     auto* tree = f.child(QStringLiteral("Tree"));
     auto* handle = f.child(QStringLiteral("imgSplitter"));
     auto* bar = f.child(QStringLiteral("picSplitter"));
-    QCOMPARE(dialog.splitterPosition(), 2745);
-    QCOMPARE(tree->width(), twips.toPixels(2745));
+    QVERIFY(dialog.splitterPosition() >= 2745);  // as wide as the longest label asks, at least that
+    QCOMPARE(tree->width(), twips.toPixels(dialog.splitterPosition()));
 
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 100));
     QVERIFY(bar->isVisible());

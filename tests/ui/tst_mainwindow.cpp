@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -353,6 +355,62 @@ private Q_SLOTS:
         else
             QCOMPARE(after.bottom(), area.layoutWindowHeight() - 1200);
         QCOMPARE(area.scheduleListRect().top, after.bottom() + 50);
+    }
+
+    void shrinkingKeepsBothListsInView_data() {
+        QTest::addColumn<QString>("toolBar");
+        QTest::addColumn<bool>("draggedDown");  // the splitter was dragged to its lowest at the large size
+        QTest::newRow("after a large size") << kOn << false;
+        QTest::newRow("splitter dragged down first") << kOn << true;
+        QTest::newRow("without the toolbar") << kOff << true;
+    }
+
+    void shrinkingKeepsBothListsInView() {
+        QFETCH(QString, toolBar);
+        QFETCH(bool, draggedDown);
+        WindowFixture f;
+        f.settings.system.TOOLBAR = toolBar;
+        f.queueEntries(3);
+        frmMain& window = f.open();
+        window.show();
+        window.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MainArea& area = window.area();
+        if (draggedDown)
+            area.ApplySplitterPosition(1000000);
+        for (const QSize size : {QSize(700, 420), QSize(500, 300), QSize(1, 1)}) {
+            window.resize(size);
+            QCoreApplication::processEvents();
+            const QString at = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+            for (QTreeView* list : {area.resultLog(), area.scheduleList()}) {
+                QVERIFY2(area.rect().contains(list->geometry()), qPrintable(at));
+                // Its header, a row and its scroll bar are in view.
+                const int header = list->header()->height();
+                QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(at));
+                QVERIFY2(header > 0 && list->horizontalScrollBar()->isVisible(), qPrintable(at));
+            }
+            // The grip spans the window's outer width, frame included: only its height must be in view.
+            const QRect grip = area.findChild<QWidget*>(QStringLiteral("imgSplitter"))->geometry();
+            QVERIFY2(grip.top() >= 0 && grip.bottom() < area.height() && grip.height() > 0, qPrintable(at));
+            QVERIFY(grip.bottom() < area.scheduleList()->geometry().top());
+        }
+    }
+
+    void ctrlQEndsLikeClose_data() {
+        QTest::addColumn<QString>("closeToTray");
+        QTest::newRow("close box ends") << kOff;
+        QTest::newRow("close box goes to the tray") << kOn;
+    }
+
+    void ctrlQEndsLikeClose() {
+        QFETCH(QString, closeToTray);
+        WindowFixture f;
+        f.settings.system.SYS_SYSTEM = closeToTray;
+        frmMain& window = f.open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.endCalls, 1);
     }
 
     void closing_data() {

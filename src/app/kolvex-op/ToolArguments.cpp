@@ -39,7 +39,7 @@ QString usageText() {
         "usage: kolvex-op [--user-folder DIR] [--detail] [--deleted-only] [--dry-run] CODE FOLDER ARGS...\n"
         "Runs one operation once on FOLDER and prints its rows as\n"
         "ProcessName TAB ResultText TAB Path TAB IsDetail.\n"
-        "  --user-folder DIR  where the list files are read (default: the account's folder beside the program)\n"
+        "  --user-folder DIR  where the list files are read (default: the account's folder, as kolvex uses it)\n"
         "  --detail           one row per deleted item\n"
         "  --deleted-only     leave out the rows of runs that deleted nothing\n"
         "  --dry-run          change nothing; report every deletion as done (not for BL and TR)\n"

@@ -13,7 +13,7 @@ struct ToolRequest {
     const ToolOperation* operation = nullptr;
     QString folder;
     QStringList arguments;
-    QString userFolder;  // empty: the account's folder beside the program
+    QString userFolder;  // empty: the account's folder, where kolvex keeps it
     bool detail = false;
     bool deletedOnly = false;
     bool dryRun = false;

@@ -6,6 +6,7 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/ProgramPlaces.h"
 
 #include <QCoreApplication>
 
@@ -23,11 +24,12 @@ public:
     }
 };
 
-// The folder the program would use for this account: named after it, beside the program.
+// The folder the program would use for this account: named after it, beside the program or in
+// the XDG data folder, as the program itself chooses.
 QString defaultUserFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString base = kolvex::accountFoldersBase(QCoreApplication::applicationDirPath());
     const QString account = kolvex::accountName().value_or(QString());
-    return account.isEmpty() ? programFolder : kolvex::joinPath(programFolder, account);
+    return account.isEmpty() ? base : kolvex::joinPath(base, account);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace kolvex {
@@ -55,9 +57,9 @@ frmOption::frmOption(AppContext& context, std::function<void(bool)> setScheduler
     connectHandlers();
     const Twips twips(*this);
     resize(twips.toPixels(optionslayout::kInitialWidth), twips.toPixels(optionslayout::kInitialHeight));
+    Form_Load();
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Form_Load();
 }
 
 frmOption::~frmOption() = default;
@@ -138,6 +140,8 @@ void frmOption::Form_Load() {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
         S_InitTree();
+        fitTreeToLabels();
+        keepEveryPageWhole();
         S_InitList(0);
         S_ClearControls();
         S_SetControls();
@@ -164,12 +168,40 @@ void frmOption::S_InitTree() {
             QTreeWidgetItem* parentItem = byOrder.value(node.parentOrder);
             auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(m_tree);
             item->setText(0, node.text);
+            item->setToolTip(0, node.text);  // readable also when the tree is made narrow
             // Nine nodes share a text: a click is matched by this creation number alone.
             item->setData(0, Qt::UserRole, node.order);
             byOrder.insert(node.order, item);
         }
         m_tree->collapseAll();
     });
+}
+
+// The tree opens as wide as its longest label with every node open (scroll bar included),
+// and never narrower than its usual width.
+void frmOption::fitTreeToLabels() {
+    m_tree->expandAll();
+    // The tree's own width of its column counts each label's indentation.
+    const QAbstractItemView* view = m_tree;
+    const int labels = view->sizeHintForColumn(0) + 2 * m_tree->frameWidth()
+        + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    m_tree->collapseAll();
+    m_splitter = std::max(m_splitter, Twips(*this).toTwips(labels));
+}
+
+// The dialog cannot be made so small that the rows of a page run into each other.
+void frmOption::keepEveryPageWhole() {
+    const Twips twips(*this);
+    optionslayout::LeastSizeInput least{m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), {}, {}, {}};
+    const QHash<optionslayout::EditControl, QSize> natural = m_editor->naturalSizes();
+    for (auto it = natural.cbegin(); it != natural.cend(); ++it)
+        least.natural.insert(it.key(), twips.toTwips(it.value()));
+    const QHash<optionslayout::EditControl, int> widths = m_editor->leastWidths();
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        least.leastWidth.insert(it.key(), twips.toTwips(it.value()));
+    least.generalPage = m_general->rowsExtent(twips);
+    const QSize size = optionslayout::leastWindowSize(least);
+    setMinimumSize(twips.toPixels(size.width()), twips.toPixels(size.height()));
 }
 
 void frmOption::S_InitList(int nodeOrder) {
@@ -180,6 +212,8 @@ void frmOption::S_InitList(int nodeOrder) {
             m_page.emplace(*node->code, QList<RegistrationRow>{});
         // Any other node gets the six common columns on a list that stays hidden.
         m_list->showPage(m_page ? *m_page : RegistrationPage(OperationCode::WF, {}), Twips(*this));
+        // A new page starts at its first column, wherever the last one was scrolled to.
+        m_list->horizontalScrollBar()->setValue(0);
     });
 }
 

@@ -55,6 +55,8 @@ private:
 
     void S_InitSetting();
     void S_InitTree();
+    void fitTreeToLabels();
+    void keepEveryPageWhole();
     void S_InitList(int nodeOrder);
     void S_SetControls();
     void S_SetVisible(const QString& code);

@@ -13,6 +13,8 @@
 #include "ui/common/Twips.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -132,9 +134,11 @@ void frmOption::chkStart_Click(bool checked) {
     });
 }
 
+// The picker opens at the folder in the field, or at the user's home when the field names none.
 void frmOption::F_GetFolder(int index) {
     CBrowseFolder browser(m_context.prompter);
-    browser.setInitDir(QStringLiteral("/"));
+    const QString typed = m_editor->folderField(index)->text();
+    browser.setInitDir(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
     browser.setTitle(QStringLiteral("フォルダを選択してください"));
     const QString chosen = browser.Show();
     if (!chosen.isEmpty())

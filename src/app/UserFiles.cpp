@@ -1,13 +1,13 @@
 #include "app/UserFiles.h"
 
 #include "platform/Failure.h"
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
 #include "platform/ProgramPlaces.h"
 #include "platform/TextCodec.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kolvex {
@@ -40,12 +40,9 @@ void ensureSettingsFile(const UserFiles& files) {
         || (files.besideProgram ? QDir().mkdir(files.userFolder) : QDir().mkpath(files.userFolder));
     if (!made)
         throw KolvexError(FailureKind::PermissionDenied);
-    QFile file(files.settingsFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Made whole or not at all: a file without its header would pass for one at the next start.
+    if (!createFileWith(files.settingsFile, encodeLines({u'[' + settingsSection() + u']'})))
         throw KolvexError(FailureKind::PermissionDenied);
-    const QByteArray header = encodeLines({u'[' + settingsSection() + u']'});
-    if (file.write(header) != header.size())
-        throw KolvexError(FailureKind::DeviceIo);
 }
 
 }  // namespace kolvex

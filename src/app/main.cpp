@@ -23,6 +23,6 @@ int main(int argc, char* argv[]) {
                      [&program](QSessionManager&) { program.EndProgram(); });
 
     if (!program.StartProgram())
-        return 1;
+        return program.handedOver() ? 0 : 1;
     return QApplication::exec();
 }

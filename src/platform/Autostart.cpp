@@ -1,11 +1,11 @@
 #include "platform/Autostart.h"
 
+#include "platform/FileWriting.h"
 #include "platform/ProgramPlaces.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 
 namespace kolvex {
 namespace {
@@ -63,11 +63,7 @@ bool AutostartEntry::create(const QString& executable) const {
         + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + command + u'\n'
         + QStringLiteral("Icon=") + applicationId() + u'\n' + QStringLiteral("Terminal=false\n")
         + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeFileAtomically(filePath(), text.toUtf8());
 }
 
 bool AutostartEntry::remove() const {

@@ -6,14 +6,14 @@
 
 namespace kolvex {
 
-Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
                        QObject* parent)
     : QObject(parent),
       m_queue(queue),
       m_context(context),
       m_runner(std::move(runner)),
-      m_deliverRow(std::move(deliverRow)),
-      m_channel([this](const ReportedRow& row) { m_deliverRow(row, m_runInfo); }) {
+      m_deliverRows(std::move(deliverRows)),
+      m_channel([this](const QList<ReportedRow>& rows) { m_deliverRows(rows, m_runInfo); }) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
     m_progressTimer.setInterval(250);
     connect(&m_progressTimer, &QTimer::timeout, this, &Dispatcher::showProgress);

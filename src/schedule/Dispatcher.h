@@ -24,10 +24,11 @@ class Dispatcher : public QObject {
 public:
     // Runs an entry's operation with its arguments; false when they do not fit the operation.
     using OperationRunner = std::function<bool(const OperationContext&, OperationCode, const OperationArguments&)>;
-    // Takes each row the running operation reports, with the 情報 text of the entry it runs for.
-    using RowHandler = std::function<void(const ReportedRow& row, const QString& info)>;
+    // Takes the rows the running operation reported since the last hand-over, in order, with
+    // the 情報 text of the entry it runs for.
+    using RowsHandler = std::function<void(const QList<ReportedRow>& rows, const QString& info)>;
 
-    Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+    Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
                QObject* parent = nullptr);
     ~Dispatcher() override;
 
@@ -67,7 +68,7 @@ private:
     QueueModel& m_queue;
     const AppContext& m_context;
     OperationRunner m_runner;
-    RowHandler m_deliverRow;
+    RowsHandler m_deliverRows;
     QString m_runInfo;  // the running entry's 情報, handed on with each of its rows
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};

@@ -14,10 +14,13 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
       m_queuer(m_queue, context),
       m_dispatcher(
           m_queue, context,
-          [this](const ReportedRow& row, const QString& info) {
-              m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail, info);
-              if (!row.isDetail)
-                  m_lastSummary = row;
+          [this](const QList<ReportedRow>& rows, const QString& info) {
+              m_recorder.AppendResults(rows, info);
+              for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+                  if (!row->isDetail) {
+                      m_lastSummary = *row;
+                      break;
+                  }
           },
           runner ? std::move(runner) : Dispatcher::OperationRunner(runOperation)),
       m_scheduler(m_queuer, context) {
@@ -65,6 +68,7 @@ void ScheduleEngine::shutdown() {
     stopTimers();
     m_dispatcher.stopAndWait();
     m_history.flushAutoSave();
+    m_history.waitForWrites();
 }
 
 void ScheduleEngine::runNow(OperationCode code) {

@@ -34,7 +34,7 @@ public:
     // The options dialog's タイマーOFF check box: the scheduler's timer without ticks, or back on.
     void setSchedulerTimerOff(bool off);
     // Before the settings are saved at exit: no more ticks, the running operation stopped and
-    // waited for, its rows saved.
+    // waited for, its rows saved and on the disk.
     void shutdown();
 
     // 操作 menu: run now, stop, clear; the Delete key on the schedule list.

@@ -25,7 +25,10 @@ struct FakeOperation {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime startedAt;
-    int progressItems = 0;  // counted before waiting
+    int progressItems = 0;           // counted before waiting
+    int pauseAfter = -1;             // rows reported before a pause longer than a hand-over
+    bool untilStopped = false;       // reports detail rows until a stop, then a summary of them
+    std::atomic<int> reported{0};
 
     bool operator()(const OperationContext& context, OperationCode entryCode, const OperationArguments& entryArguments) {
         ++calls;
@@ -38,8 +41,20 @@ struct FakeOperation {
             context.progress->fetch_add(progressItems);
         while (!release && !context.StopRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        for (const QString& row : rows)
-            context.sink.AppendResult(operationName(entryCode), row.mid(2), targetFolder(entryArguments), row.startsWith(u'D'));
+        const QString name = operationName(entryCode);
+        const QString folder = targetFolder(entryArguments);
+        for (const QString& row : rows) {
+            if (reported++ == pauseAfter)
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            context.sink.AppendResult(name, row.mid(2), folder, row.startsWith(u'D'));
+        }
+        while (untilStopped && !context.StopRequested) {
+            context.sink.AppendResult(name, QStringLiteral("　f%1 を削除しました。").arg(reported++), folder, true);
+            if (reported % 100 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (untilStopped)
+            context.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()), folder, false);
         return true;
     }
 };
@@ -198,6 +213,68 @@ private Q_SLOTS:
         QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds), text);
     }
 
+    // The rows of a run reach the log in batches: every row, in the order reported (the newest
+    // on top, so the summary above its details), each batch inserted at the top at once.
+    void batchesKeepEveryRowInOrder() {
+        Fixture f;
+        const int details = 20000;
+        for (int i = 0; i < details; ++i)
+            f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
+        f.operation.rows.append(QStringLiteral("S:%1件のファイルを削除しました。").arg(details));
+        f.operation.pauseAfter = details / 2;  // so that the rows come in more than one batch
+        f.queue({QStringLiteral("a")});
+        QSignalSpy inserted(&f.engine.resultLog(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(10000));
+
+        const QList<ResultRow>& rows = f.engine.resultLog().rows();
+        QCOMPARE(rows.size(), details + 1);
+        QCOMPARE(rows.first().result, QStringLiteral("%1件のファイルを削除しました。").arg(details));
+        QCOMPARE(rows.first().info, QStringLiteral("削除日付：7"));
+        for (int i = 0; i < details; ++i)
+            QCOMPARE(rows[details - i].result, QStringLiteral("　f%1 を削除しました。").arg(i));
+        QVERIFY(inserted.size() >= 2);
+        QVERIFY(inserted.size() < details / 100);
+        for (const QList<QVariant>& insertion : std::as_const(inserted))
+            QCOMPARE(insertion.at(1).toInt(), 0);
+    }
+
+    // A run stopped half way, by the stop command or by the exit, keeps every row it reported,
+    // its summary last; with saving by date the file holds them all.
+    void stoppedRunKeepsEveryRow_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("stop command") << false;
+        QTest::newRow("exit") << true;
+    }
+    void stoppedRunKeepsEveryRow() {
+        QFETCH(bool, byExit);
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.operation.untilStopped = true;
+        f.queue({QStringLiteral("a")});
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QTRY_VERIFY(f.operation.reported > 3000);
+        QTest::qWait(200);  // some rows handed over, more on their way
+        if (byExit) {
+            f.engine.shutdown();
+        } else {
+            f.engine.stopRunning();
+            QVERIFY(ended.wait(5000));
+            f.engine.history().waitForWrites();
+        }
+        QCOMPARE(ended.size(), 1);
+        const QList<ResultRow>& rows = f.engine.resultLog().rows();
+        const int details = f.operation.reported;
+        QCOMPARE(rows.size(), details + 1);
+        QCOMPARE(rows.first().result, QStringLiteral("%1件のファイルを削除しました。").arg(details));
+        QCOMPARE(rows.last().result, QStringLiteral("　f0 を削除しました。"));
+        QCOMPARE(rows[1].result, QStringLiteral("　f%1 を削除しました。").arg(details - 1));
+        QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(rows));
+    }
+
     void stopCommandEndsTheRun() {
         Fixture f;
         f.queue({QStringLiteral("a"), QStringLiteral("b")});
@@ -257,6 +334,7 @@ private Q_SLOTS:
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
+        f.engine.history().waitForWrites();
         QCOMPARE(f.engine.resultLog().rowCount(), 2001);
         QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.engine.resultLog().rows()));
     }

@@ -97,12 +97,15 @@ void frmOption::applyAll() {
     if (!confirmPermanentDeletions())
         return;
     S_ClearControls();
-    m_working.applyTo(m_context.settings(), m_context.ini());
+    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
     m_buttons[optionslayout::Apply]->setEnabled(false);
     m_changed = false;
     if (m_page)
         m_list->showPage(*m_page, Twips(*this));
+    // Applied in memory all the same (the exit writes it again); the file's failure is logged.
+    if (!written)
+        throw KolvexError(FailureKind::PermissionDenied);
 }
 
 void frmOption::List_ItemClick(int row) {

@@ -49,10 +49,11 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     // As the options dialog opens it: on the heap, gone when it closes (quitting closes it too).
-    auto* window = new PreviewWindow(fs, {OperationCode::PK, registration, QStringLiteral("0"),
-                                          tree.filePath(QStringLiteral("user")), QString(),
-                                          QDateTime::currentDateTime().addDays(1)},
-                                     QStringLiteral("一括削除"));
+    auto* window =
+        new PreviewWindow(fs,
+                          {OperationCode::PK, registration, QStringLiteral("0"), tree.filePath(QStringLiteral("user")),
+                           QString(), QDateTime::currentDateTime().addDays(1)},
+                          QStringLiteral("一括削除"));
     window->show();
 
     qint64 last = clock.elapsed(), longest = 0, firstItems = -1;
@@ -73,8 +74,7 @@ int main(int argc, char* argv[]) {
         if (window->isRunning())
             return;
         out << "preview of " << files << " files in " << folders << " folders: first items after " << firstItems
-            << " ms, " << rows << " items after " << now << " ms; the event loop waited at most " << longest
-            << " ms\n";
+            << " ms, " << rows << " items after " << now << " ms; the event loop waited at most " << longest << " ms\n";
         watch.stop();
         app.quit();
     });

@@ -12,7 +12,7 @@ struct ActedItem {
     Action action = Action::Delete;
     QString path;  // where the item stands before the run acts on it
     bool isFolder = false;
-    qint64 bytes = 0;  // a file's length; a folder's content once the preview has measured it
+    qint64 bytes = 0;         // a file's length; a folder's content once the preview has measured it
     qint64 modifiedSecs = 0;  // seconds since the epoch; 0 when not known
     QString reason;
     QString target;  // a transfer: the path the item takes in the destination

@@ -7,8 +7,7 @@ qint64 folderContentBytes(const FileSystem& fileSystem, const QString& folder) {
     QStringList pending{folder};
     while (!pending.isEmpty()) {
         const QString current = pending.takeLast();
-        for (const DirEntry& file : fileSystem.listFiles(current).value_or(QList<DirEntry>()))
-            bytes += file.size;
+        for (const DirEntry& file : fileSystem.listFiles(current).value_or(QList<DirEntry>())) bytes += file.size;
         for (const DirEntry& sub : fileSystem.listFolders(current).value_or(QList<DirEntry>()))
             pending.append(sub.path);
     }

@@ -14,7 +14,9 @@ QString parentOf(const QString& path) {
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-QString childPrefix(const QString& folder) { return folder == u"/" ? folder : folder + u'/'; }
+QString childPrefix(const QString& folder) {
+    return folder == u"/" ? folder : folder + u'/';
+}
 
 // Size and time of real entries, looked up by listing each folder once.
 class RealEntries {
@@ -26,8 +28,7 @@ public:
         if (it == m_byFolder.end()) {
             QHash<QString, DirEntry> entries;
             const auto listed = m_folders ? m_real.listFolders(folder) : m_real.listFiles(folder);
-            for (const DirEntry& entry : listed.value_or(QList<DirEntry>()))
-                entries.insert(entry.name, entry);
+            for (const DirEntry& entry : listed.value_or(QList<DirEntry>())) entries.insert(entry.name, entry);
             it = m_byFolder.insert(folder, entries);
         }
         return it->value(lastPathPart(path));
@@ -103,8 +104,8 @@ std::optional<QList<DirEntry>> SimulatedFileSystem::list(const QString& folder, 
         const QString name = it.key().mid(prefix.size());
         if (name.contains(u'/') || it->isFolder != folders)
             continue;
-        DirEntry entry = it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs}
-                                              : origins.find(it->origin);
+        DirEntry entry =
+            it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs} : origins.find(it->origin);
         entry.name = name;
         entry.path = joinPath(folder, name);
         entries.append(std::move(entry));
@@ -176,7 +177,9 @@ bool SimulatedFileSystem::removeEmptyFolder(const QString& path) {
     return true;
 }
 
-bool SimulatedFileSystem::moveToTrash(const QString& path) { return deleteFolder(path); }
+bool SimulatedFileSystem::moveToTrash(const QString& path) {
+    return deleteFolder(path);
+}
 
 bool SimulatedFileSystem::createFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
@@ -229,10 +232,8 @@ bool SimulatedFileSystem::moveFolder(const QString& from, const QString& to) {
     const Added moved = n->added ? *n->added : Added{true, n->real, {}, 0};
     take(source);
     add(target, moved);
-    for (const auto& [path, entry] : below)
-        m_added.insert(path, entry);
-    for (const QString& path : goneBelow)
-        m_gone.insert(path);
+    for (const auto& [path, entry] : below) m_added.insert(path, entry);
+    for (const QString& path : goneBelow) m_gone.insert(path);
     return true;
 }
 

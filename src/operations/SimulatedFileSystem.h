@@ -60,8 +60,8 @@ private:
     void take(const QString& path);
     void add(const QString& path, Added entry);
 
-    std::set<QString> m_gone;       // paths taken away, with everything below them
-    QMap<QString, Added> m_added;   // ordered, so that a folder's added entries stand together
+    std::set<QString> m_gone;      // paths taken away, with everything below them
+    QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
 };
 
 }  // namespace kolvex

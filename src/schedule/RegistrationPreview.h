@@ -17,10 +17,10 @@ namespace kolvex {
 
 // One registration as it stands in the options dialog, and what its runs would read.
 struct PreviewRequest {
-    OperationCode code;  // CM stands for its five operations
+    OperationCode code;         // CM stands for its five operations
     Registration registration;  // looked at as active
-    QString depthLimit;       // the subfolder depth, read as SYS_SUB is
-    QString userFolder;       // Type.txt, Del.txt and the staging folders
+    QString depthLimit;         // the subfolder depth, read as SYS_SUB is
+    QString userFolder;         // Type.txt, Del.txt and the staging folders
     QString programFolder;
     QDateTime now;  // PK counts a file's age from this date
 };

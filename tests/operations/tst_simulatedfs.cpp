@@ -11,8 +11,7 @@ namespace {
 
 QStringList names(const std::optional<QList<DirEntry>>& entries) {
     QStringList result;
-    for (const DirEntry& entry : entries.value_or(QList<DirEntry>()))
-        result.append(entry.name);
+    for (const DirEntry& entry : entries.value_or(QList<DirEntry>())) result.append(entry.name);
     result.sort();
     return result;
 }
@@ -53,7 +52,8 @@ void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
     QCOMPARE(names(sim.listFiles(stage)), (QStringList{QStringLiteral("a.txt"), QStringLiteral("marker")}));
     QCOMPARE(names(sim.listFiles(stage + QStringLiteral("/dir"))), QStringList{QStringLiteral("inner.txt")});
     const QList<DirEntry> staged = sim.listFiles(stage).value();
-    const auto moved = std::find_if(staged.cbegin(), staged.cend(), [](const DirEntry& e) { return e.name == u"a.txt"; });
+    const auto moved =
+        std::find_if(staged.cbegin(), staged.cend(), [](const DirEntry& e) { return e.name == u"a.txt"; });
     QCOMPARE(moved->size, 1);
     QCOMPARE(moved->modified(), QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
     QCOMPARE(moved->path, stage + QStringLiteral("/a.txt"));
@@ -64,8 +64,8 @@ void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
     QVERIFY(!sim.folderExists(in));
     QVERIFY(!sim.removeEmptyFolder(stage));
 
-    QCOMPARE(tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
-                                                          QStringLiteral("dir")}));
+    QCOMPARE(tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir")}));
     QVERIFY(!tree.exists(QStringLiteral("stage")));
     QVERIFY(real.changedPaths.isEmpty());
 }
@@ -89,28 +89,27 @@ void SimulatedFileSystemTest::movedFolderCarriesWhatChangedBelowIt() {
     QVERIFY(!sim.fileExists(tree.path(QStringLiteral("moved/new.txt"))));
     QVERIFY(sim.createFolder(tree.path(QStringLiteral("moved"))));
     QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))), QStringList());
-    QCOMPARE(tree.names(QStringLiteral("in/dir")), (QStringList{QStringLiteral("gone.txt"), QStringLiteral("kept.txt")}));
+    QCOMPARE(tree.names(QStringLiteral("in/dir")),
+             (QStringList{QStringLiteral("gone.txt"), QStringLiteral("kept.txt")}));
 }
 
 void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("file onto a taken name") << QStringLiteral("moveFile") << QStringLiteral("a.txt")
-                                            << QStringLiteral("b.txt");
-    QTest::newRow("file into a missing folder") << QStringLiteral("moveFile") << QStringLiteral("a.txt")
-                                                << QStringLiteral("missing/a.txt");
-    QTest::newRow("folder as a file") << QStringLiteral("moveFile") << QStringLiteral("dir")
-                                      << QStringLiteral("dir2");
+    QTest::newRow("file onto a taken name")
+        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("b.txt");
+    QTest::newRow("file into a missing folder")
+        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("missing/a.txt");
+    QTest::newRow("folder as a file") << QStringLiteral("moveFile") << QStringLiteral("dir") << QStringLiteral("dir2");
     QTest::newRow("folder into itself") << QStringLiteral("moveFolder") << QStringLiteral("dir")
                                         << QStringLiteral("dir/inside");
-    QTest::newRow("folder onto another volume") << QStringLiteral("moveFolder") << QStringLiteral("dir")
-                                                << QStringLiteral("other/dir");
+    QTest::newRow("folder onto another volume")
+        << QStringLiteral("moveFolder") << QStringLiteral("dir") << QStringLiteral("other/dir");
     QTest::newRow("missing file") << QStringLiteral("deleteFile") << QStringLiteral("missing") << QString();
     QTest::newRow("folder as a file deleted") << QStringLiteral("deleteFile") << QStringLiteral("dir") << QString();
     QTest::newRow("file over a file") << QStringLiteral("createFile") << QStringLiteral("a.txt") << QString();
-    QTest::newRow("folder in a missing folder") << QStringLiteral("createFolder") << QStringLiteral("x/y")
-                                                << QString();
+    QTest::newRow("folder in a missing folder") << QStringLiteral("createFolder") << QStringLiteral("x/y") << QString();
 }
 
 void SimulatedFileSystemTest::refusesWhatTheRealSystemWould() {

@@ -37,7 +37,9 @@ void layOutDuplicates(const TempTree& tree) {
     }
 }
 
-QList<PreviewWindow*> previewWindows(const frmOption& dialog) { return dialog.findChildren<PreviewWindow*>(); }
+QList<PreviewWindow*> previewWindows(const frmOption& dialog) {
+    return dialog.findChildren<PreviewWindow*>();
+}
 
 // The one preview window of the dialog once its preview has ended; null when there is none.
 PreviewWindow* finishedPreview(const frmOption& dialog) {
@@ -102,7 +104,8 @@ void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
     const PreviewItemsModel& items = window->items();
     QCOMPARE(items.rowCount(), 3);
     QCOMPARE(items.text(0, PreviewItemsModel::PathColumn), f.tree.path(QStringLiteral("in/copy3")));
-    QCOMPARE(items.text(0, PreviewItemsModel::ReasonColumn), f.tree.path(QStringLiteral("in/keep3")) + QStringLiteral(" と同じ内容"));
+    QCOMPARE(items.text(0, PreviewItemsModel::ReasonColumn),
+             f.tree.path(QStringLiteral("in/keep3")) + QStringLiteral(" と同じ内容"));
     QCOMPARE(items.text(0, PreviewItemsModel::ActionColumn), QStringLiteral("削除"));
     QCOMPARE(items.text(0, PreviewItemsModel::ModifiedColumn), QStringLiteral("2008/01/01 00:00:00"));
     window->table()->selectRow(2);
@@ -184,8 +187,9 @@ void TestOptionsPreview::applyAsksBeforeDeletingForGood() {
     f.prompter.yesNoAnswers = {true};
     f.button(3)->click();
     QCOMPARE(f.prompter.shown.size(), 2);
-    QCOMPARE(f.prompter.shown[1].text, QStringLiteral("重複ファイル削除　") + folder +
-                                           QStringLiteral("\nこのフォルダから 3件 (0.0 MB) が完全に削除されます。反映しますか?"));
+    QCOMPARE(f.prompter.shown[1].text,
+             QStringLiteral("重複ファイル削除　") + folder +
+                 QStringLiteral("\nこのフォルダから 3件 (0.0 MB) が完全に削除されます。反映しますか?"));
     QCOMPARE(f.stored(QStringLiteral("WF_PATH")), folder);
     QVERIFY(!dialog.hasUnappliedChanges());
     QCOMPARE(f.tree.names(QStringLiteral("in")).size(), 6);

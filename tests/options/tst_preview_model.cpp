@@ -23,8 +23,14 @@ OperationSettings wf(const QString& folder, const QString& pro, const QString& t
 }
 
 ActedItem item(const QString& path, qint64 bytes, qint64 modified) {
-    return {QStringLiteral("一括削除"), ActedItem::Action::Delete, path, false, bytes, modified,
-            QStringLiteral("理由"), QString()};
+    return {QStringLiteral("一括削除"),
+            ActedItem::Action::Delete,
+            path,
+            false,
+            bytes,
+            modified,
+            QStringLiteral("理由"),
+            QString()};
 }
 
 }  // namespace
@@ -84,24 +90,28 @@ void TestPreviewModel::questionTexts_data() {
     QTest::addColumn<QList<qint64>>("previewed");  // items per folder, -1 for none; 1 MiB each
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("offersPreview");
-    QTest::newRow("previewed") << QStringList{QStringLiteral("/d/")} << QList<qint64>{3}
-                               << QStringLiteral("重複ファイル削除　/d/\nこのフォルダから 3件 (3.0 MB) が完全に削除されます。反映しますか?")
-                               << false;
+    QTest::newRow("previewed")
+        << QStringList{QStringLiteral("/d/")} << QList<qint64>{3}
+        << QStringLiteral("重複ファイル削除　/d/\nこのフォルダから 3件 (3.0 MB) が完全に削除されます。反映しますか?")
+        << false;
     QTest::newRow("not previewed")
         << QStringList{QStringLiteral("/d/")} << QList<qint64>{-1}
-        << QStringLiteral("重複ファイル削除　/d/\nゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
-                          "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）")
+        << QStringLiteral(
+               "重複ファイル削除　/d/\nゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
+               "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）")
         << true;
     QTest::newRow("two previewed") << QStringList{QStringLiteral("/d/"), QStringLiteral("/e/")} << QList<qint64>{1, 2}
-                                   << QStringLiteral("重複ファイル削除　/d/: 1件 (1.0 MB)\n重複ファイル削除　/e/: 2件 (2.0 MB)\n"
-                                                     "これらのフォルダから 3件 (3.0 MB) が完全に削除されます。反映しますか?")
+                                   << QStringLiteral(
+                                          "重複ファイル削除　/d/: 1件 (1.0 MB)\n重複ファイル削除　/e/: 2件 (2.0 MB)\n"
+                                          "これらのフォルダから 3件 (3.0 MB) が完全に削除されます。反映しますか?")
                                    << false;
-    QTest::newRow("one of two previewed") << QStringList{QStringLiteral("/d/"), QStringLiteral("/e/")}
-                                          << QList<qint64>{1, -1}
-                                          << QStringLiteral("重複ファイル削除　/d/: 1件 (1.0 MB)\n重複ファイル削除　/e/\n"
-                                                            "ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
-                                                            "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）")
-                                          << true;
+    QTest::newRow("one of two previewed")
+        << QStringList{QStringLiteral("/d/"), QStringLiteral("/e/")} << QList<qint64>{1, -1}
+        << QStringLiteral(
+               "重複ファイル削除　/d/: 1件 (1.0 MB)\n重複ファイル削除　/e/\n"
+               "ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
+               "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）")
+        << true;
 }
 
 void TestPreviewModel::questionTexts() {
@@ -110,12 +120,12 @@ void TestPreviewModel::questionTexts() {
     QFETCH(QString, text);
     QFETCH(bool, offersPreview);
     QList<PermanentDeletion> deletions;
-    for (const QString& folder : folders)
-        deletions.append({OperationCode::WF, {}, folder});
-    const ApplyQuestion question = applyQuestion(deletions, [&](const PermanentDeletion& d) -> std::optional<PreviewTotals> {
-        const qint64 items = previewed.at(folders.indexOf(d.folder));
-        return items < 0 ? std::nullopt : std::optional<PreviewTotals>({items, items * 1024 * 1024});
-    });
+    for (const QString& folder : folders) deletions.append({OperationCode::WF, {}, folder});
+    const ApplyQuestion question =
+        applyQuestion(deletions, [&](const PermanentDeletion& d) -> std::optional<PreviewTotals> {
+            const qint64 items = previewed.at(folders.indexOf(d.folder));
+            return items < 0 ? std::nullopt : std::optional<PreviewTotals>({items, items * 1024 * 1024});
+        });
     QCOMPARE(question.text, text);
     QCOMPARE(question.offersPreview, offersPreview);
 }
@@ -132,8 +142,7 @@ void TestPreviewModel::tableSortsAndKeepsOrderAsItemsArrive() {
     model.sort(PreviewItemsModel::SizeColumn, Qt::DescendingOrder);
     model.append({item(QStringLiteral("/d/c"), 100, 3), item(QStringLiteral("/d/e"), 4000, 3)});
     QStringList paths;
-    for (int row = 0; row < model.rowCount(); ++row)
-        paths.append(model.text(row, PreviewItemsModel::PathColumn));
+    for (int row = 0; row < model.rowCount(); ++row) paths.append(model.text(row, PreviewItemsModel::PathColumn));
     QCOMPARE(paths, (QStringList{QStringLiteral("/d/e"), QStringLiteral("/d/a"), QStringLiteral("/d/c"),
                                  QStringLiteral("/d/b")}));
     QCOMPARE(selection.selectedRows().size(), 1);
@@ -146,9 +155,10 @@ void TestPreviewModel::copiesRowsAsText() {
     model.append({item(QStringLiteral("/d/a"), 1234, 0),
                   {QStringLiteral("ファイル転送"), ActedItem::Action::Transfer, QStringLiteral("/s/x"), true, 5, 0,
                    QStringLiteral("キーワード x、拡張子 フォルダ"), QStringLiteral("/t/x")}});
-    QCOMPARE(model.copyText({1, 0}), QStringLiteral("処理名\t操作\tパス\tサイズ\t更新日時\t理由\t転送先\n"
-                                                    "ファイル転送\t転送\t/s/x\t5\t\tキーワード x、拡張子 フォルダ\t/t/x\n"
-                                                    "一括削除\t削除\t/d/a\t1234\t\t理由\t\n"));
+    QCOMPARE(model.copyText({1, 0}),
+             QStringLiteral("処理名\t操作\tパス\tサイズ\t更新日時\t理由\t転送先\n"
+                            "ファイル転送\t転送\t/s/x\t5\t\tキーワード x、拡張子 フォルダ\t/t/x\n"
+                            "一括削除\t削除\t/d/a\t1234\t\t理由\t\n"));
 }
 
 QTEST_MAIN(TestPreviewModel)

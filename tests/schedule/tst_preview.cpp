@@ -35,10 +35,12 @@ QMap<QString, QString> snapshot(const TempTree& tree) {
         }
         QFile file(info.filePath());
         const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        entries.insert(relative, QStringLiteral("%1 %2 %3")
-                                     .arg(info.size())
-                                     .arg(info.lastModified().toSecsSinceEpoch())
-                                     .arg(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex())));
+        entries.insert(
+            relative,
+            QStringLiteral("%1 %2 %3")
+                .arg(info.size())
+                .arg(info.lastModified().toSecsSinceEpoch())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex())));
     }
     return entries;
 }
@@ -137,19 +139,18 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing_data() {
         << QStringLiteral("1") << QStringList()
         << QStringList{QStringLiteral("~/in/A|空のフォルダ"), QStringLiteral("~/in/B|空のフォルダ"),
                        QStringLiteral("~/in/C/D|空のフォルダ")};
-    QTest::newRow("EX") << QStringLiteral("EX")
-                        << QStringList{QStringLiteral("user/Type.txt=txt"), QStringLiteral("in/a.txt"),
-                                       QStringLiteral("in/b.TXT"), QStringLiteral("in/c.jpg.bak"), QStringLiteral("in/d"),
-                                       QStringLiteral("in/Thumbs.db")}
-                        << QStringLiteral("0") << QStringList()
-                        << QStringList{QStringLiteral("~/in/b.TXT|登録外の拡張子 TXT"),
-                                       QStringLiteral("~/in/c.jpg.bak|登録外の拡張子 bak"),
-                                       QStringLiteral("~/in/d|登録外の拡張子 d")};
+    QTest::newRow("EX")
+        << QStringLiteral("EX")
+        << QStringList{QStringLiteral("user/Type.txt=txt"), QStringLiteral("in/a.txt"), QStringLiteral("in/b.TXT"),
+                       QStringLiteral("in/c.jpg.bak"),      QStringLiteral("in/d"),     QStringLiteral("in/Thumbs.db")}
+        << QStringLiteral("0") << QStringList()
+        << QStringList{QStringLiteral("~/in/b.TXT|登録外の拡張子 TXT"),
+                       QStringLiteral("~/in/c.jpg.bak|登録外の拡張子 bak"), QStringLiteral("~/in/d|登録外の拡張子 d")};
     QTest::newRow("BL, a staged folder's own entry finds nothing")
-        << QStringLiteral("BL")
-        << QStringList{QStringLiteral("user/Del.txt=tmp"), QStringLiteral("in/a.TMP"), QStringLiteral("in/memo.doc"),
-                       QStringLiteral("in/tmpdata/1"), QStringLiteral("in/tmpdata/x.tmp"),
-                       QStringLiteral("in/sub/x.tmp"), QStringLiteral("in/sub/keep")}
+        << QStringLiteral("BL") << QStringList{QStringLiteral("user/Del.txt=tmp"), QStringLiteral("in/a.TMP"),
+                                               QStringLiteral("in/memo.doc"),      QStringLiteral("in/tmpdata/1"),
+                                               QStringLiteral("in/tmpdata/x.tmp"), QStringLiteral("in/sub/x.tmp"),
+                                               QStringLiteral("in/sub/keep")}
         << QStringLiteral("1") << QStringList()
         << QStringList{QStringLiteral("~/in/a.TMP|キーワード tmp"), QStringLiteral("~/in/sub/x.tmp|キーワード tmp"),
                        QStringLiteral("~/in/tmpdata|キーワード tmp")};
@@ -162,15 +163,14 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing_data() {
                                        QStringLiteral("judgement=以上")}
                         << QStringList{QStringLiteral("~/in/big|2,000 バイト（1KByte以上）"),
                                        QStringLiteral("~/in/exact|1,024 バイト（1KByte以上）")};
-    QTest::newRow("TR") << QStringLiteral("TR")
-                        << QStringList{QStringLiteral("user/"), QStringLiteral("in/report1.xls"),
-                                       QStringLiteral("in/old_report.xls"), QStringLiteral("in/memo.xls"),
-                                       QStringLiteral("in/report_dir/inner.txt")}
-                        << QStringLiteral("0")
-                        << QStringList{QStringLiteral("keywords=report,!old"),
-                                       QStringLiteral("extensions=xls,フォルダ")}
-                        << QStringList{QStringLiteral("~/in/report1.xls|キーワード report、拡張子 xls|~/dst/report1.xls"),
-                                       QStringLiteral("~/in/report_dir|キーワード report、拡張子 フォルダ|~/dst/report_dir")};
+    QTest::newRow("TR")
+        << QStringLiteral("TR")
+        << QStringList{QStringLiteral("user/"), QStringLiteral("in/report1.xls"), QStringLiteral("in/old_report.xls"),
+                       QStringLiteral("in/memo.xls"), QStringLiteral("in/report_dir/inner.txt")}
+        << QStringLiteral("0")
+        << QStringList{QStringLiteral("keywords=report,!old"), QStringLiteral("extensions=xls,フォルダ")}
+        << QStringList{QStringLiteral("~/in/report1.xls|キーワード report、拡張子 xls|~/dst/report1.xls"),
+                       QStringLiteral("~/in/report_dir|キーワード report、拡張子 フォルダ|~/dst/report_dir")};
     QTest::newRow("PK") << QStringLiteral("PK")
                         << QStringList{QStringLiteral("in/old=@2026-11-24 09:00:00"),
                                        QStringLiteral("in/young=@2026-11-25 23:00:00"),
@@ -180,11 +180,11 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing_data() {
                         << QStringList{QStringLiteral("~/in/old|7日前の更新"),
                                        QStringLiteral("~/in/sub/older|334日前の更新")};
     QTest::newRow("CM, each item once though several of the five would take it")
-        << QStringLiteral("CM")
-        << QStringList{QStringLiteral("user/Type.txt=txt"), QStringLiteral("user/Del.txt=tmp"),
-                       QStringLiteral("in/a.txt=X") + day1, QStringLiteral("in/b.txt=X") + day2,
-                       QStringLiteral("in/photos/p.txt"), QStringLiteral("in/photos.zip"), QStringLiteral("in/empty/"),
-                       QStringLiteral("in/x.bin"), QStringLiteral("in/tmp.txt")}
+        << QStringLiteral("CM") << QStringList{QStringLiteral("user/Type.txt=txt"), QStringLiteral("user/Del.txt=tmp"),
+                                               QStringLiteral("in/a.txt=X") + day1, QStringLiteral("in/b.txt=X") + day2,
+                                               QStringLiteral("in/photos/p.txt"),   QStringLiteral("in/photos.zip"),
+                                               QStringLiteral("in/empty/"),         QStringLiteral("in/x.bin"),
+                                               QStringLiteral("in/tmp.txt")}
         << QStringLiteral("1") << QStringList()
         << QStringList{QStringLiteral("~/in/b.txt|~/in/a.txt と同じ内容"), QStringLiteral("~/in/empty|空のフォルダ"),
                        QStringLiteral("~/in/photos.zip|同じ名前のフォルダ photos"),
@@ -200,23 +200,21 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, expected);
     QHash<QString, QString> values;
-    for (const QString& field : fields)
-        values.insert(field.section(u'=', 0, 0), field.section(u'=', 1));
+    for (const QString& field : fields) values.insert(field.section(u'=', 0, 0), field.section(u'=', 1));
     const OperationCode operation = *codeFromText(code);
     LocalFileSystem local;
 
     TempTree previewed;
     layOut(previewed, QStringLiteral("."), layout);
     const QMap<QString, QString> before = snapshot(previewed);
-    RegistrationPreview preview(local, {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
-                                        previewed.path(QStringLiteral("user")), previewed.path(QStringLiteral("program")),
-                                        kNow});
+    RegistrationPreview preview(
+        local, {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
+                previewed.path(QStringLiteral("user")), previewed.path(QStringLiteral("program")), kNow});
     preview.run();
     QCOMPARE(snapshot(previewed), before);
     const QList<ActedItem> items = preview.takeItems();
     QStringList listed;
-    for (const ActedItem& item : items)
-        listed.append(described(item, previewed));
+    for (const ActedItem& item : items) listed.append(described(item, previewed));
     listed.sort();
     QCOMPARE(listed, expected);
     QVERIFY(preview.progress().finished);
@@ -231,8 +229,8 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     const RegistrationWalk walk(local, clock, errorLog);
     NoRows sink;
     std::atomic<bool> stop = false;
-    const OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")),
-                                   real.path(QStringLiteral("program")), kNow};
+    const OperationContext context{
+        local, sink, stop, false, false, real.path(QStringLiteral("user")), real.path(QStringLiteral("program")), kNow};
     const Registration realRegistration = registration(real, code, sub, values);
     for (const OperationCode part : queuedCodes(operation))
         for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0")))
@@ -258,12 +256,14 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
 // A folder counts with all it holds; the walk knows the entries, CM's five times over.
 void PreviewTest::measuresFoldersAndCountsEntries() {
     TempTree tree;
-    layOut(tree, QStringLiteral("."),
-           {QStringLiteral("user/Del.txt=junk"), QStringLiteral("in/junkdir/a=12345"),
-            QStringLiteral("in/junkdir/deeper/b=123"), QStringLiteral("in/sub/junk.txt=1"), QStringLiteral("in/sub/c/")});
+    layOut(
+        tree, QStringLiteral("."),
+        {QStringLiteral("user/Del.txt=junk"), QStringLiteral("in/junkdir/a=12345"),
+         QStringLiteral("in/junkdir/deeper/b=123"), QStringLiteral("in/sub/junk.txt=1"), QStringLiteral("in/sub/c/")});
     LocalFileSystem local;
-    RegistrationPreview preview(local, {OperationCode::CM, registration(tree, QStringLiteral("CM"), QStringLiteral("1"), {}),
-                                        QStringLiteral("1"), tree.path(QStringLiteral("user")), QString(), kNow});
+    RegistrationPreview preview(local,
+                                {OperationCode::CM, registration(tree, QStringLiteral("CM"), QStringLiteral("1"), {}),
+                                 QStringLiteral("1"), tree.path(QStringLiteral("user")), QString(), kNow});
     preview.run();
     const PreviewProgress progress = preview.progress();
     QCOMPARE(progress.entriesTotal, 5 * 3);  // in, in/junkdir and in/sub; in/sub/c lies below the depth limit
@@ -278,12 +278,12 @@ void PreviewTest::measuresFoldersAndCountsEntries() {
 void PreviewTest::stopEndsThePreviewEarly() {
     TempTree tree;
     for (int folder = 0; folder < 3; ++folder)
-        for (int i = 0; i < 3; ++i)
-            tree.file(QStringLiteral("in/%1/f%2").arg(folder).arg(i), {}, kNow.addDays(-1));
+        for (int i = 0; i < 3; ++i) tree.file(QStringLiteral("in/%1/f%2").arg(folder).arg(i), {}, kNow.addDays(-1));
     LocalFileSystem local;
     HeldListing held(local, 2);
-    RegistrationPreview preview(held, {OperationCode::PK, registration(tree, QStringLiteral("PK"), QStringLiteral("1"),
-                                                                       {{QStringLiteral("days"), QStringLiteral("0")}}),
+    RegistrationPreview preview(held, {OperationCode::PK,
+                                       registration(tree, QStringLiteral("PK"), QStringLiteral("1"),
+                                                    {{QStringLiteral("days"), QStringLiteral("0")}}),
                                        QStringLiteral("0"), tree.path(QStringLiteral("user")), QString(), kNow});
     preview.start();
     QVERIFY(held.reached.tryAcquire(1, 10000));  // in the first subfolder's entry

@@ -20,7 +20,7 @@ private Q_SLOTS:
         clock.advanceSecs(2);
         notices.add(QStringLiteral("空フォルダ削除"), QStringLiteral("1件のフォルダを削除しました。"));
         QCOMPARE(notices.take(false), QStringLiteral("重複ファイル削除: 3件のファイルを削除しました。\n"
-                                                    "空フォルダ削除: 1件のフォルダを削除しました。"));
+                                                     "空フォルダ削除: 1件のフォルダを削除しました。"));
         QCOMPARE(notices.take(false), std::nullopt);
     }
 

@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     // A run that has deleted 1,234 files and goes on until the picture is taken.
     ScheduleEngine engine(f.context, [&release](const OperationContext& c, OperationCode, const OperationArguments&) {
         c.progress->store(1234);
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return true;
     });
     frmMain window(f.context, engine);
@@ -33,19 +32,23 @@ int main(int argc, char** argv) {
                                    QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("フォルダ：写真"),
                                    QStringLiteral("/home/user/写真/")});
     engine.resultLog().prependRow({QStringLiteral("2026/12/01 09:30:00"), QStringLiteral("空フォルダ削除"),
-                                   QStringLiteral("3件のフォルダを削除しました。"), QStringLiteral("フォルダ：ダウンロード"),
+                                   QStringLiteral("3件のフォルダを削除しました。"),
+                                   QStringLiteral("フォルダ：ダウンロード"),
                                    QStringLiteral("/home/user/ダウンロード/")});
     QList<QueueEntry> entries;
-    for (const QString& folder : {QStringLiteral("/home/user/キャッシュ/"), QStringLiteral("/home/user/キャッシュ/thumbnails/"),
-                                  QStringLiteral("/home/user/キャッシュ/fontconfig/")})
-        entries.append({f.clock.now(), OperationCode::PK, BulkArguments{folder, QStringLiteral("0"), QStringLiteral("30")}});
+    for (const QString& folder :
+         {QStringLiteral("/home/user/キャッシュ/"), QStringLiteral("/home/user/キャッシュ/thumbnails/"),
+          QStringLiteral("/home/user/キャッシュ/fontconfig/")})
+        entries.append(
+            {f.clock.now(), OperationCode::PK, BulkArguments{folder, QStringLiteral("0"), QStringLiteral("30")}});
     engine.queue().append(entries);
     window.resize(760, 420);
     window.show();
     engine.scheduler().Timer1_Timer();  // the free space
     engine.dispatcherTick();
     f.clock.advanceSecs(42);
-    const bool shown = QTest::qWaitFor([&] { return engine.dispatcher().statusText().contains(QStringLiteral("0:42")); }, 5000);
+    const bool shown =
+        QTest::qWaitFor([&] { return engine.dispatcher().statusText().contains(QStringLiteral("0:42")); }, 5000);
     QApplication::processEvents();
     const bool saved = shown && window.grab().save(output);
     release = true;

@@ -15,7 +15,9 @@ QString cell(OperationCode code, const RegistrationRow& row, Column column) {
     return row.cells.value(pageColumns(code).indexOf(column));
 }
 
-QString line(const PermanentDeletion& deletion) { return operationName(deletion.code) + u'　' + deletion.folder; }
+QString line(const PermanentDeletion& deletion) {
+    return operationName(deletion.code) + u'　' + deletion.folder;
+}
 
 }  // namespace
 
@@ -37,8 +39,8 @@ QList<PermanentDeletion> newPermanentDeletions(const Settings& applied, const Wo
         for (const RegistrationRow& row : rowsFromSettings(code, applied[code]).rows)
             before.insert(deletionEffect(code, row));
         for (const RegistrationRow& row : rowsFromSettings(code, working[code]).rows)
-            if (cell(code, row, Column::Recycle) == kDeletes && cell(code, row, Column::Process) == kActive
-                && !before.contains(deletionEffect(code, row)))
+            if (cell(code, row, Column::Recycle) == kDeletes && cell(code, row, Column::Process) == kActive &&
+                !before.contains(deletionEffect(code, row)))
                 found.append({code, row, cell(code, row, Column::Folder)});
     }
     return found;
@@ -56,16 +58,19 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
             sum.items += totals->items;
             sum.bytes += totals->bytes;
         }
-        lines.append(deletions.size() > 1 && totals
-                         ? QStringLiteral("%1: %2件 (%3 MB)").arg(line(deletion)).arg(totals->items).arg(megabytesText(totals->bytes))
-                         : line(deletion));
+        lines.append(deletions.size() > 1 && totals ? QStringLiteral("%1: %2件 (%3 MB)")
+                                                          .arg(line(deletion))
+                                                          .arg(totals->items)
+                                                          .arg(megabytesText(totals->bytes))
+                                                    : line(deletion));
     }
     const QString list = lines.join(u'\n') + u'\n';
     if (!allPreviewed)
         return {list + QStringLiteral("ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
                                       "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
                 true};
-    const QString where = deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
+    const QString where =
+        deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
     return {list + QStringLiteral("%1 %2件 (%3 MB) が完全に削除されます。反映しますか?")
                        .arg(where)
                        .arg(sum.items)

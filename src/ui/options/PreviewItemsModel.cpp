@@ -13,13 +13,19 @@ const QStringList kTitles = {QStringLiteral("処理名"), QStringLiteral("操作
 
 }  // namespace
 
-QString megabytesText(qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1); }
+QString megabytesText(qint64 bytes) {
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
 
 PreviewItemsModel::PreviewItemsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int PreviewItemsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_order.size()); }
+int PreviewItemsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_order.size());
+}
 
-int PreviewItemsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kTitles.size()); }
+int PreviewItemsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(kTitles.size());
+}
 
 QString PreviewItemsModel::text(int row, int column) const {
     if (column == SizeColumn)
@@ -45,8 +51,7 @@ QVariant PreviewItemsModel::headerData(int section, Qt::Orientation orientation,
 
 QString PreviewItemsModel::copyText(const QList<int>& rows) const {
     QString text = kTitles.join(u'\t') + u'\n';
-    for (const int row : rows)
-        text += shownFields(item(row)).join(u'\t') + u'\n';
+    for (const int row : rows) text += shownFields(item(row)).join(u'\t') + u'\n';
     return text;
 }
 
@@ -55,14 +60,29 @@ bool PreviewItemsModel::before(int a, int b) const {
     const ActedItem& y = m_items.at(b);
     int order = 0;
     switch (m_sortColumn) {
-    case SizeColumn: order = x.bytes < y.bytes ? -1 : (x.bytes > y.bytes ? 1 : 0); break;
-    case ModifiedColumn: order = x.modifiedSecs < y.modifiedSecs ? -1 : (x.modifiedSecs > y.modifiedSecs ? 1 : 0); break;
-    case ProcessColumn: order = x.processName.compare(y.processName); break;
-    case ActionColumn: order = actionText(x.action).compare(actionText(y.action)); break;
-    case PathColumn: order = x.path.compare(y.path); break;
-    case ReasonColumn: order = x.reason.compare(y.reason); break;
-    case TargetColumn: order = x.target.compare(y.target); break;
-    default: break;
+        case SizeColumn:
+            order = x.bytes < y.bytes ? -1 : (x.bytes > y.bytes ? 1 : 0);
+            break;
+        case ModifiedColumn:
+            order = x.modifiedSecs < y.modifiedSecs ? -1 : (x.modifiedSecs > y.modifiedSecs ? 1 : 0);
+            break;
+        case ProcessColumn:
+            order = x.processName.compare(y.processName);
+            break;
+        case ActionColumn:
+            order = actionText(x.action).compare(actionText(y.action));
+            break;
+        case PathColumn:
+            order = x.path.compare(y.path);
+            break;
+        case ReasonColumn:
+            order = x.reason.compare(y.reason);
+            break;
+        case TargetColumn:
+            order = x.target.compare(y.target);
+            break;
+        default:
+            break;
     }
     if (order == 0)
         return a < b;  // equal items keep the order they arrived in
@@ -73,15 +93,12 @@ void PreviewItemsModel::reorder(const std::function<void(QList<int>&)>& arrange)
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
     QList<int> items;
-    for (const QModelIndex& index : persistent)
-        items.append(m_order.at(index.row()));
+    for (const QModelIndex& index : persistent) items.append(m_order.at(index.row()));
     arrange(m_order);
     QList<int> rowOf(m_items.size());
-    for (int row = 0; row < m_order.size(); ++row)
-        rowOf[m_order[row]] = row;
+    for (int row = 0; row < m_order.size(); ++row) rowOf[m_order[row]] = row;
     QModelIndexList moved;
-    for (qsizetype i = 0; i < persistent.size(); ++i)
-        moved.append(index(rowOf[items[i]], persistent[i].column()));
+    for (qsizetype i = 0; i < persistent.size(); ++i) moved.append(index(rowOf[items[i]], persistent[i].column()));
     changePersistentIndexList(persistent, moved);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

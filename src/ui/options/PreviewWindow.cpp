@@ -87,9 +87,9 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, PreviewRequest reques
     layout->addWidget(label(QStringLiteral("lblHeading"), heading, this));
     layout->addWidget(m_table, 1);
     layout->addLayout(progressRow);
-    layout->addWidget(label(QStringLiteral("lblCaveat"),
-                            QStringLiteral("一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"),
-                            this));
+    layout->addWidget(label(
+        QStringLiteral("lblCaveat"),
+        QStringLiteral("一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"), this));
     layout->addLayout(buttons);
     resize(1000, 460);
 
@@ -114,9 +114,13 @@ void PreviewWindow::stop() {
     m_stop->setEnabled(false);
 }
 
-QString PreviewWindow::progressText() const { return m_progress->text(); }
+QString PreviewWindow::progressText() const {
+    return m_progress->text();
+}
 
-QString PreviewWindow::totalsText() const { return m_totals->text(); }
+QString PreviewWindow::totalsText() const {
+    return m_totals->text();
+}
 
 void PreviewWindow::takeWhatWasFound() {
     m_model->append(m_preview->takeItems());
@@ -140,12 +144,10 @@ void PreviewWindow::takeWhatWasFound() {
 
 void PreviewWindow::copyToClipboard() const {
     QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     if (rows.isEmpty())
-        for (int row = 0; row < m_model->rowCount(); ++row)
-            rows.append(row);
+        for (int row = 0; row < m_model->rowCount(); ++row) rows.append(row);
     QGuiApplication::clipboard()->setText(m_model->copyText(rows));
 }
 

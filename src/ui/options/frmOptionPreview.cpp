@@ -48,14 +48,15 @@ PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow
     const Registration registration = single.registrations.value(0);
     const QString folder = registration.folder.value_or(QString());
     const QString heading =
-        operationName(code) + u'　'
-        + (code == OperationCode::TR ? registration.source.value_or(QString()) + QStringLiteral(" → ") + folder : folder);
-    PreviewRequest request{code,           registration,           previewDepth(),
-                           m_context.userFolder, m_context.programFolder, m_context.clock.now()};
+        operationName(code) + u'　' +
+        (code == OperationCode::TR ? registration.source.value_or(QString()) + QStringLiteral(" → ") + folder : folder);
+    PreviewRequest request{
+        code, registration, previewDepth(), m_context.userFolder, m_context.programFolder, m_context.clock.now()};
     auto* window = new PreviewWindow(m_context.fileSystem, std::move(request), heading, this);
     const QString key = previewKey(code, row);
-    connect(window, &PreviewWindow::completed, this,
-            [this, key](qint64 items, qint64 bytes) { m_previewed.insert(key, {items, bytes}); });
+    connect(window, &PreviewWindow::completed, this, [this, key](qint64 items, qint64 bytes) {
+        m_previewed.insert(key, {items, bytes});
+    });
     window->show();
     return window;
 }

@@ -46,11 +46,13 @@ int main(int argc, char* argv[]) {
     registration.trans = QStringLiteral("0");
     registration.days = QStringLiteral("0");
     LocalFileSystem fs;
+    const SystemClock systemClock;
+    const ErrorLog errorLog(tree.filePath(QStringLiteral("user")), systemClock);
     QElapsedTimer clock;
     clock.start();
     // As the options dialog opens it: on the heap, gone when it closes (quitting closes it too).
     auto* window =
-        new PreviewWindow(fs,
+        new PreviewWindow(fs, errorLog,
                           {OperationCode::PK, registration, QStringLiteral("0"), tree.filePath(QStringLiteral("user")),
                            QString(), QDateTime::currentDateTime().addDays(1)},
                           QStringLiteral("一括削除"));

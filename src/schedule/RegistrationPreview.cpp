@@ -8,7 +8,7 @@
 namespace kolvex {
 namespace {
 
-// The walk stamps its entries with the preview's moment; nothing else reads the clock.
+// The walk stamps its entries with the preview's moment.
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
@@ -66,8 +66,8 @@ private:
     std::atomic<bool>& m_stop;
 };
 
-RegistrationPreview::RegistrationPreview(const FileSystem& fileSystem, PreviewRequest request)
-    : m_fileSystem(fileSystem), m_request(std::move(request)) {}
+RegistrationPreview::RegistrationPreview(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request)
+    : m_fileSystem(fileSystem), m_errorLog(errorLog), m_request(std::move(request)) {}
 
 RegistrationPreview::~RegistrationPreview() {
     requestStop();
@@ -86,8 +86,7 @@ void RegistrationPreview::requestStop() {
 
 void RegistrationPreview::run() {
     const FixedClock clock(m_request.now);
-    const ErrorLog errorLog(m_request.userFolder, clock);
-    const RegistrationWalk walk(m_fileSystem, clock, errorLog);
+    const RegistrationWalk walk(m_fileSystem, clock, m_errorLog);
     Registration registration = m_request.registration;
     registration.pro = QStringLiteral("0");  // what it would do once active
 

@@ -43,7 +43,8 @@ struct PreviewProgress {
 // would act on. A folder's listed size is the size of all it holds.
 class RegistrationPreview {
 public:
-    RegistrationPreview(const FileSystem& fileSystem, PreviewRequest request);
+    // Failures of the walk (a folder that cannot be listed) go to the error log, as queuing's do.
+    RegistrationPreview(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request);
     ~RegistrationPreview();  // stops the worker and waits for it
     RegistrationPreview(const RegistrationPreview&) = delete;
     RegistrationPreview& operator=(const RegistrationPreview&) = delete;
@@ -63,6 +64,7 @@ private:
     class StopKeeper;
 
     const FileSystem& m_fileSystem;
+    const ErrorLog& m_errorLog;
     const PreviewRequest m_request;
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_stopRequested{false};  // the operations' flag; they clear it when they start

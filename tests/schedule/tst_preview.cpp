@@ -207,9 +207,12 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     TempTree previewed;
     layOut(previewed, QStringLiteral("."), layout);
     const QMap<QString, QString> before = snapshot(previewed);
+    const FakeClock clock(kNow);
+    const ErrorLog errorLog(previewed.path(QStringLiteral("user")), clock);
     RegistrationPreview preview(
-        local, {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
-                previewed.path(QStringLiteral("user")), previewed.path(QStringLiteral("program")), kNow});
+        local, errorLog,
+        {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
+         previewed.path(QStringLiteral("user")), previewed.path(QStringLiteral("program")), kNow});
     preview.run();
     QCOMPARE(snapshot(previewed), before);
     const QList<ActedItem> items = preview.takeItems();
@@ -224,9 +227,8 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     TempTree real;
     layOut(real, QStringLiteral("."), layout);
     const QMap<QString, QString> realBefore = snapshot(real);
-    const FakeClock clock(kNow);
-    const ErrorLog errorLog(real.path(QStringLiteral("user")), clock);
-    const RegistrationWalk walk(local, clock, errorLog);
+    const ErrorLog realErrorLog(real.path(QStringLiteral("user")), clock);
+    const RegistrationWalk walk(local, clock, realErrorLog);
     NoRows sink;
     std::atomic<bool> stop = false;
     const OperationContext context{
@@ -261,7 +263,9 @@ void PreviewTest::measuresFoldersAndCountsEntries() {
         {QStringLiteral("user/Del.txt=junk"), QStringLiteral("in/junkdir/a=12345"),
          QStringLiteral("in/junkdir/deeper/b=123"), QStringLiteral("in/sub/junk.txt=1"), QStringLiteral("in/sub/c/")});
     LocalFileSystem local;
-    RegistrationPreview preview(local,
+    const FakeClock clock(kNow);
+    const ErrorLog errorLog(tree.path(QStringLiteral("user")), clock);
+    RegistrationPreview preview(local, errorLog,
                                 {OperationCode::CM, registration(tree, QStringLiteral("CM"), QStringLiteral("1"), {}),
                                  QStringLiteral("1"), tree.path(QStringLiteral("user")), QString(), kNow});
     preview.run();
@@ -281,10 +285,13 @@ void PreviewTest::stopEndsThePreviewEarly() {
         for (int i = 0; i < 3; ++i) tree.file(QStringLiteral("in/%1/f%2").arg(folder).arg(i), {}, kNow.addDays(-1));
     LocalFileSystem local;
     HeldListing held(local, 2);
-    RegistrationPreview preview(held, {OperationCode::PK,
-                                       registration(tree, QStringLiteral("PK"), QStringLiteral("1"),
-                                                    {{QStringLiteral("days"), QStringLiteral("0")}}),
-                                       QStringLiteral("0"), tree.path(QStringLiteral("user")), QString(), kNow});
+    const FakeClock clock(kNow);
+    const ErrorLog errorLog(tree.path(QStringLiteral("user")), clock);
+    RegistrationPreview preview(
+        held, errorLog,
+        {OperationCode::PK,
+         registration(tree, QStringLiteral("PK"), QStringLiteral("1"), {{QStringLiteral("days"), QStringLiteral("0")}}),
+         QStringLiteral("0"), tree.path(QStringLiteral("user")), QString(), kNow});
     preview.start();
     QVERIFY(held.reached.tryAcquire(1, 10000));  // in the first subfolder's entry
     preview.requestStop();

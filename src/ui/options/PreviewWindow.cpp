@@ -40,10 +40,10 @@ QString PreviewWindow::totals(qint64 items, qint64 bytes) {
     return QStringLiteral("合計 %1件（%2 MB）").arg(items).arg(megabytesText(bytes));
 }
 
-PreviewWindow::PreviewWindow(const FileSystem& fileSystem, PreviewRequest request, const QString& heading,
-                             QWidget* parent)
+PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request,
+                             const QString& heading, QWidget* parent)
     : QDialog(parent),
-      m_preview(std::make_unique<RegistrationPreview>(fileSystem, std::move(request))),
+      m_preview(std::make_unique<RegistrationPreview>(fileSystem, errorLog, std::move(request))),
       m_model(new PreviewItemsModel(this)) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("試行"));

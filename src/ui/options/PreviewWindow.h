@@ -24,8 +24,8 @@ class PreviewWindow : public QDialog {
 
 public:
     // `heading` says what is previewed (the operation and its folder).
-    PreviewWindow(const FileSystem& fileSystem, PreviewRequest request, const QString& heading,
-                  QWidget* parent = nullptr);
+    PreviewWindow(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request,
+                  const QString& heading, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
     PreviewItemsModel& items() const { return *m_model; }

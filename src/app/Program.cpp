@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/SingleInstance.h"
 #include "app/UserFiles.h"
 #include "platform/Account.h"
 #include "platform/ErrorLogLabels.h"
@@ -20,8 +21,13 @@ bool Program::StartProgram() {
         const std::optional<QString> account = accountName();
         if (!account)
             m_prompter.error(QStringLiteral("ユーザー名が取得できません"), programTitle());
-        const UserFiles files = userFilesFor(m_programFolder, account.value_or(QString()));
+        const UserFiles files = chooseUserFiles(m_programFolder, account.value_or(QString()));
         ensureSettingsFile(files);
+        m_instance = std::make_unique<SingleInstance>(files.settingsFile);
+        if (!m_instance->claim()) {
+            m_handedOver = true;  // the running copy shows itself; this one ends untouched
+            return false;
+        }
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);
@@ -39,6 +45,7 @@ bool Program::StartProgram() {
         m_prompter.setParentWindow(m_mainWindow.get());
         m_mainWindow->addTrayIcon();
         m_mainWindow->show();
+        connect(m_instance.get(), &SingleInstance::showRequested, this, &Program::bringWindowToFront);
         return true;
     } catch (const KolvexError& e) {
         m_prompter.error(e.failure().description, programTitle());
@@ -46,6 +53,15 @@ bool Program::StartProgram() {
         m_prompter.error(failureOf(FailureKind::Internal).description, programTitle());
     }
     return false;
+}
+
+void Program::bringWindowToFront() {
+    if (!m_mainWindow || m_ending)
+        return;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }
 
 void Program::EndProgram() {

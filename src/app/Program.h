@@ -18,6 +18,7 @@ namespace kolvex {
 
 class frmMain;
 class ScheduleEngine;
+class SingleInstance;
 
 // Start-up and exit: makes the shared objects, finds the account's folder and settings file,
 // loads every setting, shows the main window; at the end saves every setting in its order.
@@ -28,12 +29,17 @@ public:
     explicit Program(QString programFolder, QObject* parent = nullptr);
     ~Program() override;
 
-    // False when start-up stopped at a failure (the user has been told); the program then ends.
+    // False when start-up stopped at a failure (the user has been told), or when another copy
+    // runs for the same settings file (handedOver()); the program then ends.
     bool StartProgram();
+    // Whether start-up ended because another copy runs, which has been asked to show itself.
+    bool handedOver() const { return m_handedOver; }
     // Saves the settings and quits the event loop. Safe to call more than once.
     void EndProgram();
 
 private:
+    void bringWindowToFront();
+
     QString m_programFolder;
     LocalFileSystem m_fileSystem;
     SystemClock m_clock;
@@ -41,11 +47,13 @@ private:
     XdgDesktopLauncher m_launcher;
     cIniFile m_ini;
     Settings m_settings;
+    std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<ErrorLog> m_errorLog;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ScheduleEngine> m_engine;
     std::unique_ptr<frmMain> m_mainWindow;
     bool m_ending = false;
+    bool m_handedOver = false;
 };
 
 }  // namespace kolvex

@@ -1,6 +1,8 @@
 #include "app/Program.h"
 #include "app/TerminationSignals.h"
+#include "platform/ProgramPlaces.h"
 #include "ui/common/Icons.h"
+#include "ui/common/QtTranslations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -10,6 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kolvex"));
     QApplication::setQuitOnLastWindowClosed(false);  // the program may live in the tray
     QApplication::setWindowIcon(kolvex::kolvexIcon(QStringLiteral("Kolvex")));
+    // The desktop matches the window to the installed launcher (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(kolvex::applicationId());
+    kolvex::installQtJapanese(app);
 
     kolvex::Program program(QCoreApplication::applicationDirPath());
     kolvex::TerminationSignals signals;
@@ -18,6 +23,6 @@ int main(int argc, char* argv[]) {
                      [&program](QSessionManager&) { program.EndProgram(); });
 
     if (!program.StartProgram())
-        return 1;
+        return program.handedOver() ? 0 : 1;
     return QApplication::exec();
 }

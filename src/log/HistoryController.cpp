@@ -15,12 +15,13 @@ QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
 }  // namespace
 
 HistoryController::HistoryController(ResultLogModel& log, AppContext& context, QObject* parent)
-    : QObject(parent), m_log(log), m_context(context) {
+    : QObject(parent), m_log(log), m_context(context), m_text(log) {
     if (m_context.settings().system.HistoryName.isEmpty())
         m_context.settings().system.HistoryName = untitledName();
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
+    connect(&m_writer, &HistoryWriter::written, this, &HistoryController::onWritten);
 }
 
 QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
@@ -31,11 +32,13 @@ void HistoryController::setName(const QString& name) {
 }
 
 void HistoryController::WriteHistoryFile() {
+    m_writer.waitForWrites();  // an older automatic save must not land after this one
     if (!writeHistory(m_path, m_log.rows()))
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
 void HistoryController::ReadHistoryFile(const QString& procedureLabel) {
+    m_writer.waitForWrites();  // the file may be one still being saved
     setName(historyBaseName(m_path));
     const HistoryReading reading = readHistory(m_path);
     m_log.appendRows(reading.rows);  // rows read before a damaged record stay
@@ -125,6 +128,7 @@ void HistoryController::setAutoSave(bool on) {
     } else {
         flushAutoSave();
         m_context.settings().system.SYS_AUTO = switchText(false);
+        m_text.drop();
     }
 }
 
@@ -147,8 +151,20 @@ void HistoryController::flushAutoSave() {
 
 void HistoryController::saveNow() {
     m_pendingRows = false;
-    Save();
+    if (CurrentHistoryName() == untitledName())
+        Save();  // asks for a name first
+    else
+        m_writer.write(m_path, m_text.pieces());
     m_cooldown.start();
+}
+
+// An automatic save ended: a failure is logged as a failed Save is; the name follows the file
+// once written, as after Save.
+void HistoryController::onWritten(const QString& path, bool ok) {
+    if (!ok)
+        m_context.errorLog.write(kModule, ErrorLogLabel::btnSave1_Click, failureOf(FailureKind::PermissionDenied));
+    else if (path == m_path && historyBaseName(path) != CurrentHistoryName())
+        setName(historyBaseName(path));
 }
 
 void HistoryController::onCooldownEnded() {

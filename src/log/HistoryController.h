@@ -1,6 +1,8 @@
 #pragma once
 
 #include "context/AppContext.h"
+#include "log/HistoryWriter.h"
+#include "log/RenderedHistory.h"
 #include "log/ResultLogModel.h"
 
 #include <QObject>
@@ -12,8 +14,11 @@ namespace kolvex {
 // untitled state, the change of day and the automatic saving by date (SYS_AUTO "1").
 //
 // Automatic saving leaves the file exactly as a rewrite after every row would, but writes at
-// most about once a second while rows arrive; flushAutoSave() writes what is still pending (the
-// dispatcher calls it when a run ends).
+// most about once a second while rows arrive, and off the user-interface thread: the text of
+// each new batch of rows is made once, and a writer thread writes the whole file.
+// flushAutoSave() starts writing what is still pending (the dispatcher calls it when a run
+// ends); waitForWrites() waits until the file holds it. Save, Save As and Open wait for a write
+// under way before they touch files.
 class HistoryController : public QObject {
     Q_OBJECT
 
@@ -47,9 +52,11 @@ public:
 
     // The 日付ごとに履歴を自動保存 toggle (mnuAuto).
     void setAutoSave(bool on);
-    // Called after each new row of the log.
+    // Called after new rows were added to the log (one call for a batch).
     void rowAdded();
     void flushAutoSave();
+    // Blocks until the automatic saves asked for are on the disk (or have failed and been logged).
+    void waitForWrites() { m_writer.waitForWrites(); }
 
 Q_SIGNALS:
     void captionChanged(const QString& caption);
@@ -62,6 +69,7 @@ private:
     void ReadHistoryFile(const QString& procedureLabel);
     void saveNow();
     void onCooldownEnded();
+    void onWritten(const QString& path, bool ok);
     QString proposedPath() const;
 
     ResultLogModel& m_log;
@@ -69,6 +77,8 @@ private:
     QString m_path;
     QTimer m_cooldown;
     bool m_pendingRows = false;
+    RenderedHistory m_text;
+    HistoryWriter m_writer;
 };
 
 }  // namespace kolvex

@@ -1,17 +1,14 @@
 #include "log/HistoryFile.h"
 
+#include "log/HistoryText.h"
+#include "platform/FileWriting.h"
 #include "platform/TextCodec.h"
 
 namespace kolvex {
 namespace {
 
-constexpr int kIndent = 20;  // result, info and path start at character 21
-constexpr int kTimeWidth = 19;
-
-// A line break inside a cell (file names may hold one) would shift every later record.
-QString oneLine(QString cell) { return cell.replace(u'\r', u' ').replace(u'\n', u' '); }
-
-QString indented(const QString& cell) { return QString(kIndent, u' ') + oneLine(cell); }
+constexpr int kIndent = kHistoryIndent;
+constexpr int kTimeWidth = kHistoryTimeWidth;
 
 HistoryReading parseCurrentLayout(const QStringList& lines) {
     HistoryReading reading;
@@ -48,20 +45,8 @@ HistoryReading parseOlderLayout(const QStringList& lines) {
 
 }  // namespace
 
-QString historyHeader() { return QStringLiteral("Kolvex ver 1.2"); }
-
 QByteArray renderHistory(const QList<ResultRow>& rows) {
-    QStringList lines;
-    lines.reserve(1 + 5 * rows.size());
-    lines.append(historyHeader());
-    for (const ResultRow& row : rows) {
-        lines.append(oneLine(row.time) + u' ' + oneLine(row.name));
-        lines.append(indented(row.result));
-        lines.append(indented(row.info));
-        lines.append(indented(row.path));
-        lines.append(QString());
-    }
-    return encodeLines(lines);
+    return renderHistoryText(rows.size(), [&rows](qsizetype i) -> const ResultRow& { return rows[i]; }, true);
 }
 
 bool writeHistory(const QString& path, const QList<ResultRow>& rows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/HistoryText.h"
 #include "log/ResultLogModel.h"
 #include "platform/Failure.h"
 
@@ -11,8 +12,8 @@ namespace kolvex {
 
 // History files. The current layout starts with the header line "Kolvex ver 1.2" and gives
 // each row five lines: time, blank, name; then result, info and path each after 20 blanks;
-// then an empty line. An older layout of one fixed-column line per row is read too.
-QString historyHeader();
+// then an empty line (HistoryText.h writes it). An older layout of one fixed-column line per row
+// is read too.
 
 // The whole file for these rows, in list order (newest first), UTF-8 with CR LF.
 QByteArray renderHistory(const QList<ResultRow>& rows);

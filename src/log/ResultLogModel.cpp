@@ -7,8 +7,10 @@ ResultLogModel::ResultLogModel(QObject* parent)
                       QStringLiteral("パス")},
                      parent) {}
 
-QString ResultLogModel::cell(int row, int column) const {
-    const ResultRow& r = m_rows.at(row);
+QList<ResultRow> ResultLogModel::rows() const { return {m_oldestFirst.crbegin(), m_oldestFirst.crend()}; }
+
+QString ResultLogModel::cell(int position, int column) const {
+    const ResultRow& r = row(position);
     switch (column) {
     case TimeColumn: return r.time;
     case NameColumn: return r.name;
@@ -18,25 +20,31 @@ QString ResultLogModel::cell(int row, int column) const {
     }
 }
 
-void ResultLogModel::prependRow(const ResultRow& row) {
-    beginInsertRows({}, 0, 0);
-    m_rows.prepend(row);
+void ResultLogModel::prependRow(const ResultRow& row) { prependRows({row}); }
+
+void ResultLogModel::prependRows(const QList<ResultRow>& rows) {
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, 0, int(rows.size() - 1));
+    m_oldestFirst.append(rows);
     endInsertRows();
 }
 
 void ResultLogModel::appendRows(const QList<ResultRow>& rows) {
     if (rows.isEmpty())
         return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    m_rows.append(rows);
+    beginInsertRows({}, int(size()), int(size() + rows.size() - 1));
+    QList<ResultRow> oldestFirst(rows.crbegin(), rows.crend());
+    oldestFirst.append(m_oldestFirst);
+    m_oldestFirst.swap(oldestFirst);
     endInsertRows();
 }
 
 void ResultLogModel::clear() {
-    if (m_rows.isEmpty())
+    if (m_oldestFirst.isEmpty())
         return;
     beginResetModel();
-    m_rows.clear();
+    m_oldestFirst.clear();
     endResetModel();
 }
 

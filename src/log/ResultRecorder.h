@@ -6,6 +6,20 @@
 
 namespace kolvex {
 
+// A row as an operation reports it, before it is given its cells.
+struct ReportedRow {
+    QString processName;
+    QString resultText;
+    QString path;
+    bool isDetail = false;
+};
+
+}  // namespace kolvex
+
+Q_DECLARE_TYPEINFO(kolvex::ReportedRow, Q_RELOCATABLE_TYPE);
+
+namespace kolvex {
+
 // The one writer of the result log.
 class ResultRecorder {
 public:
@@ -17,6 +31,9 @@ public:
     // whose run reports it.
     void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path, bool IsDetail,
                       const QString& Info);
+    // The same for rows in the order they were reported, all from runs of one entry: inserted
+    // together (the last on top) and saved once.
+    void AppendResults(const QList<ReportedRow>& reported, const QString& Info);
 
 private:
     ResultLogModel& m_log;

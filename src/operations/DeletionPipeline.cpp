@@ -17,9 +17,9 @@ DeletionPipeline::~DeletionPipeline() {
         worker.join();
 }
 
-void DeletionPipeline::start(const QString& name) {
+void DeletionPipeline::start(const FileEntry& file) {
     if (m_width == 1) {
-        m_slots.push_back({name, true, m_remove(name)});
+        m_slots.push_back({file, true, m_remove(file)});
         return;
     }
     // Workers start with the first deletion, so a run that deletes nothing starts none.
@@ -28,7 +28,7 @@ void DeletionPipeline::start(const QString& name) {
             m_workers.emplace_back([this] { work(); });
     {
         const std::lock_guard lock(m_mutex);
-        m_slots.push_back({name, false, false});
+        m_slots.push_back({file, false, false});
         m_waiting.push_back(&m_slots.back());
     }
     m_work.notify_one();
@@ -37,7 +37,7 @@ void DeletionPipeline::start(const QString& name) {
 DeletionPipeline::Outcome DeletionPipeline::takeOldest() {
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [this] { return m_slots.front().done; });
-    Outcome outcome{std::move(m_slots.front().name), m_slots.front().deleted};
+    Outcome outcome{std::move(m_slots.front().file), m_slots.front().deleted};
     m_slots.pop_front();
     return outcome;
 }
@@ -52,7 +52,7 @@ void DeletionPipeline::work() {
         Slot* slot = m_waiting.front();
         m_waiting.pop_front();
         lock.unlock();
-        const bool deleted = m_remove(slot->name);
+        const bool deleted = m_remove(slot->file);
         lock.lock();
         slot->deleted = deleted;
         slot->done = true;

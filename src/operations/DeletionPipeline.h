@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "operations/Framework.h"
 
 #include <condition_variable>
 #include <deque>
@@ -11,13 +11,13 @@
 
 namespace kolvex {
 
-// Deletes files by name, up to `width` at once on worker threads, and hands the outcomes back in
-// the order the names were given, so that rows and stop checks keep the listing order while the
-// disk works on several deletions. With width 1 each name is deleted on the caller's thread when
-// it is given, one after the other.
+// Deletes files, up to `width` at once on worker threads, and hands the outcomes back in the order
+// the files were given, so that rows and stop checks keep the listing order while the disk works
+// on several deletions. With width 1 each file is deleted on the caller's thread when it is given,
+// one after the other.
 class DeletionPipeline {
 public:
-    using Delete = std::function<bool(const QString& name)>;
+    using Delete = std::function<bool(const FileEntry& file)>;
 
     DeletionPipeline(int width, Delete remove);
     // Waits for the deletions that were started; their outcomes are no longer wanted.
@@ -29,10 +29,10 @@ public:
     // As many deletions as the width allows are started and not yet taken.
     bool full() const { return m_slots.size() >= m_width; }
     // Starts deleting one more file; the caller takes an outcome first when the pipeline is full.
-    void start(const QString& name);
+    void start(const FileEntry& file);
 
     struct Outcome {
-        QString name;
+        FileEntry file;
         bool deleted = false;
     };
     // The outcome of the oldest deletion not yet taken, waiting for it to end.
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Slot {
-        QString name;
+        FileEntry file;
         bool done = false;
         bool deleted = false;
     };

@@ -9,20 +9,7 @@ QString FileEntry::Path() const { return joinPath(folder, Name); }
 
 QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
 
-QString FileEntry::Modified() const {
-    const std::optional<LocalTime> time = localTime(modifiedSecs);
-    if (!time)
-        return {};
-    const LocalTime& t = *time;
-    const QChar zero(u'0');
-    return QStringLiteral("%1/%2/%3 %4:%5:%6")
-        .arg(t.year, 4, 10, zero)
-        .arg(t.month, 2, 10, zero)
-        .arg(t.day, 2, 10, zero)
-        .arg(t.hour, 2, 10, zero)
-        .arg(t.minute, 2, 10, zero)
-        .arg(t.second, 2, 10, zero);
-}
+QString FileEntry::Modified() const { return stampText(modifiedSecs); }
 
 Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
                       bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed) {
@@ -43,14 +30,17 @@ Listing F_GetFileList(const OperationContext& context, const QString& folder, QL
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 
+// The folders' times are read only for a sink that lists the items acted on: the kind of each
+// entry alone comes with the folder read.
 Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list) {
     list.clear();
-    const auto entries = context.fileSystem.listFolders(folder);
-    if (!entries)
+    const WalkRequest request{.files = false, .folders = true, .sizeAndTime = context.sink.listsItems()};
+    const bool readable = context.fileSystem.walkFolder(folder, request, [&](const WalkEntry& entry) {
+        list.append({joinPath(folder, entry.name), entry.name, entry.modifiedSecs});
+        return true;
+    });
+    if (!readable)
         return Listing::Unreadable;
-    list.reserve(entries->size());
-    for (const DirEntry& entry : *entries)
-        list.append({entry.path, entry.name});
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 

@@ -36,6 +36,7 @@ namespace kolvex {
 struct FolderEntry {
     QString Path;
     QString Name;
+    qint64 modifiedSecs = 0;  // seconds since the epoch
 };
 
 // What a listing found. Empty and Unreadable both leave the list empty; EM tells them apart.

@@ -34,4 +34,19 @@ std::optional<LocalTime> localTime(qint64 secsSinceEpoch) {
     return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
+QString stampText(qint64 secsSinceEpoch) {
+    const std::optional<LocalTime> time = localTime(secsSinceEpoch);
+    if (!time)
+        return {};
+    const LocalTime& t = *time;
+    const QChar zero(u'0');
+    return QStringLiteral("%1/%2/%3 %4:%5:%6")
+        .arg(t.year, 4, 10, zero)
+        .arg(t.month, 2, 10, zero)
+        .arg(t.day, 2, 10, zero)
+        .arg(t.hour, 2, 10, zero)
+        .arg(t.minute, 2, 10, zero)
+        .arg(t.second, 2, 10, zero);
+}
+
 }  // namespace kolvex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <optional>
 
@@ -20,5 +20,7 @@ struct LocalTime {
 // local calendar cannot date the moment (a file time far beyond any real one, such as 2^62
 // seconds): such a time cannot be read.
 std::optional<LocalTime> localTime(qint64 secsSinceEpoch);
+// The local time as rows show it: "yyyy/MM/dd hh:mm:ss"; empty for a time that cannot be read.
+QString stampText(qint64 secsSinceEpoch);
 
 }  // namespace kolvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operations/ActedItem.h"
 #include "platform/FileSystem.h"
 
 #include <QDateTime>
@@ -16,6 +17,10 @@ public:
     virtual ~ResultSink() = default;
     virtual void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
                               bool IsDetail) = 0;
+    // A preview lists each item the run acts on. Working out why costs time, so an operation asks
+    // first; the sink of a real run lists nothing.
+    virtual bool listsItems() const { return false; }
+    virtual void itemActed(const ActedItem&) {}
 };
 
 // Everything a running operation reads, fixed when it starts. Only the stop flag changes under
@@ -29,6 +34,8 @@ struct OperationContext {
     QString userFolder;           // holds Type.txt, Del.txt and the staging folder temp (no trailing "/")
     QString programFolder;        // the folder of the executable (its volume matters to TR)
     QDateTime now;                // when the run started (PK's age of a file counts from this date)
+    // Items deleted or moved so far, for a display to read while the run goes on; none when null.
+    std::atomic<qint64>* progress = nullptr;
 };
 
 }  // namespace kolvex

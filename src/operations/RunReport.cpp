@@ -1,8 +1,6 @@
 #include "operations/RunReport.h"
 
-#include "operations/Framework.h"
 #include "platform/NativeNames.h"
-#include "platform/PathNames.h"
 
 namespace kolvex {
 
@@ -10,11 +8,20 @@ RunReport::RunReport(const OperationContext& context, QString processName, QStri
     : m_context(context),
       m_processName(std::move(processName)),
       m_folder(readableName(folder)),
-      m_detailSuffix(detailSuffix.toString()) {}
+      m_detailSuffix(detailSuffix.toString()),
+      m_listsItems(context.sink.listsItems()) {}
 
 void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
     ++m_count;
+    if (m_context.progress)
+        m_context.progress->fetch_add(1, std::memory_order_relaxed);
     detail(name, path, lead);
+}
+
+void RunReport::uncountedDone(const QString& name, const QString& path) const {
+    if (m_context.progress)
+        m_context.progress->fetch_add(1, std::memory_order_relaxed);
+    detail(name, path, Lead::IdeographicSpace);
 }
 
 void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
@@ -27,20 +34,24 @@ void RunReport::detail(const QString& name, const QString& path, Lead lead) cons
     m_context.sink.AppendResult(m_processName, text, readableName(path), true);
 }
 
-bool RunReport::deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
-                           Lead lead, const OpenFolder* within) {
-    if (!F_DeleteItem(m_context, path, recycleFlag, isFolder, within))
-        return false;
-    itemDone(name, path, lead);
-    return true;
-}
-
-void RunReport::deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag) {
-    for (const QString& path : paths) {
+void RunReport::deleteFilesInOrder(const QList<ChosenFile>& files, const QString& recycleFlag) {
+    for (const ChosenFile& chosen : files) {
         if (takeStopRequest(m_context))
             return;
-        deleteItem(lastPathPart(path), path, recycleFlag, false);
+        deleteFile(chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
     }
+}
+
+void RunReport::listDeletion(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs,
+                             const QString& recycleFlag, const QString& reason) const {
+    const auto action = recycleFlag == u"1" ? ActedItem::Action::Trash : ActedItem::Action::Delete;
+    m_context.sink.itemActed({m_processName, action, path, isFolder, bytes, modifiedSecs, reason, {}});
+}
+
+void RunReport::listTransfer(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs,
+                             const QString& reason, const QString& target) const {
+    m_context.sink.itemActed(
+        {m_processName, ActedItem::Action::Transfer, path, isFolder, bytes, modifiedSecs, reason, target});
 }
 
 void RunReport::notice(QStringView text) const {

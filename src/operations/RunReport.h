@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/OperationContext.h"
+#include "operations/Framework.h"
 
 #include <QString>
 
@@ -19,6 +19,18 @@ inline constexpr QStringView kFilesTransferredSummary = u"件のファイルを�
 // - a detail row per item done, only while each item is to be reported (SYS_FC);
 // - a notice row (nothing to work on), left out while only deletions are logged (btnLog);
 // - a summary row with the count, left out when it is 0 while only deletions are logged.
+// A file an operation chose to delete, and why.
+struct ChosenFile {
+    FileEntry file;
+    QString reason;
+};
+
+// The rows of one run of one operation, by the rules every operation shares:
+// - a detail row per item done, only while each item is to be reported (SYS_FC);
+// - a notice row (nothing to work on), left out while only deletions are logged (btnLog);
+// - a summary row with the count, left out when it is 0 while only deletions are logged.
+// Each item done also advances the run's progress count, and a previewing sink is told about
+// each item acted on, with why.
 class RunReport {
 public:
     enum class Lead { IdeographicSpace, None };
@@ -29,15 +41,52 @@ public:
 
     // Counts one item done and reports its detail row: lead + name + suffix, with its path.
     void itemDone(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace);
-    // Reports the detail row of an item that the count leaves out (a folder that TR moves).
-    void detail(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace) const;
-    // Deletes one item with F_DeleteItem (a file by name within a folder held open, when given);
-    // on success counts it and reports it as itemDone does.
-    bool deleteItem(const QString& name, const QString& path, const QString& recycleFlag, bool isFolder,
-                    Lead lead = Lead::IdeographicSpace, const OpenFolder* within = nullptr);
-    // Deletes the files in order, each reported by its name (the last part of its path). A stop
-    // request, read before each file, is taken and ends the deleting.
-    void deleteFilesInOrder(const QStringList& paths, const QString& recycleFlag);
+    // Reports the detail row of an item done that the count leaves out (a folder that TR moves);
+    // the run's progress counts it all the same.
+    void uncountedDone(const QString& name, const QString& path) const;
+
+    // Deletes one file with F_DeleteItem (by its name within a folder held open, when given); on
+    // success counts it, reports it as itemDone does and lists it with the reason `why()`, which
+    // is worked out only for a sink that lists items.
+    template <typename Why>
+    bool deleteFile(const FileEntry& file, const QString& recycleFlag, Why&& why, Lead lead = Lead::IdeographicSpace,
+                    const OpenFolder* within = nullptr) {
+        if (!F_DeleteItem(m_context, file.Path(), recycleFlag, false, within))
+            return false;
+        fileDeleted(file, recycleFlag, std::forward<Why>(why), lead);
+        return true;
+    }
+    // Counts, reports and lists a file that was deleted elsewhere (on another thread, with the
+    // rows still in order), as deleteFile does after its deletion.
+    template <typename Why>
+    void fileDeleted(const FileEntry& file, const QString& recycleFlag, Why&& why, Lead lead = Lead::IdeographicSpace) {
+        const QString path = file.Path();
+        itemDone(file.Name, path, lead);
+        if (m_listsItems)
+            listDeletion(path, false, file.bytes, file.modifiedSecs, recycleFlag, why());
+    }
+    // The same for a folder with all it holds.
+    template <typename Why>
+    bool deleteFolder(const FolderEntry& folder, const QString& recycleFlag, Why&& why) {
+        if (!F_DeleteItem(m_context, folder.Path, recycleFlag, true))
+            return false;
+        itemDone(folder.Name, folder.Path);
+        if (m_listsItems)
+            listDeletion(folder.Path, true, -1, folder.modifiedSecs, recycleFlag, why());
+        return true;
+    }
+    // Deletes the files in order, each reported by its name. A stop request, read before each
+    // file, is taken and ends the deleting.
+    void deleteFilesInOrder(const QList<ChosenFile>& files, const QString& recycleFlag);
+
+    // Whether the sink lists the items acted on (a preview); only then is a reason worth making.
+    bool listsItems() const { return m_listsItems; }
+    // Lists an item deleted (to the trash with recycle flag "1") or transferred. `bytes` is -1 for
+    // a folder, whose content the sink measures.
+    void listDeletion(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs,
+                      const QString& recycleFlag, const QString& reason) const;
+    void listTransfer(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs, const QString& reason,
+                      const QString& target) const;
 
     void notice(QStringView text) const;
     // A notice that is written whatever the btnLog tick.
@@ -48,10 +97,13 @@ public:
     int count() const { return m_count; }
 
 private:
+    void detail(const QString& name, const QString& path, Lead lead) const;
+
     const OperationContext& m_context;
     QString m_processName;
     QString m_folder;  // as rows show it
     QString m_detailSuffix;
+    bool m_listsItems;
     int m_count = 0;
 };
 

@@ -38,7 +38,7 @@ void S_DeleteEmptyFolders(const OperationContext& context, const QString& folder
         if (takeStopRequest(context))
             break;
         if (isEmptyFolder(context, sub.Path))
-            report.deleteItem(sub.Name, sub.Path, recycleFlag, true);
+            report.deleteFolder(sub, recycleFlag, [] { return reasons::emptyFolder(); });
     }
     report.summary(kFoldersDeletedSummary);
 }

@@ -52,15 +52,20 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
     const QSet<QString> kept = readEntries(context, *text);
 
     // A list without any line keeps every file. The files are judged and deleted while the folder
-    // is read, each by its name within the folder held open.
+    // is read, each by its name within the folder held open; sizes and times are read only for a
+    // sink that lists the items acted on.
     if (!kept.isEmpty()) {
         const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
-        context.fileSystem.walkFolder(folder, {}, [&](const WalkEntry& file) {
+        const WalkRequest request{.files = true, .folders = false, .sizeAndTime = report.listsItems()};
+        context.fileSystem.walkFolder(folder, request, [&](const WalkEntry& entry) {
             if (takeStopRequest(context))
                 return false;
-            if (file.name != kThumbnailCache && !kept.contains(extensionKey(file.name)))
-                report.deleteItem(file.name, joinPath(folder, file.name), recycleFlag, false,
-                                  RunReport::Lead::IdeographicSpace, open.get());
+            if (entry.name == kThumbnailCache || kept.contains(extensionKey(entry.name)))
+                return true;
+            const FileEntry file{folder, entry.name, entry.size, entry.modifiedSecs};
+            report.deleteFile(
+                file, recycleFlag, [&file] { return reasons::unlistedExtension(extensionKey(file.Name)); },
+                RunReport::Lead::IdeographicSpace, open.get());
             return true;
         });
     }

@@ -19,17 +19,18 @@ QStringView baseName(const QString& name) {
 // Files whose base name equals a subfolder's name exactly (letter case counts), in file order.
 // The stop flag is read before each file is matched; a request ends the matching and stays
 // pending.
-QStringList filesNamedLikeFolders(const OperationContext& context, const QList<FileEntry>& files,
-                                  const QList<FolderEntry>& folders) {
+QList<ChosenFile> filesNamedLikeFolders(const OperationContext& context, const QList<FileEntry>& files,
+                                        const QList<FolderEntry>& folders) {
     QSet<QString> folderNames;
     for (const FolderEntry& sub : folders)
         folderNames.insert(sub.Name);
-    QStringList matches;
+    QList<ChosenFile> matches;
     for (const FileEntry& file : files) {
         if (stopPending(context))
             break;
-        if (folderNames.contains(baseName(file.Name).toString()))
-            matches.append(file.Path());
+        const QString base = baseName(file.Name).toString();
+        if (folderNames.contains(base))
+            matches.append({file, reasons::sameNameFolder(base)});
     }
     return matches;
 }

@@ -1,10 +1,10 @@
 // Bulk deletion: every file of one folder goes, optionally only those at least some days old.
+#include "operations/ActedItem.h"
 #include "operations/DeletionPipeline.h"
 #include "operations/Framework.h"
 #include "operations/LocalTime.h"
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
-#include "platform/PathNames.h"
 #include "settings/OperationCode.h"
 
 #include <cmath>
@@ -40,18 +40,20 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
     // Held open for the run: each file then goes by its name, without walking the path again.
     const std::unique_ptr<OpenFolder> open = fs.openFolder(folder);
     const bool toTrash = recycleFlag == u"1";
-    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(), [&](const QString& name) {
-        return F_DeleteItem(context, joinPath(folder, name), recycleFlag, false, open.get());
+    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(), [&](const FileEntry& file) {
+        return F_DeleteItem(context, file.Path(), recycleFlag, false, open.get());
     });
+    const qint64 today = context.now.date().toJulianDay();
     bool stopped = false;
     // The check point follows each deletion attempt, failed or not.
     const auto finishOldest = [&] {
         const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
-        if (outcome.deleted)
-            report.itemDone(outcome.name, joinPath(folder, outcome.name));
+        if (outcome.deleted) {
+            const auto age = [&] { return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs)->dayNumber()); };
+            report.fileDeleted(outcome.file, recycleFlag, age);
+        }
         stopped = takeStopRequest(context) || stopped;
     };
-    const qint64 today = context.now.date().toJulianDay();
     fs.walkFolder(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
         // The age counts calendar days of the local date, not 24-hour periods. A file whose time
         // cannot be read has no age and is skipped.
@@ -65,7 +67,7 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
             if (stopped)
                 return false;
         }
-        pipeline.start(file.name);
+        pipeline.start({folder, file.name, file.size, file.modifiedSecs});
         return true;
     });
     while (!pipeline.empty())

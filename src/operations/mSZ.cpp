@@ -73,7 +73,8 @@ void S_DeleteBySize(const OperationContext& context, const QString& folder, cons
         if (takeStopRequest(context))
             break;
         if (rule.selects(file))
-            report.deleteItem(file.Name, file.Path(), recycleFlag, false, rule.lead);
+            report.deleteFile(
+                file, recycleFlag, [&] { return reasons::sizeMatches(file.bytes, size, unit, judgement); }, rule.lead);
     }
     report.summary(kFilesDeletedSummary);
 }

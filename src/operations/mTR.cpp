@@ -1,6 +1,7 @@
 // File transfer: what the keyword and extension conditions select in the source moves to the
 // destination in three stages: the matches into a staging folder, what a Not condition excludes
-// back to the source, the rest on into the destination.
+// back to the source, the rest on into the destination. What an earlier run left staged for the
+// same destination goes along.
 #include "operations/Framework.h"
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
@@ -12,79 +13,172 @@
 namespace kolvex {
 namespace {
 
-// The staging folder is always one that did not exist before the run: a folder named temp that
-// the user keeps in the destination, or items an earlier run could not place, are never taken
-// for staged items. In the user folder it is not BL's temp, whose content BL deletes.
+// A new staging folder never takes over a folder that exists already: a folder named temp that
+// the user keeps in the destination is never taken for staged items. In the user folder it is not
+// BL's temp, whose content BL deletes. Only folders whose marker names this destination are
+// adopted, with what an earlier run left in them.
 constexpr QStringView kDestinationStagingName = u"temp";
 constexpr QStringView kUserStagingName = u"transfer-temp";
 
+// Where a new staging folder goes.
+struct StagingPlace {
+    QString parent;
+    QStringView stem;
+};
+
 // Staging stays on the source's volume where it can: inside the destination when the source lies
 // on another volume than the program and on the destination's, in the user folder otherwise.
-QString chooseStagingFolder(const OperationContext& context, const QString& destination, const QString& source) {
+StagingPlace chooseStagingPlace(const OperationContext& context, const QString& destination, const QString& source) {
     const FileSystem& fs = context.fileSystem;
     const QString sourceVolume = fs.volumeOf(source);
     if (sourceVolume != fs.volumeOf(context.programFolder) && sourceVolume == fs.volumeOf(destination))
-        return unusedPath(fs, destination, kDestinationStagingName.toString());
-    return unusedPath(fs, context.userFolder, kUserStagingName.toString());
+        return {destination, kDestinationStagingName};
+    return {context.userFolder, kUserStagingName};
 }
 
-// Stage 1: every keyword with every extension, in list order. A stop request ends the staging;
-// what was staged so far still goes through the later stages.
-void stageMatches(const OperationContext& context, const QString& source, const QString& staging,
-                  const TransferConditions& conditions, const QStringList& guarded) {
+// What this run staged, by name in its staging folder: where it stood and which condition took it.
+struct StagedOrigin {
+    DirEntry entry;
+    QString reason;
+};
+
+// One staging folder of the run, the folder its items were staged from, and (for the folder this
+// run made) where each item stood before.
+struct StagingFolder {
+    QString path;
+    QString source;
+    QHash<QString, StagedOrigin> origins;
+};
+
+// The staging folders an earlier run for this destination left behind, in either place.
+QList<StagingFolder> strandedStagingFolders(const OperationContext& context, const QString& destination) {
+    QList<StagingFolder> stranded;
+    const QString target = withTrailingSlash(destination);
+    for (const StagingPlace& place : {StagingPlace{context.userFolder, kUserStagingName},
+                                     StagingPlace{destination, kDestinationStagingName}}) {
+        QHash<QString, QString> sources;
+        const auto forThisDestination = [&](const QString& name, const std::optional<StagingOwner>& owner) {
+            if (!owner || owner->code != OperationCode::TR || withTrailingSlash(owner->destination) != target)
+                return false;
+            sources.insert(name, owner->source);
+            return true;
+        };
+        for (const QString& path : stagingFolders(context.fileSystem, place.parent, place.stem.toString(),
+                                                  forThisDestination))
+            stranded.append({path, sources.value(lastPathPart(path)), {}});
+    }
+    return stranded;
+}
+
+// Stage 1: every keyword with every extension, in list order, into a staging folder made for
+// this run at the first pair. A stop request ends the staging; what was staged so far still goes
+// through the later stages. The path is empty when no staging folder was made.
+StagingFolder stageMatches(const OperationContext& context, const QString& source, const QString& destination,
+                           const TransferConditions& conditions, QStringList guarded) {
+    const StagingPlace place = chooseStagingPlace(context, destination, source);
+    StagingFolder staging{{}, source, {}};
+    const auto remember = [&staging](const QList<DirEntry>& moved, const QString& reason) {
+        for (const DirEntry& entry : moved)
+            staging.origins.insert(entry.name, {entry, reason});
+    };
     for (const QString& keyword : conditions.keywords) {
         for (const QString& extension : conditions.extensions) {
             if (takeStopRequest(context))
-                return;
-            S_MakeFolder(context, staging);
+                return staging;
+            if (staging.path.isEmpty()) {
+                staging.path = makeStagingFolder(context, place.parent, place.stem.toString(),
+                                                 {OperationCode::TR, source, destination});
+                if (staging.path.isEmpty())
+                    return staging;
+                guarded.append(staging.path);
+            }
+            const QString reason = reasons::transferMatch(keyword, extension);
             const StagingPatterns patterns = stagingPatterns(keyword, extension);
             for (const QString& pattern : patterns.files)
-                moveMatching(context, source, pattern, staging, MatchKinds::Files, guarded);
+                remember(moveMatching(context, source, pattern, staging.path, MatchKinds::Files, guarded).files, reason);
             if (!patterns.folders.isEmpty())
-                moveMatching(context, source, patterns.folders, staging, MatchKinds::Folders, guarded);
+                remember(moveMatching(context, source, patterns.folders, staging.path, MatchKinds::Folders, guarded)
+                             .folders,
+                         reason);
         }
     }
+    return staging;
 }
 
-// Stage 2: staged files that a Not condition excludes go back to the source. A file that cannot
-// go back (its name is taken there again) stays staged; it is never transferred. Every Not
-// condition is applied even after a stop request, as a skipped one would transfer what it
-// excludes. Not conditions act on files only.
-void returnExcluded(const OperationContext& context, const QString& staging, const QString& source,
+// Stage 2: staged files that a Not condition excludes go back to the folder they were staged
+// from. A file that cannot go back (its name is taken there again) stays staged; it is never
+// transferred. Every Not condition is applied even after a stop request, as a skipped one would
+// transfer what it excludes. Not conditions act on files only.
+void returnExcluded(const OperationContext& context, const StagingFolder& staging,
                     const TransferConditions& conditions) {
-    const auto files = context.fileSystem.listFiles(staging);
-    if (!files)
-        return;
-    for (const DirEntry& file : *files)
-        if (conditions.excludes(file.name))
-            context.fileSystem.moveFile(file.path, joinPath(source, file.name));
+    QList<FileEntry> files;
+    stagedFiles(context, staging.path, files);
+    for (const FileEntry& file : std::as_const(files))
+        if (conditions.excludes(file.Name))
+            context.fileSystem.moveFile(file.Path(), joinPath(staging.source, file.Name));
 }
 
-// Stage 3: reports and moves the staged items into the destination. What cannot move (its name
-// is taken there) or is held back by a Not condition stays in the staging folder, which is then
-// kept for the user to find.
-void transferStaged(const OperationContext& context, const QString& staging, const QString& destination,
-                    const TransferConditions& conditions, RunReport& report) {
+// One item on its way into the destination.
+struct Transfer {
+    QString name;
+    QString stagedPath;
+    bool isFolder;
+    const StagedOrigin* origin;  // null for what an earlier run left
+    qint64 bytes;
+    qint64 modifiedSecs;
+};
+
+// Lists a transferred item where it stood before this run, or where an earlier run left it.
+void listTransfer(const RunReport& report, const Transfer& item, const QString& target) {
+    if (item.origin)
+        report.listTransfer(item.origin->entry.path, item.isFolder, item.isFolder ? -1 : item.origin->entry.size,
+                            item.origin->entry.modifiedSecs, item.origin->reason, target);
+    else
+        report.listTransfer(item.stagedPath, item.isFolder, item.isFolder ? -1 : item.bytes, item.modifiedSecs,
+                            reasons::leftByEarlierRun(), target);
+}
+
+// Stage 3: reports and moves the staged items into the destination: the files of every staging
+// folder, then their subfolders. What cannot move (its name is taken there) or is held back by a
+// Not condition stays in its staging folder, which then keeps its marker for a later run.
+void transferStaged(const OperationContext& context, const QList<StagingFolder>& stagings,
+                    const QString& destination, const TransferConditions& conditions, RunReport& report) {
     FileSystem& fs = context.fileSystem;
-    QList<FileEntry> staged;
-    QList<FolderEntry> folders;
-    F_GetFileList(context, staging, staged, false, false);
-    F_GetFolderList(context, staging, folders);
-    QList<FileEntry> files;
-    for (const FileEntry& file : std::as_const(staged))
-        if (!conditions.excludes(file.Name))
-            files.append(file);
+    QList<Transfer> files;
+    QList<Transfer> folders;
+    for (const StagingFolder& staging : stagings) {
+        QList<FileEntry> staged;
+        QList<FolderEntry> subfolders;
+        stagedFiles(context, staging.path, staged);
+        F_GetFolderList(context, staging.path, subfolders);
+        const auto origin = [&staging](const QString& name) {
+            const auto found = staging.origins.constFind(name);
+            return found == staging.origins.cend() ? nullptr : &*found;
+        };
+        for (const FileEntry& file : std::as_const(staged))
+            if (!conditions.excludes(file.Name))
+                files.append({file.Name, file.Path(), false, origin(file.Name), file.bytes, file.modifiedSecs});
+        for (const FolderEntry& folder : std::as_const(subfolders))
+            folders.append({folder.Name, folder.Path, true, origin(folder.Name), -1, folder.modifiedSecs});
+    }
 
-    for (const FileEntry& file : std::as_const(files))
-        report.itemDone(file.Name, joinPath(destination, file.Name));
-    for (const FolderEntry& folder : std::as_const(folders))
-        report.detail(folder.Name, joinPath(destination, folder.Name));
+    for (const Transfer& file : std::as_const(files))
+        report.itemDone(file.name, joinPath(destination, file.name));
+    for (const Transfer& folder : std::as_const(folders))
+        report.uncountedDone(folder.name, joinPath(destination, folder.name));
 
-    for (const FileEntry& file : std::as_const(files))
-        fs.moveFile(file.Path(), joinPath(destination, file.Name));
-    for (const FolderEntry& folder : std::as_const(folders))
-        fs.moveFolder(folder.Path, joinPath(destination, folder.Name));
-    fs.removeEmptyFolder(staging);
+    for (const Transfer& file : std::as_const(files)) {
+        const QString target = joinPath(destination, file.name);
+        if (fs.moveFile(file.stagedPath, target) && report.listsItems())
+            listTransfer(report, file, target);
+    }
+    for (const Transfer& folder : std::as_const(folders)) {
+        const QString target = joinPath(destination, folder.name);
+        if (fs.moveFolder(folder.stagedPath, target) && report.listsItems())
+            listTransfer(report, folder, target);
+    }
+    for (const StagingFolder& staging : stagings)
+        removeStagingFolder(context, staging.path);
 }
 
 }  // namespace
@@ -103,12 +197,17 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
 
     // A stop request while the lists are read leaves the flag set, so that nothing is staged.
     const TransferConditions conditions = parseTransferConditions(keywords, extensions);
-    const QString staging = chooseStagingFolder(context, destination, source);
-    stageMatches(context, source, staging, conditions, {staging, destination});
-    if (fs.folderExists(staging)) {
-        returnExcluded(context, staging, source, conditions);
-        transferStaged(context, staging, destination, conditions, report);
-    }
+    // Items an earlier run left staged for this destination go with this run's.
+    QList<StagingFolder> stagings = strandedStagingFolders(context, destination);
+    QStringList guarded{destination};
+    for (const StagingFolder& stranded : std::as_const(stagings))
+        guarded.append(stranded.path);
+    StagingFolder staging = stageMatches(context, source, destination, conditions, guarded);
+    if (!staging.path.isEmpty())
+        stagings.prepend(std::move(staging));
+    for (const StagingFolder& folder : std::as_const(stagings))
+        returnExcluded(context, folder, conditions);
+    transferStaged(context, stagings, destination, conditions, report);
     report.summary(kFilesTransferredSummary);
     // A destination left holding nothing goes, whether this run created it or not.
     fs.removeEmptyFolder(destination);

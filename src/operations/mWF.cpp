@@ -57,6 +57,19 @@ private:
     std::vector<quint64> m_samples;          // by listing index
 };
 
+// Whether the file at listing index `second` holds a copy of the one at `first`. The samples decide
+// most pairs before the entries themselves are looked at.
+bool isCopy(ContentComparer& comparer, const QList<FileEntry>& files, const Samples& samples, quint32 first,
+            quint32 second) {
+    const quint64 sample = samples.of(first);
+    if (sample == 0 || sample != samples.of(second))
+        return false;
+    const FileEntry& a = files[first];
+    const FileEntry& b = files[second];
+    return a.bytes == b.bytes && localTime(a.modifiedSecs) && localTime(b.modifiedSecs) &&
+           comparer.equal(a.Name, b.Name, a.bytes);
+}
+
 // Orders two names of one folder as their key parts Name TAB Path compare as text without letter
 // case. Names that differ within the shorter one's length are ordered by the names alone; only a
 // name that begins like the other needs the whole key parts made.
@@ -129,28 +142,26 @@ std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, c
     return order;
 }
 
-// Paths of the later file of each equal pair of neighbours, in order. Files of size 0 are never
-// duplicates; neighbours whose samples differ, or one of which could not be read, are not either,
-// nor is a file whose time cannot be read: without it, which copy is the oldest is unknown. A stop
-// request ends the comparing and stays pending.
-QStringList laterCopies(const OperationContext& context, ContentComparer& comparer, const QList<FileEntry>& files,
-                        const Samples& samples, const std::vector<quint32>& order) {
-    QStringList copies;
+// The later file of each equal pair of neighbours, in order, with the first file of its run of
+// copies: the one that stays. Files of size 0 are never duplicates; neighbours whose samples
+// differ, or one of which could not be read, are not either, nor is a file whose time cannot be
+// read: without it, which copy is the oldest is unknown. A stop request ends the comparing and
+// stays pending.
+QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& comparer, const QList<FileEntry>& files,
+                              const Samples& samples, const std::vector<quint32>& order) {
+    QList<ChosenFile> copies;
+    const FileEntry* kept = nullptr;
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         if (stopPending(context))
             break;
-        // The samples decide most pairs before the entries themselves are looked at.
-        const quint64 sample = samples.of(order[i]);
-        if (sample == 0 || sample != samples.of(order[i + 1]))
+        if (!isCopy(comparer, files, samples, order[i], order[i + 1])) {
+            kept = nullptr;
             continue;
+        }
         const FileEntry& current = files[order[i]];
-        const FileEntry& next = files[order[i + 1]];
-        if (current.bytes != next.bytes)
-            continue;
-        if (!localTime(current.modifiedSecs) || !localTime(next.modifiedSecs))
-            continue;
-        if (comparer.equal(current.Name, next.Name, current.bytes))
-            copies.append(next.Path());
+        if (!kept)
+            kept = &current;
+        copies.append({files[order[i + 1]], reasons::duplicateOf(kept->Path())});
     }
     return copies;
 }
@@ -173,7 +184,7 @@ void S_DeleteDuplicateFiles(const OperationContext& context, const QString& fold
         report.notice(kNoFilesNotice);
         return;
     }
-    QStringList copies;
+    QList<ChosenFile> copies;
     if (const auto order = sortByKey(context, folder, files))
         copies = laterCopies(context, comparer, files, samples, *order);
     report.deleteFilesInOrder(copies, recycleFlag);

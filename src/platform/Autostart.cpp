@@ -1,8 +1,11 @@
 #include "platform/Autostart.h"
 
+#include "platform/FileWriting.h"
+#include "platform/ProgramPlaces.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 
 namespace kolvex {
 namespace {
@@ -53,14 +56,14 @@ bool AutostartEntry::create(const QString& executable) const {
         return false;
     if (!QDir().mkpath(autostartFolder()))
         return false;
+    // An installed program starts the way its menu launcher does; a copied one by its own path.
+    const QString installed = installedLauncherCommand(QFileInfo(executable).absolutePath());
+    const QString command = installed.isEmpty() ? execLine(executable) : installed;
     const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
-        + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + execLine(executable)
-        + u'\n' + QStringLiteral("Terminal=false\n") + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+        + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + command + u'\n'
+        + QStringLiteral("Icon=") + applicationId() + u'\n' + QStringLiteral("Terminal=false\n")
+        + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+    return writeFileAtomically(filePath(), text.toUtf8());
 }
 
 bool AutostartEntry::remove() const {

@@ -15,7 +15,9 @@ public:
     static QString autostartFolder();
     QString filePath() const;
 
-    // Writes (or rewrites) the entry so that it starts `executable`, an absolute path.
+    // Writes (or rewrites) the entry so that it starts `executable`, an absolute path: with the
+    // command of the program's installed launcher when there is one, else by that path. The
+    // entry shows the program's icon from the icon theme.
     // False when the path cannot be expressed or the file cannot be written.
     bool create(const QString& executable) const;
     // Deletes the entry; a missing entry is not an error.

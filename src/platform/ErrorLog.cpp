@@ -1,8 +1,7 @@
 #include "platform/ErrorLog.h"
 
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
-
-#include <QFile>
 
 namespace kolvex {
 namespace {
@@ -22,10 +21,8 @@ QString errorLogLine(const QDateTime& when, const QString& moduleLabel, const QS
 
 void WriteErrorLog(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
                    const Failure& failure, const QDateTime& when) {
-    QFile file(folder + QStringLiteral("ErrorLog.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write(errorLogLine(when, moduleLabel, procedureLabel, failure).toUtf8() + "\r\n");
+    // A line that cannot be written whole is given up: the caller is handling a failure already.
+    appendToFile(folder + QStringLiteral("ErrorLog.txt"), errorLogLine(when, moduleLabel, procedureLabel, failure).toUtf8() + "\r\n");
 }
 
 void ErrorLog::write(const QString& moduleLabel, const QString& procedureLabel, const Failure& failure) const {

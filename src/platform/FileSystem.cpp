@@ -24,7 +24,7 @@ std::optional<QList<DirEntry>> FileSystem::listFiles(const QString& folder) cons
 }
 
 std::optional<QList<DirEntry>> FileSystem::listFolders(const QString& folder) const {
-    return collect(*this, folder, {.files = false, .folders = true, .sizeAndTime = false});
+    return collect(*this, folder, {.files = false, .folders = true, .sizeAndTime = true});
 }
 
 std::unique_ptr<ReadableFile> FileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {

@@ -21,8 +21,7 @@ struct DirEntry {
     QDateTime modified() const { return QDateTime::fromSecsSinceEpoch(modifiedSecs); }
 };
 
-// One entry met while a folder is walked. Size and time are filled in for files only, and only
-// when the walk asks for them.
+// One entry met while a folder is walked. Size and time are filled in when the walk asks for them.
 struct WalkEntry {
     QString name;
     bool isFolder = false;  // a real folder; a link to one is a file here too
@@ -31,7 +30,7 @@ struct WalkEntry {
 };
 
 // What a walk over a folder reports: files (links and other non-folders included), folders, and
-// for files their size and time, which cost one more system call per file.
+// the size and time of each, which cost one more system call per entry.
 struct WalkRequest {
     bool files = true;
     bool folders = false;
@@ -83,8 +82,8 @@ public:
     // asked for to `visit` as they are read, without keeping them; false when the folder cannot
     // be read. An entry that vanishes while sizes and times are read is passed over.
     virtual bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const = 0;
-    // The direct files (links included, with sizes and times) or direct subfolders of a folder,
-    // in the order the system lists them; std::nullopt when the folder cannot be read.
+    // The direct files (links included) or direct subfolders of a folder, with sizes and times, in
+    // the order the system lists them; std::nullopt when the folder cannot be read.
     std::optional<QList<DirEntry>> listFiles(const QString& folder) const;
     std::optional<QList<DirEntry>> listFolders(const QString& folder) const;
 
@@ -113,6 +112,9 @@ public:
 
     // Creates one folder level; true when it exists afterwards as a folder.
     virtual bool createFolder(const QString& path) = 0;
+    // Creates a new file holding `content`; an entry of that name is never replaced. True when
+    // the whole content was written.
+    virtual bool createFile(const QString& path, const QByteArray& content) = 0;
     // Moves never overwrite. A file crosses volumes by copy and delete (keeping its time);
     // a folder moves by rename only.
     virtual bool moveFile(const QString& from, const QString& to) = 0;
@@ -149,6 +151,9 @@ public:
     bool deleteFileIn(const OpenFolder& folder, const QString& name) override { return m_inner.deleteFileIn(folder, name); }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
+    bool createFile(const QString& path, const QByteArray& content) override {
+        return m_inner.createFile(path, content);
+    }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
     bool moveFolder(const QString& from, const QString& to) override { return m_inner.moveFolder(from, to); }
     std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
@@ -191,8 +196,12 @@ public:
     bool deleteFileIn(const OpenFolder& folder, const QString& name) final { return FileSystem::deleteFileIn(folder, name); }
     bool moveToTrash(const QString&) override { return false; }
     bool createFolder(const QString&) override { return false; }
+    bool createFile(const QString&, const QByteArray&) override { return false; }
     bool moveFile(const QString&, const QString&) override { return false; }
     bool moveFolder(const QString&, const QString&) override { return false; }
+
+protected:
+    const FileSystem& inner() const { return m_inner; }
 
 private:
     const FileSystem& m_inner;

@@ -28,8 +28,8 @@ bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(pat
 
 // Hands the entries of a folder open as `fd` but "." and ".." to `visit`. The folder is read in
 // large pieces straight into one buffer. The kind of an entry comes from the folder read itself;
-// the entry is asked for only where the file system does not tell (DT_UNKNOWN) or where a file's
-// size and time are wanted.
+// the entry is asked for only where the file system does not tell (DT_UNKNOWN) or where its size
+// and time are wanted.
 void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
     alignas(dirent64) char buffer[32 * 1024];
     for (;;) {
@@ -47,17 +47,15 @@ void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
             if (known && !(isFolder ? request.folders : request.files))
                 continue;
             WalkEntry entry;
-            if (!known || (!isFolder && request.sizeAndTime)) {
+            if (!known || request.sizeAndTime) {
                 struct stat st;
                 if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;  // vanished since the folder was read
                 isFolder = S_ISDIR(st.st_mode);
                 if (!(isFolder ? request.folders : request.files))
                     continue;
-                if (!isFolder) {
-                    entry.size = st.st_size;
-                    entry.modifiedSecs = st.st_mtim.tv_sec;
-                }
+                entry.size = st.st_size;
+                entry.modifiedSecs = st.st_mtim.tv_sec;
             }
             entry.name = fromNativeName(n);
             entry.isFolder = isFolder;
@@ -226,6 +224,25 @@ bool LocalFileSystem::createFolder(const QString& path) {
     if (::mkdir(native(clean).constData(), 0777) == 0)
         return true;
     return errno == EEXIST && folderExists(clean);
+}
+
+bool LocalFileSystem::createFile(const QString& path, const QByteArray& content) {
+    const QByteArray name = native(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < content.size();) {
+        const ssize_t put = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        ok = put > 0;
+        done += put;
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (!ok)
+        ::unlink(name.constData());  // no half-written file stays behind
+    return ok;
 }
 
 bool LocalFileSystem::moveFile(const QString& from, const QString& to) {

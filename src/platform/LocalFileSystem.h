@@ -28,6 +28,7 @@ public:
     bool removeEmptyFolder(const QString& path) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;
+    bool createFile(const QString& path, const QByteArray& content) override;
     bool moveFile(const QString& from, const QString& to) override;
     bool moveFolder(const QString& from, const QString& to) override;
     std::optional<qint64> freeSpace(const QString& path) const override;

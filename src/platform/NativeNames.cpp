@@ -129,10 +129,10 @@ QByteArray toNativeName(QStringView text) {
 }
 
 QString readableName(const QString& text) {
-    QString readable = text;
-    for (qsizetype i = 0; i < readable.size(); ++i) {
-        const char16_t c = readable[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < readable.size() && QChar::isLowSurrogate(readable[i + 1].unicode()))
+    QString readable = text;  // shares the text's characters until one has to change
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
             ++i;  // a pair: one character beyond U+FFFF
         else if (QChar::isSurrogate(c))
             readable[i] = QChar(kReplacement);

@@ -1,7 +1,6 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace kolvex {
@@ -54,17 +53,6 @@ std::optional<QString> readTextFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return decodeText(bytes);
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace kolvex

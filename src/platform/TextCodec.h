@@ -20,8 +20,5 @@ QByteArray encodeLines(const QStringList& lines);
 
 // Reads and decodes a whole file; std::nullopt when it cannot be read.
 std::optional<QString> readTextFile(const QString& path);
-// Writes a file through a temporary file in the same folder that is renamed over the old one,
-// so a crash never leaves a truncated file.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace kolvex

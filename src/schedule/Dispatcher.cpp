@@ -1,18 +1,39 @@
 #include "schedule/Dispatcher.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/NativeNames.h"
+#include "platform/PathNames.h"
 
 namespace kolvex {
 
-Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
                        QObject* parent)
     : QObject(parent),
       m_queue(queue),
       m_context(context),
       m_runner(std::move(runner)),
-      m_deliverRow(std::move(deliverRow)),
-      m_channel([this](const ReportedRow& row) { m_deliverRow(row, m_runInfo); }) {
+      m_deliverRows(std::move(deliverRows)),
+      m_channel([this](const QList<ReportedRow>& rows) { m_deliverRows(rows, m_runInfo); }) {
     connect(&m_channel, &RunChannel::ended, this, &Dispatcher::finishRun);
+    m_progressTimer.setInterval(250);
+    connect(&m_progressTimer, &QTimer::timeout, this, &Dispatcher::showProgress);
+}
+
+QString Dispatcher::runningStatus(const QString& operationName, const QString& folder, qint64 items,
+                                  qint64 elapsedSecs) {
+    const qint64 hours = elapsedSecs / 3600;
+    const QChar zero(u'0');
+    const QString elapsed = hours > 0 ? QStringLiteral("%1:%2:%3")
+                                            .arg(hours)
+                                            .arg(elapsedSecs / 60 % 60, 2, 10, zero)
+                                            .arg(elapsedSecs % 60, 2, 10, zero)
+                                      : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
+    return QStringLiteral("%1処理を実行中です。（%2　%3件　%4）").arg(operationName, folder).arg(items).arg(elapsed);
+}
+
+void Dispatcher::showProgress() {
+    const qint64 elapsed = std::max<qint64>(0, m_runStarted.secsTo(m_context.clock.now()));
+    setStatusText(runningStatus(m_runName, m_runFolder, m_itemsDone.load(std::memory_order_relaxed), elapsed));
 }
 
 // Normally the program has waited already (stopAndWait); the thread must not outlive its data.
@@ -46,10 +67,16 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_queue.markHeadRunning();
     m_running = true;
     m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
-    setStatusText(operationName(entry.code) + QStringLiteral("処理を実行中です。"));
+    m_runName = operationName(entry.code);
+    setStatusText(m_runName + QStringLiteral("処理を実行中です。"));
+    m_itemsDone = 0;
+    m_runStarted = m_context.clock.now();
+    m_runFolder = readableName(lastPathPart(entry.folder()));
+    m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(OperationContext{
         m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
-        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_context.clock.now()});
+        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_runStarted,
+        &m_itemsDone});
     m_channel.begin();
     m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {
@@ -62,6 +89,7 @@ void Dispatcher::start(const QueueEntry& entry) {
 }
 
 void Dispatcher::finishRun() {
+    m_progressTimer.stop();
     if (m_worker.joinable())
         m_worker.join();
     m_runContext.reset();
@@ -73,6 +101,7 @@ void Dispatcher::finishRun() {
 }
 
 void Dispatcher::requestStop() {
+    m_progressTimer.stop();
     setStatusText(idleStatus());
     m_stopRequested = true;
 }

@@ -6,6 +6,7 @@
 #include "schedule/RunChannel.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -23,10 +24,11 @@ class Dispatcher : public QObject {
 public:
     // Runs an entry's operation with its arguments; false when they do not fit the operation.
     using OperationRunner = std::function<bool(const OperationContext&, OperationCode, const OperationArguments&)>;
-    // Takes each row the running operation reports, with the 情報 text of the entry it runs for.
-    using RowHandler = std::function<void(const ReportedRow& row, const QString& info)>;
+    // Takes the rows the running operation reported since the last hand-over, in order, with
+    // the 情報 text of the entry it runs for.
+    using RowsHandler = std::function<void(const QList<ReportedRow>& rows, const QString& info)>;
 
-    Dispatcher(QueueModel& queue, const AppContext& context, RowHandler deliverRow, OperationRunner runner,
+    Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
                QObject* parent = nullptr);
     ~Dispatcher() override;
 
@@ -36,6 +38,8 @@ public:
     bool OperationRunning() const { return m_running; }
     bool stopRequested() const { return m_stopRequested; }
     QString statusText() const { return m_statusText; }
+    // The items the running operation, or the one that ran last, deleted or moved.
+    qint64 itemsDone() const { return m_itemsDone.load(std::memory_order_relaxed); }
 
     // 実行中の処理を終了: asks the running operation to stop at its next check point.
     void requestStop();
@@ -46,6 +50,10 @@ public:
     void stopAndWait();
 
     static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
+    // While a run goes on, a few times a second: the operation, the name of its folder, the items
+    // deleted or moved so far and the time since it started.
+    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items,
+                                 qint64 elapsedSecs);
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
@@ -55,14 +63,21 @@ private:
     void start(const QueueEntry& entry);
     void finishRun();
     void setStatusText(const QString& text);
+    void showProgress();
 
     QueueModel& m_queue;
     const AppContext& m_context;
     OperationRunner m_runner;
-    RowHandler m_deliverRow;
+    RowsHandler m_deliverRows;
     QString m_runInfo;  // the running entry's 情報, handed on with each of its rows
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};
+    // Counted by the running operation, read by the progress timer: nothing else is shared.
+    std::atomic<qint64> m_itemsDone{0};
+    QTimer m_progressTimer;
+    QDateTime m_runStarted;
+    QString m_runName;
+    QString m_runFolder;
     std::unique_ptr<OperationContext> m_runContext;
     std::thread m_worker;
     bool m_running = false;

@@ -23,12 +23,19 @@ int depthLimit(const QString& text) {
 
 }  // namespace
 
-QueueEntry Queuer::makeEntry(OperationCode code, const Registration& registration, const QString& folder) const {
-    return QueueEntry{m_context.clock.now(), code, argumentsFor(code, registration, folder)};
+QList<OperationCode> queuedCodes(OperationCode code) {
+    if (code == OperationCode::CM)
+        return QList<OperationCode>(kCommonFolderCodes.begin(), kCommonFolderCodes.end());
+    return {code};
 }
 
-QList<QString> Queuer::subfolders(const QString& folder) const {
-    const auto found = m_context.fileSystem.listFolders(folder);
+QueueEntry RegistrationWalk::makeEntry(OperationCode code, const Registration& registration,
+                                       const QString& folder) const {
+    return QueueEntry{m_clock.now(), code, argumentsFor(code, registration, folder)};
+}
+
+QList<QString> RegistrationWalk::subfolders(const QString& folder) const {
+    const auto found = m_fileSystem.listFolders(folder);
     if (!found)
         throw KolvexError(FailureKind::PathAccess);
     QList<QString> paths;
@@ -38,15 +45,16 @@ QList<QString> Queuer::subfolders(const QString& folder) const {
     return paths;
 }
 
-void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
+QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registration& registration,
+                                            const QString& depthLimitText) const {
     QList<QueueEntry> batch;
-    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
+    m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
         const bool isTransfer = code == OperationCode::TR;
         const QString& folder = textOf(registration.folder);
         const QString& mustExist = isTransfer ? textOf(registration.source) : folder;
         if (!isSystemPath(folder) || !isSystemPath(mustExist))
             throw KolvexError(FailureKind::PathAccess);  // a damaged registration
-        if (!m_context.fileSystem.folderExists(mustExist))
+        if (!m_fileSystem.folderExists(mustExist))
             return;
         if (textOf(registration.pro) != QStringLiteral("0"))
             return;  // inactive
@@ -54,26 +62,30 @@ void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration
         if (isTransfer || textOf(registration.sub) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(m_context.settings().system.SYS_SUB);
+        const int limit = depthLimit(depthLimitText);
         for (const QString& path : subfolders(folder))
             S_SetSyoriList_Sub(code, path, registration, {1, limit}, batch);
     });
-    m_queue.append(batch);  // what was gathered before a failure stays
+    return batch;  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void Queuer::S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
-                                QList<QueueEntry>& batch) {
-    m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
+void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration,
+                                          Depth depth, QList<QueueEntry>& batch) const {
+    m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
-        if (!m_context.fileSystem.folderExists(path))
+        if (!m_fileSystem.folderExists(path))
             return;
         batch.append(makeEntry(code, registration, path));
         for (const QString& sub : subfolders(path))
             S_SetSyoriList_Sub(code, sub, registration, {depth.level + 1, depth.limit}, batch);
     });
+}
+
+void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
+    m_queue.append(m_walk.entries(code, registration, m_context.settings().system.SYS_SUB));
 }
 
 void Queuer::S_SetList(OperationCode code) {

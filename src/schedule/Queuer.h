@@ -6,22 +6,23 @@
 
 namespace kolvex {
 
-// Adds entries to the queue: one for a registration's folder and, when its subfolder flag is
-// set, one for each subfolder down to the depth limit SYS_SUB (0: no limit), depth first.
-// Symbolic links are never followed. The walk does not yield to the event loop: the queue is
-// never seen half-built, and even large trees are queued well within a second.
-class Queuer {
-public:
-    Queuer(QueueModel& queue, const AppContext& context) : m_queue(queue), m_context(context) {}
+// The codes a registration of the code is queued under: itself, or for a common folder (CM) the
+// five WF, FF, EM, EX and BL, in this order.
+QList<OperationCode> queuedCodes(OperationCode code);
 
-    // Queues a registration for the code's operation. An inactive registration or a missing
-    // folder queues nothing; other failures (a missing element, say) are logged and keep the
-    // entries added so far. A path the system cannot take (holding a NUL, say) is such a
-    // failure: nothing is queued.
-    void S_SetSyoriList(OperationCode code, const Registration& registration);
-    // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
-    // EX and BL the code's own, then the common-folder (CM) ones.
-    void S_SetList(OperationCode code);
+// The entries one registration stands for under the code's operation: one for its folder and,
+// when its subfolder flag is set, one for each subfolder down to the depth limit (0: no limit),
+// depth first. Symbolic links are never followed. An inactive registration or a missing folder
+// gives none; other failures (a missing element, say) are logged and keep the entries found so
+// far. A path the system cannot take (holding a NUL, say) is such a failure: it gives none.
+// Queuing and the preview both walk this way.
+class RegistrationWalk {
+public:
+    RegistrationWalk(const FileSystem& fileSystem, const Clock& clock, const ErrorLog& errorLog)
+        : m_fileSystem(fileSystem), m_clock(clock), m_errorLog(errorLog) {}
+
+    // `depthLimit` is read as SYS_SUB is.
+    QList<QueueEntry> entries(OperationCode code, const Registration& registration, const QString& depthLimit) const;
 
 private:
     struct Depth {
@@ -29,12 +30,33 @@ private:
         int limit;  // SYS_SUB; 0 for none
     };
     void S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
-                            QList<QueueEntry>& batch);
+                            QList<QueueEntry>& batch) const;
     QList<QString> subfolders(const QString& folder) const;
     QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder) const;
 
+    const FileSystem& m_fileSystem;
+    const Clock& m_clock;
+    const ErrorLog& m_errorLog;
+};
+
+// Adds entries to the queue, walking each registration as above with the depth limit SYS_SUB.
+// The walk does not yield to the event loop: the queue is never seen half-built, and even large
+// trees are queued well within a second.
+class Queuer {
+public:
+    Queuer(QueueModel& queue, const AppContext& context)
+        : m_queue(queue), m_context(context), m_walk(context.fileSystem, context.clock, context.errorLog) {}
+
+    // Queues a registration for the code's operation.
+    void S_SetSyoriList(OperationCode code, const Registration& registration);
+    // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
+    // EX and BL the code's own, then the common-folder (CM) ones.
+    void S_SetList(OperationCode code);
+
+private:
     QueueModel& m_queue;
     const AppContext& m_context;
+    RegistrationWalk m_walk;
 };
 
 }  // namespace kolvex

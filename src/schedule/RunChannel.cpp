@@ -4,31 +4,33 @@
 
 namespace kolvex {
 
+RunChannel::RunChannel(RowsHandler deliver, QObject* parent) : QObject(parent), m_deliver(std::move(deliver)) {
+    m_handOver.setInterval(kHandOverMs);
+    connect(&m_handOver, &QTimer::timeout, this, &RunChannel::drain);
+}
+
 void RunChannel::begin() {
-    const QMutexLocker lock(&m_mutex);
-    m_pending.clear();
-    m_finished = false;
-    m_endDelivered = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_pending.clear();
+        m_finished = false;
+        m_endDelivered = false;
+    }
+    m_handOver.start();
 }
 
-void RunChannel::postDrainLocked() {
-    if (m_drainPosted)
-        return;
-    m_drainPosted = true;
-    QMetaObject::invokeMethod(this, &RunChannel::drain, Qt::QueuedConnection);
-}
-
+// No event per row: the rows wait for the next hand-over.
 void RunChannel::AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
                               bool IsDetail) {
     const QMutexLocker lock(&m_mutex);
     m_pending.append({ProcessName, ResultText, Path, IsDetail});
-    postDrainLocked();
 }
 
+// The end is handed over at once, with the last rows.
 void RunChannel::finish() {
     const QMutexLocker lock(&m_mutex);
     m_finished = true;
-    postDrainLocked();
+    QMetaObject::invokeMethod(this, &RunChannel::drain, Qt::QueuedConnection);
 }
 
 void RunChannel::drain() {
@@ -38,12 +40,12 @@ void RunChannel::drain() {
         const QMutexLocker lock(&m_mutex);
         rows.swap(m_pending);
         finished = m_finished;
-        m_drainPosted = false;
     }
-    for (const ReportedRow& row : rows)
-        m_deliver(row);
+    if (!rows.isEmpty())
+        m_deliver(rows);
     if (finished && !m_endDelivered) {
         m_endDelivered = true;  // a worker that finished sends no further rows
+        m_handOver.stop();
         Q_EMIT ended();
     }
 }

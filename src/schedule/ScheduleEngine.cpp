@@ -14,8 +14,13 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
       m_queuer(m_queue, context),
       m_dispatcher(
           m_queue, context,
-          [this](const ReportedRow& row, const QString& info) {
-              m_recorder.AppendResult(row.processName, row.resultText, row.path, row.isDetail, info);
+          [this](const QList<ReportedRow>& rows, const QString& info) {
+              m_recorder.AppendResults(rows, info);
+              for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+                  if (!row->isDetail) {
+                      m_lastSummary = *row;
+                      break;
+                  }
           },
           runner ? std::move(runner) : Dispatcher::OperationRunner(runOperation)),
       m_scheduler(m_queuer, context) {
@@ -24,6 +29,13 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
     connect(&m_timer1, &QTimer::timeout, &m_scheduler, &Scheduler::Timer1_Timer);
     connect(&m_timer2, &QTimer::timeout, this, &ScheduleEngine::dispatcherTick);
     connect(&m_dispatcher, &Dispatcher::runEnded, &m_history, &HistoryController::flushAutoSave);
+    connect(&m_dispatcher, &Dispatcher::runEnded, this, &ScheduleEngine::endOfRun);
+}
+
+void ScheduleEngine::endOfRun() {
+    const ReportedRow summary = std::exchange(m_lastSummary, {});
+    if (m_dispatcher.itemsDone() > 0 && !summary.resultText.isEmpty())
+        Q_EMIT runActed(summary.processName, summary.resultText);
 }
 
 ScheduleEngine::~ScheduleEngine() = default;
@@ -56,6 +68,7 @@ void ScheduleEngine::shutdown() {
     stopTimers();
     m_dispatcher.stopAndWait();
     m_history.flushAutoSave();
+    m_history.waitForWrites();
 }
 
 void ScheduleEngine::runNow(OperationCode code) {

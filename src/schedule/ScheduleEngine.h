@@ -34,7 +34,7 @@ public:
     // The options dialog's タイマーOFF check box: the scheduler's timer without ticks, or back on.
     void setSchedulerTimerOff(bool off);
     // Before the settings are saved at exit: no more ticks, the running operation stopped and
-    // waited for, its rows saved.
+    // waited for, its rows saved and on the disk.
     void shutdown();
 
     // 操作 menu: run now, stop, clear; the Delete key on the schedule list.
@@ -54,8 +54,15 @@ public:
 
     // The dispatcher timer's tick: the dispatcher, then the change of day of the history file.
     void dispatcherTick();
+    // Whether a run goes on or entries wait.
+    bool busy() const { return m_dispatcher.OperationRunning() || !m_queue.isEmpty(); }
+
+Q_SIGNALS:
+    // A run ended that deleted or moved something: its summary row's 処理名 and 結果.
+    void runActed(const QString& processName, const QString& result);
 
 private:
+    void endOfRun();
 
     AppContext& m_context;
     QueueModel m_queue;
@@ -69,6 +76,7 @@ private:
     QTimer m_timer1;  // scheduler
     QTimer m_timer2;  // dispatcher
     bool m_schedulerOff = false;
+    ReportedRow m_lastSummary;  // the last row of the running operation that is no detail row
 };
 
 }  // namespace kolvex

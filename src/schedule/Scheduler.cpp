@@ -71,12 +71,8 @@ void Scheduler::scheduleCode(OperationCode code, int now) {
         RunState& run = registration.run;
         if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
             continue;
-        if (code == OperationCode::CM) {
-            for (OperationCode part : kCommonFolderCodes)
-                m_queuer.S_SetSyoriList(part, registration);
-        } else {
-            m_queuer.S_SetSyoriList(code, registration);
-        }
+        for (OperationCode part : queuedCodes(code))
+            m_queuer.S_SetSyoriList(part, registration);
         run = {QStringLiteral("1"), lastRunText(now)};
     }
 }

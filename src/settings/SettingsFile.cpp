@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/FileWriting.h"
 #include "platform/TextCodec.h"
 
 namespace kolvex {

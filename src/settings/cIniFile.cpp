@@ -1,5 +1,6 @@
 #include "settings/cIniFile.h"
 
+#include "platform/FileWriting.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>

@@ -22,6 +22,8 @@ class StartupTest : public QObject {
 private Q_SLOTS:
     void userFolderIsNamedAfterTheAccount();
     void createsOnlyWhatIsMissing();
+    void accountFolderBesideOrInTheDataHome_data();
+    void accountFolderBesideOrInTheDataHome();
     void firstStartThenSigtermWritesEveryKey_data();
     void firstStartThenSigtermWritesEveryKey();
     void handEditedFileIsCleanedAtExit_data();
@@ -71,6 +73,34 @@ void StartupTest::createsOnlyWhatIsMissing() {
     QCOMPARE(tree.read(QStringLiteral("bob/Kolvex.ini")), QByteArray("[Kolvex]\r\nLOG=1\r\n"));
     tree.file(QStringLiteral("carol"));  // a file where the folder should go
     QVERIFY_THROWS_EXCEPTION(KolvexError, ensureSettingsFile(userFilesFor(tree.root(), QStringLiteral("carol"))));
+}
+
+void StartupTest::accountFolderBesideOrInTheDataHome_data() {
+    QTest::addColumn<bool>("installed");  // <prefix>/bin beside <prefix>/share/kolvex
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("expected");  // in the tree
+    QTest::newRow("portable copy") << false << QStringLiteral("dave") << QStringLiteral("usr/bin/dave");
+    QTest::newRow("installed") << true << QStringLiteral("dave") << QStringLiteral("data/kolvex/dave");
+    QTest::newRow("installed, no account name") << true << QString() << QStringLiteral("data/kolvex");
+}
+
+// The folders above the user folder are made only in the data folder: beside the program, the
+// program's own folder exists.
+void StartupTest::accountFolderBesideOrInTheDataHome() {
+    QFETCH(bool, installed);
+    QFETCH(QString, account);
+    QFETCH(QString, expected);
+    test::TempTree tree;
+    tree.folder(QStringLiteral("usr/bin"));
+    if (installed)
+        tree.folder(QStringLiteral("usr/share/kolvex"));
+    qputenv("XDG_DATA_HOME", tree.path(QStringLiteral("data")).toUtf8());  // not there yet
+    const UserFiles files = chooseUserFiles(tree.path(QStringLiteral("usr/bin")), account);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(files.userFolder, tree.path(expected));
+    QCOMPARE(files.besideProgram, !installed);
+    ensureSettingsFile(files);
+    QCOMPARE(tree.read(expected + QStringLiteral("/Kolvex.ini")), QByteArray("[Kolvex]\r\n"));
 }
 
 void StartupTest::firstStartThenSigtermWritesEveryKey_data() {

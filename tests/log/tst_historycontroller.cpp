@@ -101,6 +101,23 @@ private Q_SLOTS:
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnOpen_Click")});
     }
 
+    // Opening a file and saving it again, with no new row, leaves its bytes as they were.
+    void openedFileIsSavedUnchanged() {
+        Fixture f;
+        const QString path = f.userFolder + QStringLiteral("/kept.log");
+        const ResultRow detail{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("　a を削除しました。"),
+                               QStringLiteral(" "), QStringLiteral("/d/a")};
+        QVERIFY(writeHistory(path, {row(QStringLiteral("1件のファイルを削除しました。")), detail}));
+        const QByteArray original = f.tree.read(QStringLiteral("user/kept.log"));
+        for (int round = 0; round < 3; ++round) {
+            f.prompter.pathAnswers = {path};
+            f.history.Open();
+            f.history.Save();
+            QCOMPARE(f.tree.read(QStringLiteral("user/kept.log")), original);
+        }
+        QVERIFY(f.errorLabels().isEmpty());
+    }
+
     void openIsRefusedWhileSavingByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
@@ -146,6 +163,7 @@ private Q_SLOTS:
         f.history.rowAdded();
         f.log.prependRow(row(QStringLiteral("later")));
         f.history.rowAdded();  // within a second of the first: waits
+        f.history.waitForWrites();
         QCOMPARE(f.fileRows(f.todayPath()).size(), 1);
 
         f.history.checkChangeOfDay();  // same day: nothing
@@ -153,6 +171,7 @@ private Q_SLOTS:
         QVERIFY(writeHistory(f.userFolder + QStringLiteral("/20261202.log"), {row(QStringLiteral("next day"))}));
         f.clock.set(QDateTime(QDate(2026, 12, 2), QTime(0, 0, 1)));
         f.history.checkChangeOfDay();
+        f.history.waitForWrites();
         QCOMPARE(f.fileRows(f.todayPath()).size(), 2);  // the old day's last row was not lost
         QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261202"));
         QCOMPARE(f.log.rows(), QList<ResultRow>{row(QStringLiteral("next day"))});
@@ -168,12 +187,52 @@ private Q_SLOTS:
             f.log.prependRow(row(QString::number(i)));
             f.history.rowAdded();
         }
+        f.history.waitForWrites();
         QCOMPARE(f.fileRows(f.todayPath()).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(f.fileRows(f.todayPath()).size(), 50, 3000);
         f.log.prependRow(row(QStringLiteral("last")));
         f.history.rowAdded();
         f.history.flushAutoSave();
+        f.history.waitForWrites();
         QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.log.rows()));
+    }
+
+    // An automatic save is written off the user-interface thread; one that fails is logged as
+    // a failed Save is, and the next row tries again.
+    void failedAutoSaveIsLogged() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.tree.folder(QStringLiteral("user/20261201.log"));  // a folder where the file belongs
+        f.log.prependRow(row(QStringLiteral("a")));
+        f.history.rowAdded();
+        f.history.waitForWrites();
+        QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnSave1_Click")});
+        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261201"));
+        QCOMPARE(f.tree.names(QStringLiteral("user")), (QStringList{QStringLiteral("20261201.log"), QStringLiteral("ErrorLog.txt")}));
+    }
+
+    // Writes wait their turn: one still waiting gives way to a newer one for the same file, never
+    // to one for another file (the old day's last rows at midnight).
+    void writerKeepsEveryFilesLastWrite() {
+        Fixture f;
+        HistoryWriter writer;
+        QSignalSpy written(&writer, &HistoryWriter::written);
+        const QString first = f.userFolder + QStringLiteral("/a.log");
+        const QString second = f.userFolder + QStringLiteral("/b.log");
+        QList<ResultRow> rows;
+        for (int i = 0; i < 20; ++i) {
+            rows.prepend(row(QString::number(i)));
+            writer.write(i < 10 ? first : second, {renderHistory(rows)});
+        }
+        writer.waitForWrites();
+        QCOMPARE(f.fileRows(first), rows.mid(10));
+        QCOMPARE(f.fileRows(second), rows);
+        QVERIFY(written.size() >= 2);
+        QCOMPARE(written.first().first().toString(), first);
+        QCOMPARE(written.last().first().toString(), second);
+        for (const QList<QVariant>& result : std::as_const(written))
+            QVERIFY(result.at(1).toBool());
     }
 
     void noSavingWhenOff() {

@@ -1,4 +1,5 @@
 #include "log/HistoryFile.h"
+#include "log/RenderedHistory.h"
 #include "platform/TextCodec.h"
 
 #include <QStringDecoder>
@@ -49,6 +50,18 @@ private Q_SLOTS:
         QCOMPARE(renderHistory({}), QByteArray("Kolvex ver 1.2\r\n"));
     }
 
+    // Every cell is encoded as QString::toUtf8 would, odd file names included (an unpaired
+    // surrogate at the end of one cell does not join the start of the next).
+    void cellsAreEncodedAsUtf8() {
+        const QString lone = QString(QChar(0xD83D));
+        const ResultRow odd{QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("名") + lone,
+                            QString(QChar(0xDE00)) + QStringLiteral("😀 x"), lone, QStringLiteral("/d/é")};
+        const QByteArray expected = "Kolvex ver 1.2\r\n" + (odd.time + u' ' + odd.name).toUtf8() + "\r\n"
+            + (QString(20, u' ') + odd.result).toUtf8() + "\r\n" + (QString(20, u' ') + odd.info).toUtf8() + "\r\n"
+            + (QString(20, u' ') + odd.path).toUtf8() + "\r\n\r\n";
+        QCOMPARE(renderHistory({odd}), expected);
+    }
+
     void roundTrip_data() {
         QTest::addColumn<QList<ResultRow>>("rows");
         QTest::addColumn<QList<ResultRow>>("readBack");
@@ -72,6 +85,62 @@ private Q_SLOTS:
         const HistoryReading reading = parseHistory(decodeText(renderHistory(rows)));
         QVERIFY(!reading.failure);
         QCOMPARE(reading.rows, readBack);
+    }
+
+    // Reading a file and writing its rows again gives the same bytes, however often.
+    void rereadFileIsWrittenUnchanged_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const ResultRow emptyCells{QStringLiteral("2026/12/01 10:00:07"), QString(), QString(), QString(), QString()};
+        const ResultRow emptyDetail{kBlank, kBlank, QString(), kBlank, QString()};
+        QTest::newRow("header only") << renderHistory({});
+        QTest::newRow("summary rows") << renderHistory({summaryRow(), summaryRow()});
+        QTest::newRow("a run: summary over its details")
+            << renderHistory({summaryRow(), detailRow(), detailRow(), detailRow()});
+        QTest::newRow("empty cells") << renderHistory({emptyCells, emptyDetail, ResultRow{}, summaryRow()});
+        // Files that rereading used to widen: detail lines of more blanks, up to twenty.
+        const QByteArray widened = renderHistory({detailRow()});
+        QTest::newRow("detail line of five blanks") << QByteArray(widened).replace("\r\n   \r\n", "\r\n     \r\n");
+        QTest::newRow("detail line of twenty blanks")
+            << QByteArray(widened).replace("\r\n   \r\n", "\r\n" + QByteArray(20, ' ') + "\r\n");
+    }
+    void rereadFileIsWrittenUnchanged() {
+        QFETCH(QByteArray, bytes);
+        QByteArray written = bytes;
+        for (int round = 0; round < 5; ++round) {
+            const HistoryReading reading = parseHistory(decodeText(written));
+            QVERIFY(!reading.failure);
+            written = renderHistory(reading.rows);
+            QCOMPARE(written, bytes);
+        }
+    }
+
+    // The text kept for saving by date is, after any change of the log, the file a full
+    // rewrite would give.
+    void keptTextFollowsTheLog() {
+        ResultLogModel log;
+        RenderedHistory text(log);
+        const auto matches = [&] { return text.pieces().join() == renderHistory(log.rows()); };
+        QVERIFY(matches());
+        log.prependRow(summaryRow());
+        QVERIFY(matches());
+        for (int i = 0; i < 2000; ++i)  // one by one: small pieces are joined
+            log.prependRow(detailRow());
+        QVERIFY(matches());
+        QVERIFY(text.pieces().size() < 10);
+        QList<ResultRow> batch(5000, detailRow());
+        batch.append(summaryRow());
+        log.prependRows(batch);
+        QVERIFY(matches());
+        log.appendRows({summaryRow(), detailRow()});  // a file read in below
+        QVERIFY(matches());
+        text.drop();
+        log.prependRow(summaryRow());
+        QVERIFY(matches());
+        log.clear();
+        QVERIFY(matches());
+        QCOMPARE(text.pieces().join(), renderHistory({}));
+        log.appendRows({detailRow()});
+        QVERIFY(matches());
     }
 
     void readsTheOlderLayout() {

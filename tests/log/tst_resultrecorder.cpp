@@ -3,6 +3,7 @@
 #include "log/ResultRecorder.h"
 #include "support/ContextFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kolvex;
@@ -69,11 +70,39 @@ private Q_SLOTS:
         QVERIFY(f.prompter.shown.isEmpty());
     }
 
+    // A batch goes in at once, the last reported row on top, its summary with the 情報 handed
+    // with it; the history file follows.
+    void batchInsertsInOrder() {
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
+        const QString info = QStringLiteral("削除日付：0");
+        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
+                                  {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
+                                 info);
+        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
+                                  {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"), false}},
+                                 info);
+        QCOMPARE(inserted.size(), 2);
+        QStringList results;
+        for (const ResultRow& row : f.log.rows())
+            results.append(row.result);
+        QCOMPARE(results, (QStringList{QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("　c を削除しました。"),
+                                       QStringLiteral("　b を削除しました。"), QStringLiteral("　a を削除しました。")}));
+        QCOMPARE(f.log.rows().first().info, info);
+        QCOMPARE(f.log.rows().at(1).info, QStringLiteral(" "));
+        f.history.flushAutoSave();  // the second batch came within the first save's second
+        f.history.waitForWrites();
+        QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.log.rows()));
+    }
+
     void savesByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
         f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false, QString());
+        f.history.waitForWrites();
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }
 

@@ -96,7 +96,14 @@ struct Harness {
     QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
     QString programFolder;
 
+    // Simulated volumes, kept so that a second file system of a test can take them over.
+    QList<std::pair<QString, QString>> volumes;
+
     Harness() { tree.folder(QStringLiteral("in")); }
+    void setVolume(const QString& path, const QString& volume) {
+        faulty.setVolume(path, volume);
+        volumes.append({path, volume});
+    }
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {

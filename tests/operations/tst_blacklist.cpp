@@ -1,5 +1,6 @@
 #include "OperationHarness.h"
 #include "operations/Operations.h"
+#include "operations/Staging.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void itemsTheTrashRefusesStayForNextRun();
     void leftoversOfEarlierRunAreDeletedWithNewOnes();
     void nameTakenInStagingFolderStaysInFolder();
+    void transferStagingFolderIsNotTaken();
     void refusedMoveLeavesItemAndOthersStillMove();
     void stopEndsKeywordsButDeletesWhatWasStaged();
     void stopRequestBeforeRunIsDiscarded();
@@ -200,7 +202,7 @@ void BlacklistTest::recycleSendsStagedItemsToTrash() {
 }
 
 // What the trash does not take is never deleted for good: it stays staged, the staging folder
-// stays, and the next run takes it.
+// stays with its marker, and the next run takes it.
 void BlacklistTest::itemsTheTrashRefusesStayForNextRun() {
     Harness h;
     writeList(h, {QStringLiteral("junk")});
@@ -211,7 +213,7 @@ void BlacklistTest::itemsTheTrashRefusesStayForNextRun() {
     h.faulty.failTrashing(h.tree.path(QStringLiteral("user/temp/junkdir")));
     run(h, QStringLiteral("1"));
     QCOMPARE(h.tree.names(QStringLiteral("user/temp")),
-             (QStringList{QStringLiteral("junk2.txt"), QStringLiteral("junkdir")}));
+             (QStringList{QStringLiteral(".kolvex-staging"), QStringLiteral("junk2.txt"), QStringLiteral("junkdir")}));
     QCOMPARE(h.tree.read(QStringLiteral("user/temp/junkdir/inner.txt")), QByteArray("3"));
     QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを削除しました。|~/in/|0")});
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
@@ -248,6 +250,24 @@ void BlacklistTest::nameTakenInStagingFolderStaysInFolder() {
     run(h);
     QCOMPARE(h.tree.read(QStringLiteral("in/a.txt")), QByteArray("new"));
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
+}
+
+// A temp folder in the user folder that a transfer staged into (its destination being the user
+// folder) holds items on their way, not items to delete: BL stages beside it.
+void BlacklistTest::transferStagingFolderIsNotTaken() {
+    Harness h;
+    writeList(h, {QStringLiteral("a")});
+    const QString transfers = makeStagingFolder(h.context(), h.tree.path(QStringLiteral("user")), QStringLiteral("temp"),
+                                                {OperationCode::TR, h.tree.path(QStringLiteral("src/")),
+                                                 h.tree.path(QStringLiteral("user/"))});
+    QCOMPARE(transfers, h.tree.path(QStringLiteral("user/temp")));
+    h.tree.file(QStringLiteral("user/temp/a_on_its_way.txt"));
+    h.tree.file(QStringLiteral("in/a.txt"));
+    run(h);
+    QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
+    QCOMPARE(h.tree.names(QStringLiteral("user")), (QStringList{QStringLiteral("Del.txt"), QStringLiteral("temp")}));
+    QVERIFY(h.tree.exists(QStringLiteral("user/temp/a_on_its_way.txt")));
     QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 

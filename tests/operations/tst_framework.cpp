@@ -180,7 +180,9 @@ void FrameworkTest::reportRules() {
     Harness h;
     h.logOnlyDeleted = logOnlyDeleted;
     h.reportEachItem = reportEachItem;
-    const OperationContext context = h.context();
+    std::atomic<qint64> progress = 0;
+    OperationContext context = h.context();
+    context.progress = &progress;
     RunReport report(context, QStringLiteral("処理"), h.in());
     report.notice(kNoFilesNotice);
     report.noticeAlways(u"いつも");
@@ -191,6 +193,7 @@ void FrameworkTest::reportRules() {
     report.summary(kFilesDeletedSummary);
     QCOMPARE(h.rows(), expected);
     QCOMPARE(h.processNames(), QStringList(expected.size(), QStringLiteral("処理")));
+    QCOMPARE(progress.load(), items);  // counted whether or not each item gets a row
 }
 
 QTEST_GUILESS_MAIN(FrameworkTest)

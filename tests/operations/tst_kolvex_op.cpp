@@ -24,8 +24,8 @@ private Q_SLOTS:
     void dryRunLeavesEveryByteAsItWas();
     void realRunWithOptions();
     void folderNamedInBytes();
-    void stagingOperationsRefuseDryRun_data();
-    void stagingOperationsRefuseDryRun();
+    void stagingOperationsRunDry_data();
+    void stagingOperationsRunDry();
     void runsBlacklistAndTransfer();
 
 private:
@@ -143,10 +143,10 @@ void KolvexOpTest::dryRunLeavesEveryByteAsItWas_data() {
     row("PK", {QStringLiteral("PK"), in, QStringLiteral("0"), QStringLiteral("0")}) << 0 << QStringLiteral("ro.txt") + deleted;
     row("PK to the trash", {QStringLiteral("PK"), in, QStringLiteral("1"), QStringLiteral("0")})
         << 0 << QStringLiteral("old.log") + deleted;
-    // Refused by the tool for now (their rows need real staging); once they run dry, they take
-    // exit code 0 and the text their rows report.
-    row("BL", {QStringLiteral("BL"), in, QStringLiteral("0")}) << 2 << QString();
-    row("TR", {QStringLiteral("TR"), QStringLiteral("OUT"), in, QStringLiteral("junk"), QStringLiteral("*")}) << 2 << QString();
+    // Their staging folders, and TR's destination, exist in memory only.
+    row("BL", {QStringLiteral("BL"), in, QStringLiteral("0")}) << 0 << QStringLiteral("junk.txt") + deleted;
+    row("TR", {QStringLiteral("TR"), QStringLiteral("OUT"), in, QStringLiteral("junk"), QStringLiteral("*")})
+        << 0 << QStringLiteral("junk.txtを転送しました。");
 }
 
 // Every operation the tool runs dry, on a tree that a real run would change in many ways: not
@@ -223,28 +223,51 @@ void KolvexOpTest::folderNamedInBytes() {
              QStringLiteral("一括削除\t　aを削除しました。\t%1/a\t1\n一括削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
 }
 
-void KolvexOpTest::stagingOperationsRefuseDryRun_data() {
+void KolvexOpTest::stagingOperationsRunDry_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("BL") << QStringList{QStringLiteral("BL"), QStringLiteral("IN"), QStringLiteral("0")};
-    QTest::newRow("TR") << QStringList{QStringLiteral("TR"), QStringLiteral("OUT"), QStringLiteral("IN"), QStringLiteral("*"),
-                                       QStringLiteral("*")};
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("BL") << QStringList{QStringLiteral("BL"), QStringLiteral("IN/"), QStringLiteral("0")}
+                        << QStringLiteral("ブラックリストファイル削除\t　a.txtを削除しました。\tUSER/temp/a.txt\t1\n"
+                                          "ブラックリストファイル削除\t1件のファイルを削除しました。\tIN/\t0\n")
+                        << QStringLiteral("ブラックリストファイル削除\t削除\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
+                                          "キーワード a\t\n");
+    QTest::newRow("TR") << QStringList{QStringLiteral("TR"), QStringLiteral("OUT/"), QStringLiteral("IN/"),
+                                       QStringLiteral("a"), QStringLiteral("txt")}
+                        << QStringLiteral("ファイル転送\t　a.txtを転送しました。\tOUT/a.txt\t1\n"
+                                          "ファイル転送\t1件のファイルを転送しました。\tOUT/\t0\n")
+                        << QStringLiteral("ファイル転送\t転送\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
+                                          "キーワード a、拡張子 txt\tOUT/a.txt\n");
 }
 
-// Their rows count what reached the staging folder, which a dry run never fills.
-void KolvexOpTest::stagingOperationsRefuseDryRun() {
+// BL and TR run dry like the others: their rows are a real run's, from a staging folder that
+// exists only in memory, and the items are the ones a preview lists.
+void KolvexOpTest::stagingOperationsRunDry() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, rows);
+    QFETCH(QString, items);
     TempTree tree;
     tree.file(QStringLiteral("user/Del.txt"), "a\r\n");
-    tree.file(QStringLiteral("in/a.txt"));
-    arguments.replaceInStrings(QStringLiteral("IN"), tree.path(QStringLiteral("in")));
-    arguments.replaceInStrings(QStringLiteral("OUT"), tree.path(QStringLiteral("out")));
-    const Result result = run(QStringList{QStringLiteral("--dry-run"), QStringLiteral("--user-folder"),
-                                          tree.path(QStringLiteral("user"))} + arguments);
-    QCOMPARE(result.exitCode, 2);
-    QVERIFY(result.err.contains(QStringLiteral("--dry-run is not available for ") + arguments[0]));
-    QVERIFY(result.out.isEmpty());
+    tree.file(QStringLiteral("in/a.txt"), "abc", QDateTime(QDate(2007, 1, 2), QTime(3, 4, 5)));
+    const auto place = [&tree](QString text) {
+        return text.replace(QStringLiteral("IN"), tree.path(QStringLiteral("in")))
+            .replace(QStringLiteral("OUT"), tree.path(QStringLiteral("out")))
+            .replace(QStringLiteral("USER"), tree.path(QStringLiteral("user")));
+    };
+    for (QString& argument : arguments)
+        argument = place(argument);
+    const QStringList common{QStringLiteral("--user-folder"), tree.path(QStringLiteral("user"))};
+
+    Result result = run(common + QStringList{QStringLiteral("--dry-run"), QStringLiteral("--detail")} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, place(rows));
+    result = run(common + QStringList{QStringLiteral("--items")} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, place(items));
+
     QCOMPARE(tree.names(), (QStringList{QStringLiteral("in"), QStringLiteral("user")}));
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(tree.names(QStringLiteral("user")), QStringList{QStringLiteral("Del.txt")});
 }
 
 void KolvexOpTest::runsBlacklistAndTransfer() {

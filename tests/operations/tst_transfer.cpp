@@ -1,5 +1,6 @@
 #include "OperationHarness.h"
 #include "operations/Operations.h"
+#include "platform/PathNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,27 @@ private:
     std::function<void(const QString&)> m_hook;
 };
 
+// A first transfer that cannot place anything in the destination (full, say): what it staged
+// stays in its staging folder.
+void runStranding(Harness& h, const QString& destinationFolder, const QStringList& names, const QString& keywords,
+                  const QString& extensions) {
+    FaultyFileSystem full;
+    for (const auto& [path, volume] : h.volumes)
+        full.setVolume(path, volume);
+    for (const QString& name : names)
+        full.failMoving(joinPath(destinationFolder, name));
+    const OperationContext context{full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")),
+                                   h.programFolder, h.now};
+    S_TransferFiles(context, destinationFolder, h.in(), keywords, extensions);
+    h.sink.rows.clear();
+}
+
+// Source and destination on one volume, the program on another: staging inside the destination.
+void stageInDestination(Harness& h) {
+    h.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
+    h.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
+}
+
 }  // namespace
 
 class TransferTest : public QObject {
@@ -74,6 +96,10 @@ private Q_SLOTS:
     void destinationInsideSourceNeverMoves();
     void stopEndsStagingAndTransfersWhatWasStaged();
     void stopDuringNotConditionsStillAppliesThemAll();
+    void itemsStrandedByEarlierRunAreTransferred_data();
+    void itemsStrandedByEarlierRunAreTransferred();
+    void strandedItemsPassTheNotConditions();
+    void stagingFoldersOfOthersAreLeftAlone();
 };
 
 void TransferTest::conditionsSelectWhatMoves_data() {
@@ -335,7 +361,7 @@ void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
 }
 
 // A file that a Not condition sends back, while a new file took its name in the source, stays
-// in the staging folder: not transferred, not destroyed, and no later run transfers it.
+// in the staging folder: not transferred, not destroyed.
 void TransferTest::excludedItemThatCannotReturnStaysStaged() {
     Harness h;
     h.programFolder = h.tree.path(QStringLiteral("program"));
@@ -353,7 +379,8 @@ void TransferTest::excludedItemThatCannotReturnStaysStaged() {
     QCOMPARE(h.tree.read(QStringLiteral("in/old.txt")), QByteArray("new"));
     QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
 
-    // A later run, even one without the Not condition, stages afresh and leaves it alone.
+    // A later run without the Not condition adopts it, but the newer file of its name reaches the
+    // destination first: it stays staged, still not destroyed.
     run(h, QStringLiteral("*"), QStringLiteral("*"));
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
     QCOMPARE(h.tree.read(QStringLiteral("dst/old.txt")), QByteArray("new"));
@@ -419,6 +446,82 @@ void TransferTest::stopDuringNotConditionsStillAppliesThemAll() {
     QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("old1.txt"), QStringLiteral("old2.txt")}));
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+}
+
+void TransferTest::itemsStrandedByEarlierRunAreTransferred_data() {
+    QTest::addColumn<bool>("inDestination");
+    QTest::addColumn<QString>("staging");
+    QTest::newRow("staged in the user folder") << false << QStringLiteral("user/transfer-temp");
+    QTest::newRow("staged in the destination") << true << QStringLiteral("dst/temp");
+}
+
+// What an interrupted run left staged goes with the next run for the same destination: counted,
+// reported, transferred, and the staging folder it stood in is gone.
+void TransferTest::itemsStrandedByEarlierRunAreTransferred() {
+    QFETCH(bool, inDestination);
+    QFETCH(QString, staging);
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    if (inDestination)
+        stageInDestination(h);
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir/")});
+    runStranding(h, destination(h), {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir")},
+                 QStringLiteral("*"), QStringLiteral("*,フォルダ"));
+    QVERIFY(h.tree.exists(staging + QStringLiteral("/a.txt")));
+    QVERIFY(h.tree.exists(staging + QStringLiteral("/dir/inner.txt")));
+
+    h.reportEachItem = true;
+    makeSource(h, {QStringLiteral("c.txt")});
+    run(h, QStringLiteral("*"), QStringLiteral("*,フォルダ"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                                             QStringLiteral("c.txt"), QStringLiteral("dir")}));
+    QVERIFY(h.tree.exists(QStringLiteral("dst/dir/inner.txt")));
+    QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+    QCOMPARE(h.rowsDetailsSorted(), (QStringList{
+                                        QStringLiteral("　a.txtを転送しました。|~/dst/a.txt|1"),
+                                        QStringLiteral("　b.txtを転送しました。|~/dst/b.txt|1"),
+                                        QStringLiteral("　c.txtを転送しました。|~/dst/c.txt|1"),
+                                        QStringLiteral("　dirを転送しました。|~/dst/dir|1"),
+                                        QStringLiteral("3件のファイルを転送しました。|~/dst/|0"),
+                                    }));
+}
+
+// The next run's Not conditions hold for what it adopts: an excluded item goes back to the
+// folder it was staged from, the rest is transferred.
+void TransferTest::strandedItemsPassTheNotConditions() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("setup.exe")});
+    runStranding(h, destination(h), {QStringLiteral("a.txt"), QStringLiteral("setup.exe")}, QStringLiteral("*"),
+                 QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList());
+    run(h, QStringLiteral("*"), QStringLiteral("*,!exe"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("setup.exe")});
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
+}
+
+// Only the staging folders Kolvex made for this destination are adopted: not one made for another
+// destination, not BL's staging folder, not a temp folder of the user's own.
+void TransferTest::stagingFoldersOfOthersAreLeftAlone() {
+    Harness h;
+    h.programFolder = h.tree.path(QStringLiteral("program"));
+    makeSource(h, {QStringLiteral("other.txt")});
+    runStranding(h, h.tree.path(QStringLiteral("elsewhere/")), {QStringLiteral("other.txt")}, QStringLiteral("*"),
+                 QStringLiteral("*"));
+    h.tree.file(QStringLiteral("user/temp/blacklisted.txt"));
+    h.tree.file(QStringLiteral("user/transfer-temp (2)/mine.txt"));
+    h.tree.file(QStringLiteral("dst/temp/mine.txt"));
+    makeSource(h, {QStringLiteral("a.txt")});
+    run(h, QStringLiteral("*"), QStringLiteral("*"));
+    QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("temp")}));
+    QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), QStringList{QStringLiteral("mine.txt")});
+    QVERIFY(h.tree.exists(QStringLiteral("user/transfer-temp/other.txt")));
+    QVERIFY(h.tree.exists(QStringLiteral("user/temp/blacklisted.txt")));
+    QVERIFY(h.tree.exists(QStringLiteral("user/transfer-temp (2)/mine.txt")));
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
 }
 
 QTEST_GUILESS_MAIN(TransferTest)

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void startupEntryFollowsTheCheckbox();
     void depthIsValidatedOnApply();
     void folderButtons();
+    void folderPickerStartsAtTheField_data();
+    void folderPickerStartsAtTheField();
     void focusHighlighting();
     void splitterStaysInBounds();
 
@@ -131,6 +133,7 @@ void TestOptionsDialog::registrationLifecycle_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<QVariantMap>("changes");
     QTest::addColumn<QVariantMap>("storedAfterUpdate");
+    QTest::addColumn<int>("questions");  // applies that first ask, as they make it delete for good
 
     const QString t = QStringLiteral("txtTime0"), i = QStringLiteral("txtTime1"), p = QStringLiteral("txtPath1");
     const QString syori = QStringLiteral("comSyori");
@@ -142,7 +145,8 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("WF_SUB"), QStringLiteral("1")}, {QStringLiteral("WF_TRANS"), QStringLiteral("0")}}
                         << QVariantMap{{syori, QStringLiteral("しない")}, {QStringLiteral("chkGomi"), true}, {p, QStringLiteral("/other/")}}
                         << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/other/")}, {QStringLiteral("WF_PRO"), QStringLiteral("1")},
-                                       {QStringLiteral("WF_TRANS"), QStringLiteral("1")}};
+                                       {QStringLiteral("WF_TRANS"), QStringLiteral("1")}}
+                        << 1;
     QTest::newRow("SZ") << kSZ << QStringLiteral("SZ")
                         << QVariantMap{{p, QStringLiteral("/big")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("0")},
                                        {i, QStringLiteral("10")}, {QStringLiteral("txtSize"), QStringLiteral("700")},
@@ -152,14 +156,16 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("SZ_JUB"), QStringLiteral("以上")}, {QStringLiteral("SZ_SUB"), QStringLiteral("0")}}
                         << QVariantMap{{QStringLiteral("comSize1"), QStringLiteral("以下")}, {QStringLiteral("comSize0"), QStringLiteral("GByte")}}
                         << QVariantMap{{QStringLiteral("SZ_UNI"), QStringLiteral("GByte")}, {QStringLiteral("SZ_JUB"), QStringLiteral("以下")},
-                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}};
+                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}}
+                        << 2;
     QTest::newRow("PK") << kPK << QStringLiteral("PK")
                         << QVariantMap{{p, QStringLiteral("/tmp/x/")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("15")},
                                        {i, QStringLiteral("0")}, {QStringLiteral("chkGomi"), true}}
                         << QVariantMap{{QStringLiteral("PK_PATH"), QStringLiteral("/tmp/x/")}, {QStringLiteral("PK_DATE"), QStringLiteral("0")},
                                        {QStringLiteral("PK_TRANS"), QStringLiteral("1")}, {QStringLiteral("PK_INT"), QStringLiteral("0")}}
                         << QVariantMap{{QStringLiteral("txtDel"), QStringLiteral("30")}}
-                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")}, {QStringLiteral("PK_TRANS"), QStringLiteral("1")}};
+                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")}, {QStringLiteral("PK_TRANS"), QStringLiteral("1")}}
+                        << 0;
     QTest::newRow("TR") << kTR << QStringLiteral("TR")
                         << QVariantMap{{QStringLiteral("txtPath0"), QStringLiteral("/in")}, {p, QStringLiteral("/out")},
                                        {syori, QStringLiteral("する")}, {t, QStringLiteral("59")}, {i, QStringLiteral("999")}}
@@ -168,7 +174,8 @@ void TestOptionsDialog::registrationLifecycle_data() {
                                        {QStringLiteral("TR_TIME"), QStringLiteral("59")}, {QStringLiteral("TR_INT"), QStringLiteral("999")}}
                         << QVariantMap{{QStringLiteral("txtName"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("txtType"), QStringLiteral("pdf")}}
                         << QVariantMap{{QStringLiteral("TR_KEY"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("TR_TYPE"), QStringLiteral("pdf")},
-                                       {QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}};
+                                       {QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}}
+                        << 0;
 }
 
 void TestOptionsDialog::registrationLifecycle() {
@@ -178,7 +185,9 @@ void TestOptionsDialog::registrationLifecycle() {
     QFETCH(QVariantMap, stored);
     QFETCH(QVariantMap, changes);
     QFETCH(QVariantMap, storedAfterUpdate);
+    QFETCH(int, questions);
     OptionsFixture f;
+    f.prompter.yesNoAnswers = {true, true};  // go on, where apply asks first
     const OperationCode operation = *codeFromText(code);
     test::setRunStates(operation, f.settings[operation], QStringLiteral("1"), QString());  // a run state the dialog must replace
     frmOption& dialog = f.open();
@@ -223,10 +232,13 @@ void TestOptionsDialog::registrationLifecycle() {
     QCOMPARE(f.list()->topLevelItemCount(), 1);
     QVERIFY(!dialog.hasUnappliedChanges());
     QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), fields.value(QStringLiteral("txtPath1")).toString());
+    QCOMPARE(f.prompter.shown.size(), questions);
+    for (const ScriptedPrompter::Shown& shown : std::as_const(f.prompter.shown))
+        QCOMPARE(shown.kind, QStringLiteral("ask"));
     f.clickRow(0);
     f.button(2)->click();
     QCOMPARE(f.list()->topLevelItemCount(), 0);
-    QVERIFY(f.prompter.shown.isEmpty());
+    QCOMPARE(f.prompter.shown.size(), questions);
     f.button(3)->click();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QVERIFY2(f.stored(it.key()).isEmpty(), qPrintable(it.key()));
@@ -508,8 +520,32 @@ void TestOptionsDialog::folderButtons() {
     QCOMPARE(f.prompter.shown.size(), 2);
     QCOMPARE(f.prompter.shown[1].kind, QStringLiteral("folder"));
     QCOMPARE(f.prompter.shown[1].text, QStringLiteral("フォルダを選択してください"));
-    QCOMPARE(f.prompter.shown[1].caption, QStringLiteral("/"));
     QVERIFY(!f.button(3)->isEnabled());
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField_data() {
+    QTest::addColumn<QString>("typed");  // "<tree>" stands for a folder that exists
+    QTest::addColumn<bool>("atTheField");
+    QTest::newRow("an existing folder") << QStringLiteral("<tree>") << true;
+    QTest::newRow("an existing folder with a final slash") << QStringLiteral("<tree>/") << true;
+    QTest::newRow("empty field: home") << QString() << false;
+    QTest::newRow("a folder that does not exist: home") << QStringLiteral("/no/such/folder") << false;
+    QTest::newRow("a file: home") << QStringLiteral("<tree>/file.txt") << false;
+}
+
+void TestOptionsDialog::folderPickerStartsAtTheField() {
+    QFETCH(QString, typed);
+    QFETCH(bool, atTheField);
+    OptionsFixture f;
+    f.tree.file(QStringLiteral("file.txt"));
+    f.open();
+    f.showNode(kTR);
+    const QString text = QString(typed).replace(QStringLiteral("<tree>"), f.tree.root());
+    for (int index = 0; index < 2; ++index) {
+        f.edit(QStringLiteral("txtPath%1").arg(index))->setText(text);
+        f.child<QPushButton>(QStringLiteral("btnPath%1").arg(index))->click();
+        QCOMPARE(f.prompter.shown.last().caption, atTheField ? text : QDir::homePath());
+    }
 }
 
 void TestOptionsDialog::focusHighlighting() {
@@ -547,8 +583,8 @@ void TestOptionsDialog::splitterStaysInBounds() {
     auto* tree = f.child(QStringLiteral("Tree"));
     auto* handle = f.child(QStringLiteral("imgSplitter"));
     auto* bar = f.child(QStringLiteral("picSplitter"));
-    QCOMPARE(dialog.splitterPosition(), 2745);
-    QCOMPARE(tree->width(), twips.toPixels(2745));
+    QVERIFY(dialog.splitterPosition() >= 2745);  // as wide as the longest label asks, at least that
+    QCOMPARE(tree->width(), twips.toPixels(dialog.splitterPosition()));
 
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 100));
     QVERIFY(bar->isVisible());

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void tooSmallPlacementsAreSkipped();
     void editRows_data();
     void editRows();
+    void leastSizeFitsEveryPageAndNoLess();
 };
 
 void TestOptionsLayout::splitterBounds_data() {
@@ -51,6 +52,7 @@ void TestOptionsLayout::regionsOfTheInitialWindow() {
     QCOMPARE(r.buttons[Delete]->right() + 1, 10680 - 389 - 120);
     QCOMPARE(r.buttons[Update]->right() + 1 + 389, r.buttons[Delete]->left());
     QCOMPARE(r.buttons[Add]->right() + 1 + 389, r.buttons[Update]->left());
+    QCOMPARE(r.previewButton->right() + 1 + 389, r.buttons[Add]->left());
 }
 
 void TestOptionsLayout::tallPagesGiveTheListLess() {
@@ -107,6 +109,24 @@ void TestOptionsLayout::editRows() {
     const int third = qRound(0.33 * (listWidth - 4 * 600 - 4 * e));
     QCOMPARE(placed.value(EditControl::ProcessSelector).width(), third);
     QCOMPARE(placed.value(EditControl::IntervalField).width(), third);
+}
+
+void TestOptionsLayout::leastSizeFitsEveryPageAndNoLess() {
+    LeastSizeInput in{3000, 300, {}, {}, QSize(6000, 300)};
+    for (int c = 0; c <= int(EditControl::RecycleCheck); ++c)
+        in.natural.insert(EditControl(c), QSize(900, 300));
+    for (EditControl field : {EditControl::FolderField, EditControl::ProcessSelector, EditControl::StartField,
+                              EditControl::IntervalField, EditControl::DaysField, EditControl::SizeField})
+        in.leastWidth.insert(field, 500);
+    const QSize least = leastWindowSize(in);
+    QVERIFY(fitsEveryPage(least, in));
+    QVERIFY(!fitsEveryPage(least - QSize(15, 0), in));  // a pixel narrower
+    QVERIFY(!fitsEveryPage(least - QSize(0, 15), in));  // a pixel lower
+    QVERIFY(!fitsEveryPage(QSize(7500, 4800), in));     // 500 by 320 pixels
+    QVERIFY(fitsEveryPage(least + QSize(5000, 5000), in));
+    // The general page's widest row needs its room beside the tree.
+    in.generalPage.setWidth(20000);
+    QVERIFY(leastWindowSize(in).width() >= 3000 + 20000 + 160);
 }
 
 QTEST_GUILESS_MAIN(TestOptionsLayout)

@@ -1,6 +1,8 @@
-// The XDG autostart entry: where it lives, how the executable's path is quoted, and that
-// creating and deleting it is safe.
+// The XDG autostart entry: where it lives, how the executable's path is quoted, that an
+// installed program starts as its launcher does, and that creating and deleting it is safe.
 #include "platform/Autostart.h"
+#include "platform/ProgramPlaces.h"
+#include "support/TempTree.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void execLine_data();
     void execLine();
     void createAndRemove();
+    void installedProgramStartsLikeItsLauncher_data();
+    void installedProgramStartsLikeItsLauncher();
     void refusesWhatCannotBeWritten();
 
 private:
@@ -63,10 +67,48 @@ void TestAutostart::createAndRemove() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
              QStringLiteral("[Desktop Entry]\nType=Application\nName=Kolvex ver1.2\nExec=\"/opt/kolvex/kolvex\"\n"
-                            "Terminal=false\nX-GNOME-Autostart-enabled=true\n"));
+                            "Icon=io.github.kolvex.Kolvex\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"));
     file.close();
     QVERIFY(entry.remove());
     QVERIFY(!QFile::exists(entry.filePath()));
+}
+
+void TestAutostart::installedProgramStartsLikeItsLauncher_data() {
+    QTest::addColumn<QByteArray>("launcher");  // empty: no launcher installed
+    QTest::addColumn<bool>("shareFolder");     // <prefix>/share/kolvex/ present
+    QTest::addColumn<QString>("exec");         // empty: the executable's own quoted path
+    QTest::newRow("installed launcher")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=/usr/local/bin/kolvex\n") << true
+        << QStringLiteral("/usr/local/bin/kolvex");
+    QTest::newRow("Exec of an action group is not the launcher's")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=kolvex\n[Desktop Action x]\nExec=other\n") << true
+        << QStringLiteral("kolvex");
+    QTest::newRow("launcher without Exec") << QByteArray("[Desktop Entry]\nType=Application\n") << true
+                                           << QString();
+    QTest::newRow("no launcher") << QByteArray() << true << QString();
+    QTest::newRow("a launcher beside a copy that is not installed")
+        << QByteArray("[Desktop Entry]\nExec=elsewhere\n") << false << QString();
+}
+
+void TestAutostart::installedProgramStartsLikeItsLauncher() {
+    QFETCH(QByteArray, launcher);
+    QFETCH(bool, shareFolder);
+    QFETCH(QString, exec);
+    test::TempTree prefix;
+    const QString executable = prefix.file(QStringLiteral("bin/kolvex"));
+    if (shareFolder)
+        prefix.folder(QStringLiteral("share/kolvex"));
+    if (!launcher.isEmpty())
+        prefix.file(QStringLiteral("share/applications/") + applicationId() + QStringLiteral(".desktop"), launcher);
+    const AutostartEntry entry(QStringLiteral("k"), QStringLiteral("K"));
+    QVERIFY(entry.create(executable));
+    QFile file(entry.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("Exec=") + (exec.isEmpty() ? AutostartEntry::execLine(executable) : exec)));
+    QVERIFY(lines.contains(QStringLiteral("Icon=io.github.kolvex.Kolvex")));
+    file.close();
+    QVERIFY(entry.remove());
 }
 
 void TestAutostart::refusesWhatCannotBeWritten() {

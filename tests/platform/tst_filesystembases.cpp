@@ -35,6 +35,7 @@ public:
     bool deleteFileIn(const OpenFolder&, const QString&) override { return note(u"deleteFileIn"); }
     bool moveToTrash(const QString&) override { return note(u"moveToTrash"); }
     bool createFolder(const QString&) override { return note(u"createFolder"); }
+    bool createFile(const QString&, const QByteArray&) override { return note(u"createFile"); }
     bool moveFile(const QString&, const QString&) override { return note(u"moveFile"); }
     bool moveFolder(const QString&, const QString&) override { return note(u"moveFolder"); }
     std::optional<qint64> freeSpace(const QString&) const override { return note(u"freeSpace"), qint64(1); }
@@ -55,7 +56,7 @@ const QStringList kQueries{QStringLiteral("folderExists"), QStringLiteral("fileE
 const QStringList kHeldOpen{QStringLiteral("openFolder"), QStringLiteral("openForReadingIn")};
 const QStringList kChanges{QStringLiteral("deleteFile"),  QStringLiteral("deleteFolder"), QStringLiteral("removeEmptyFolder"),
                            QStringLiteral("deleteFileIn"), QStringLiteral("moveToTrash"), QStringLiteral("createFolder"),
-                           QStringLiteral("moveFile"),    QStringLiteral("moveFolder")};
+                           QStringLiteral("createFile"),  QStringLiteral("moveFile"),    QStringLiteral("moveFolder")};
 
 // Makes every call of the service once, queries first; the results of the changing calls, in order.
 QList<bool> callEverything(FileSystem& fs) {
@@ -69,7 +70,8 @@ QList<bool> callEverything(FileSystem& fs) {
     const auto open = fs.openFolder(p);
     fs.openForReadingIn(*open, QStringLiteral("n"));
     return {fs.deleteFile(p),   fs.deleteFolder(p),     fs.removeEmptyFolder(p), fs.deleteFileIn(*open, QStringLiteral("n")),
-            fs.moveToTrash(p), fs.createFolder(p), fs.moveFile(p, p),  fs.moveFolder(p, p)};
+            fs.moveToTrash(p), fs.createFolder(p), fs.createFile(p, "x"),    fs.moveFile(p, p),
+            fs.moveFolder(p, p)};
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ void FileSystemBasesTest::queryOnlyRefusesEveryChange() {
     QueryOnlyFileSystem queryOnly(inner);
     const QList<bool> changed = callEverything(queryOnly);
     QCOMPARE(inner.calls, kQueries + kHeldOpen);
-    QCOMPARE(changed, QList<bool>(8, false));
+    QCOMPARE(changed, QList<bool>(9, false));
     QCOMPARE(queryOnly.deletionsAtOnce(), 1);
 }
 

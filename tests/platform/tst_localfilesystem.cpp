@@ -39,6 +39,7 @@ private Q_SLOTS:
     void removesFolderOnlyWhenEmpty();
     void trashTakesFileIntoUserTrash();
     void createsFolderOneLevel();
+    void createsNewFileButNeverReplaces();
     void movesNeverOverwrite();
     void movesFileAcrossVolumesKeepingTime();
     void opensFileButNotThroughLink();
@@ -184,6 +185,23 @@ void LocalFileSystemTest::createsFolderOneLevel() {
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("a/b"))));
     tree.file(QStringLiteral("file"));
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("file"))));
+}
+
+// A new file is written whole; a file, a folder or a link of that name is left as it was.
+void LocalFileSystemTest::createsNewFileButNeverReplaces() {
+    test::TempTree tree;
+    tree.file(QStringLiteral("old.txt"), "old");
+    tree.folder(QStringLiteral("dir"));
+    tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("target")));
+    LocalFileSystem fs;
+    QVERIFY(fs.createFile(tree.path(QStringLiteral("new.txt")), "content"));
+    QCOMPARE(tree.read(QStringLiteral("new.txt")), QByteArray("content"));
+    QVERIFY(!fs.createFile(tree.path(QStringLiteral("old.txt")), "new"));
+    QCOMPARE(tree.read(QStringLiteral("old.txt")), QByteArray("old"));
+    QVERIFY(!fs.createFile(tree.path(QStringLiteral("dir")), "new"));
+    QVERIFY(!fs.createFile(tree.path(QStringLiteral("link")), "new"));
+    QVERIFY(!tree.exists(QStringLiteral("target")));
+    QVERIFY(!fs.createFile(tree.path(QStringLiteral("missing/new.txt")), "new"));
 }
 
 void LocalFileSystemTest::removesFolderOnlyWhenEmpty() {

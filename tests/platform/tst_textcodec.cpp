@@ -1,3 +1,4 @@
+#include "platform/FileWriting.h"
 #include "platform/TextCodec.h"
 #include "support/TempTree.h"
 

@@ -25,6 +25,10 @@ struct FakeOperation {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime startedAt;
+    int progressItems = 0;           // counted before waiting
+    int pauseAfter = -1;             // rows reported before a pause longer than a hand-over
+    bool untilStopped = false;       // reports detail rows until a stop, then a summary of them
+    std::atomic<int> reported{0};
 
     bool operator()(const OperationContext& context, OperationCode entryCode, const OperationArguments& entryArguments) {
         ++calls;
@@ -33,10 +37,24 @@ struct FakeOperation {
         logOnlyDeleted = context.logOnlyDeleted;
         reportEachItem = context.reportEachItem;
         startedAt = context.now;
+        if (context.progress)
+            context.progress->fetch_add(progressItems);
         while (!release && !context.StopRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        for (const QString& row : rows)
-            context.sink.AppendResult(operationName(entryCode), row.mid(2), targetFolder(entryArguments), row.startsWith(u'D'));
+        const QString name = operationName(entryCode);
+        const QString folder = targetFolder(entryArguments);
+        for (const QString& row : rows) {
+            if (reported++ == pauseAfter)
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            context.sink.AppendResult(name, row.mid(2), folder, row.startsWith(u'D'));
+        }
+        while (untilStopped && !context.StopRequested) {
+            context.sink.AppendResult(name, QStringLiteral("　f%1 を削除しました。").arg(reported++), folder, true);
+            if (reported % 100 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (untilStopped)
+            context.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()), folder, false);
         return true;
     }
 };
@@ -81,7 +99,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(f.operation.calls.load(), 1);
         QCOMPARE(f.engine.queue().size(), 2);
-        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。"));
+        QVERIFY(f.engine.dispatcher().statusText().startsWith(QStringLiteral("一括削除処理を実行中です。")));
 
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.operation.release = true;
@@ -133,6 +151,128 @@ private Q_SLOTS:
                                      QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("削除日付：7"), QStringLiteral("a")}));
         QCOMPARE(rows[1].result, QStringLiteral("　y を削除しました。"));
         QCOMPARE(rows[2].result, QStringLiteral("　x を削除しました。"));
+    }
+
+    // A few times a second the status names the folder, the items done so far and the time
+    // since the run started, by the program's clock.
+    void statusShowsProgressWhileRunning() {
+        Fixture f;
+        f.queue({QStringLiteral("/data/photos/")});
+        f.operation.release = false;
+        f.operation.progressItems = 3;
+        QSignalSpy changes(&f.engine.dispatcher(), &Dispatcher::statusTextChanged);
+        f.engine.dispatcherTick();
+        f.clock.advanceSecs(65);
+        QTRY_COMPARE_WITH_TIMEOUT(f.engine.dispatcher().statusText(),
+                                  QStringLiteral("一括削除処理を実行中です。（photos　3件　1:05）"), 5000);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.operation.release = true;
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
+        const qsizetype seen = changes.size();
+        QTest::qWait(600);
+        QCOMPARE(changes.size(), seen);  // no update once the run has ended
+    }
+
+    // The tray's notices hear of runs that deleted or moved something, with their summary row.
+    void runsThatActAreAnnounced_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("three deleted") << 3 << true;
+        QTest::newRow("nothing done") << 0 << false;
+    }
+    void runsThatActAreAnnounced() {
+        QFETCH(int, items);
+        QFETCH(bool, announced);
+        Fixture f;
+        f.operation.progressItems = items;
+        f.operation.rows = {QStringLiteral("D:　x を削除しました。"),
+                            QStringLiteral("S:%1件のファイルを削除しました。").arg(items)};
+        f.queue({QStringLiteral("a")});
+        QSignalSpy acted(&f.engine, &ScheduleEngine::runActed);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(acted.size(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(acted.first(), (QVariantList{QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。")}));
+    }
+
+    void runningStatusText_data() {
+        QTest::addColumn<qint64>("items");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("at the start") << qint64(0) << qint64(0) << QStringLiteral("空フォルダ削除処理を実行中です。（in　0件　0:00）");
+        QTest::newRow("minutes") << qint64(1234) << qint64(601) << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
+        QTest::newRow("hours") << qint64(5) << qint64(3725) << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
+    }
+    void runningStatusText() {
+        QFETCH(qint64, items);
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds), text);
+    }
+
+    // The rows of a run reach the log in batches: every row, in the order reported (the newest
+    // on top, so the summary above its details), each batch inserted at the top at once.
+    void batchesKeepEveryRowInOrder() {
+        Fixture f;
+        const int details = 20000;
+        for (int i = 0; i < details; ++i)
+            f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
+        f.operation.rows.append(QStringLiteral("S:%1件のファイルを削除しました。").arg(details));
+        f.operation.pauseAfter = details / 2;  // so that the rows come in more than one batch
+        f.queue({QStringLiteral("a")});
+        QSignalSpy inserted(&f.engine.resultLog(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QVERIFY(ended.wait(10000));
+
+        const QList<ResultRow>& rows = f.engine.resultLog().rows();
+        QCOMPARE(rows.size(), details + 1);
+        QCOMPARE(rows.first().result, QStringLiteral("%1件のファイルを削除しました。").arg(details));
+        QCOMPARE(rows.first().info, QStringLiteral("削除日付：7"));
+        for (int i = 0; i < details; ++i)
+            QCOMPARE(rows[details - i].result, QStringLiteral("　f%1 を削除しました。").arg(i));
+        QVERIFY(inserted.size() >= 2);
+        QVERIFY(inserted.size() < details / 100);
+        for (const QList<QVariant>& insertion : std::as_const(inserted))
+            QCOMPARE(insertion.at(1).toInt(), 0);
+    }
+
+    // A run stopped half way, by the stop command or by the exit, keeps every row it reported,
+    // its summary last; with saving by date the file holds them all.
+    void stoppedRunKeepsEveryRow_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("stop command") << false;
+        QTest::newRow("exit") << true;
+    }
+    void stoppedRunKeepsEveryRow() {
+        QFETCH(bool, byExit);
+        Fixture f;
+        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.operation.untilStopped = true;
+        f.queue({QStringLiteral("a")});
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        f.engine.dispatcherTick();
+        QTRY_VERIFY(f.operation.reported > 3000);
+        QTest::qWait(200);  // some rows handed over, more on their way
+        if (byExit) {
+            f.engine.shutdown();
+        } else {
+            f.engine.stopRunning();
+            QVERIFY(ended.wait(5000));
+            f.engine.history().waitForWrites();
+        }
+        QCOMPARE(ended.size(), 1);
+        const QList<ResultRow>& rows = f.engine.resultLog().rows();
+        const int details = f.operation.reported;
+        QCOMPARE(rows.size(), details + 1);
+        QCOMPARE(rows.first().result, QStringLiteral("%1件のファイルを削除しました。").arg(details));
+        QCOMPARE(rows.last().result, QStringLiteral("　f0 を削除しました。"));
+        QCOMPARE(rows[1].result, QStringLiteral("　f%1 を削除しました。").arg(details - 1));
+        QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(rows));
     }
 
     void stopCommandEndsTheRun() {
@@ -194,6 +334,7 @@ private Q_SLOTS:
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
+        f.engine.history().waitForWrites();
         QCOMPARE(f.engine.resultLog().rowCount(), 2001);
         QCOMPARE(f.tree.read(QStringLiteral("user/20261201.log")), renderHistory(f.engine.resultLog().rows()));
     }

@@ -57,6 +57,10 @@ bool FaultyFileSystem::createFolder(const QString& path) {
     return !m_create.contains(clean(path)) && ForwardingFileSystem::createFolder(path);
 }
 
+bool FaultyFileSystem::createFile(const QString& path, const QByteArray& content) {
+    return !m_create.contains(clean(path)) && ForwardingFileSystem::createFile(path, content);
+}
+
 bool FaultyFileSystem::moveFile(const QString& from, const QString& to) {
     recordChange(from);
     if (m_move.contains(clean(from)) || m_move.contains(clean(to)))

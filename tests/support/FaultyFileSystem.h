@@ -19,6 +19,7 @@ public:
     void failReading(const QString& file) { m_read.insert(clean(file)); }
     void failDeleting(const QString& path) { m_delete.insert(clean(path)); }
     void failTrashing(const QString& path) { m_trash.insert(clean(path)); }
+    // A folder or a file that cannot be made.
     void failCreating(const QString& path) { m_create.insert(clean(path)); }
     // A move fails when its source or its target is named.
     void failMoving(const QString& path) { m_move.insert(clean(path)); }
@@ -39,6 +40,7 @@ public:
     bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;
+    bool createFile(const QString& path, const QByteArray& content) override;
     bool moveFile(const QString& from, const QString& to) override;
     bool moveFolder(const QString& from, const QString& to) override;
     std::optional<qint64> freeSpace(const QString& path) const override;

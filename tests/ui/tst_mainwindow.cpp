@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -355,6 +358,62 @@ private Q_SLOTS:
         QCOMPARE(area.scheduleListRect().top, after.bottom() + 50);
     }
 
+    void shrinkingKeepsBothListsInView_data() {
+        QTest::addColumn<QString>("toolBar");
+        QTest::addColumn<bool>("draggedDown");  // the splitter was dragged to its lowest at the large size
+        QTest::newRow("after a large size") << kOn << false;
+        QTest::newRow("splitter dragged down first") << kOn << true;
+        QTest::newRow("without the toolbar") << kOff << true;
+    }
+
+    void shrinkingKeepsBothListsInView() {
+        QFETCH(QString, toolBar);
+        QFETCH(bool, draggedDown);
+        WindowFixture f;
+        f.settings.system.TOOLBAR = toolBar;
+        f.queueEntries(3);
+        frmMain& window = f.open();
+        window.show();
+        window.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MainArea& area = window.area();
+        if (draggedDown)
+            area.ApplySplitterPosition(1000000);
+        for (const QSize size : {QSize(700, 420), QSize(500, 300), QSize(1, 1)}) {
+            window.resize(size);
+            QCoreApplication::processEvents();
+            const QString at = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+            for (QTreeView* list : {area.resultLog(), area.scheduleList()}) {
+                QVERIFY2(area.rect().contains(list->geometry()), qPrintable(at));
+                // Its header, a row and its scroll bar are in view.
+                const int header = list->header()->height();
+                QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(at));
+                QVERIFY2(header > 0 && list->horizontalScrollBar()->isVisible(), qPrintable(at));
+            }
+            // The grip spans the window's outer width, frame included: only its height must be in view.
+            const QRect grip = area.findChild<QWidget*>(QStringLiteral("imgSplitter"))->geometry();
+            QVERIFY2(grip.top() >= 0 && grip.bottom() < area.height() && grip.height() > 0, qPrintable(at));
+            QVERIFY(grip.bottom() < area.scheduleList()->geometry().top());
+        }
+    }
+
+    void ctrlQEndsLikeClose_data() {
+        QTest::addColumn<QString>("closeToTray");
+        QTest::newRow("close box ends") << kOff;
+        QTest::newRow("close box goes to the tray") << kOn;
+    }
+
+    void ctrlQEndsLikeClose() {
+        QFETCH(QString, closeToTray);
+        WindowFixture f;
+        f.settings.system.SYS_SYSTEM = closeToTray;
+        frmMain& window = f.open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.endCalls, 1);
+    }
+
     void closing_data() {
         QTest::addColumn<QString>("closeToTray");
         QTest::addColumn<bool>("closeBox");  // else the menu's 閉じる
@@ -406,6 +465,43 @@ private Q_SLOTS:
                                         QStringLiteral("バージョン情報(&A)..."), QStringLiteral("閉じる(&X)")}));
         item(window, QStringLiteral("srtClose"))->trigger();
         QCOMPARE(f.endCalls, 1);
+    }
+
+    // Away in the tray, a run that deleted something is told at the icon, with its summary; a
+    // run that did nothing is not. Clicking the message brings the window back.
+    void trayNoticeOfRunsWhileAway() {
+        ContextFixture f;
+        f.settings.system.SYS_SYSTEM = kOn;
+        std::atomic<int> items = 0;
+        ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code, const OperationArguments& a) {
+            c.progress->fetch_add(items);
+            c.sink.AppendResult(operationName(code), QStringLiteral("%1件のファイルを削除しました。").arg(items.load()),
+                                targetFolder(a), false);
+            return true;
+        });
+        frmMain window(f.context, engine);
+        window.setEndHandler([] {});
+        window.show();
+        const auto runOnce = [&](int count) {
+            items = count;
+            engine.queue().append({{f.clock.now(), OperationCode::PK, BulkArguments{QStringLiteral("/data/"), kOff, kOff}}});
+            QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
+            engine.dispatcherTick();
+            QVERIFY(ended.wait(5000));
+        };
+
+        runOnce(4);  // the window is shown: its log tells
+        window.close();
+        window.hide();  // as on a desktop with a notification area
+        runOnce(0);
+        QTest::qWait(1500);
+        QCOMPARE(window.tray().lastNotice(), QString());
+        runOnce(2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.tray().lastNotice(), QStringLiteral("一括削除: 2件のファイルを削除しました。"),
+                                  5000);
+        QVERIFY(!window.isVisible());
+        Q_EMIT window.tray().icon()->messageClicked();
+        QVERIFY(window.isVisible());
     }
 
     void menusAndShortcuts_data() {

@@ -6,12 +6,14 @@
 #include "ui/main/frmVer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHelpIndexWidget>
-#include <QHelpSearchEngine>
-#include <QHelpSearchQueryWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -24,10 +26,21 @@ namespace {
 
 const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")};
 
-// The compiled help, put beside the "executable" of the fixture.
-void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles) {
+// The compiled help, put into a folder of the fixture: beside its "executable" by default.
+void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles, const QString& folder = {}) {
+    const QString target = folder.isEmpty() ? f.context.programFolder : folder;
     for (const QString& name : files)
-        QVERIFY(QFile::copy(QStringLiteral(KOLVEX_HELP_DIR "/") + name, f.context.programFolder + u'/' + name));
+        QVERIFY(QFile::copy(QStringLiteral(KOLVEX_HELP_DIR "/") + name, target + u'/' + name));
+}
+
+// Types a query into the help's search page and starts it.
+HelpWindow& searchHelp(WindowFixture& f, const QString& query) {
+    frmMain& window = f.window ? *f.window : f.open();
+    item(window, QStringLiteral("btnHelp"))->trigger();
+    HelpWindow& help = *window.helpWindow();
+    help.findChild<QLineEdit*>(QStringLiteral("searchText"))->setText(query);
+    help.findChild<QPushButton*>(QStringLiteral("searchButton"))->click();
+    return help;
 }
 
 }  // namespace
@@ -65,6 +78,36 @@ private Q_SLOTS:
         QCOMPARE(about.size(), QSize(448, 103));  // 6720 by 1545 twips
         about.openLink();
         QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
+    }
+
+    // After the link was used, Enter closes the box instead of opening the page again.
+    void aboutBoxEnterClosesAfterTheLink() {
+        WindowFixture f;
+        frmVer& about = f.open().aboutBox();
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("btnEnd"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(QApplication::focusWidget(), ok);
+        auto* link = about.findChild<QLabel*>(QStringLiteral("lblAdo"));
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
+        QCOMPARE(f.launcher.opened.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(f.launcher.opened.size(), 1);
+    }
+
+    void aboutBoxShowsTheUserFolder() {
+        WindowFixture f;
+        frmVer& about = f.open().aboutBox();
+        QCOMPARE(about.userFolderText(), QStringLiteral("保存場所：") + f.userFolder);
+        about.show();
+        auto* folder = about.findChild<QLabel*>(QStringLiteral("lblFolder"));
+        QCOMPARE(folder->toolTip(), f.userFolder);
+        QVERIFY(!folder->text().isEmpty());
+        QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
+        QCOMPARE(about.size(), QSize(448, 103));  // a long path does not change the box
     }
 
     void updateCheck_data() {
@@ -130,14 +173,73 @@ private Q_SLOTS:
     void helpFullTextSearch() {
         WindowFixture f;
         installHelp(f);
-        frmMain& window = f.open();
+        HelpWindow& help = searchHelp(f, QStringLiteral("Kolvex"));
+        const QStringList named = help.searchHits();
+        QVERIFY(named.size() > 1);
+        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("searchStatus"))->text(),
+                 QStringLiteral("%1 ページ見つかりました。").arg(named.size()));
+        QCOMPARE(searchHelp(f, QStringLiteral("kOLVEX")).searchHits(), named);  // letter case does not matter
+        searchHelp(f, QStringLiteral("存在しない語"));
+        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("searchStatus"))->text(), QStringLiteral("見つかりませんでした。"));
+    }
+
+    // Japanese has no blanks between words: a word is found inside a sentence, on every page
+    // that holds it; blank-separated words must all be on a page.
+    void helpSearchFindsWordsInsideSentences_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("空フォルダ") << QStringLiteral("空フォルダ")
+                                    << QStringList{QStringLiteral("index.html"), QStringLiteral("operations.html")};
+        QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱")
+                                << QStringList{QStringLiteral("operations.html"), QStringLiteral("start.html")};
+        QTest::newRow("削除") << QStringLiteral("削除")
+                              << QStringList{QStringLiteral("history.html"), QStringLiteral("index.html"),
+                                             QStringLiteral("lists.html"), QStringLiteral("mainwindow.html"),
+                                             QStringLiteral("operations.html"), QStringLiteral("options.html"),
+                                             QStringLiteral("start.html")};
+        QTest::newRow("two words, ideographic space") << QStringLiteral("ごみ箱　空フォルダ")
+                                                      << QStringList{QStringLiteral("operations.html")};
+        QTest::newRow("no such word") << QStringLiteral("存在しない語") << QStringList{};
+        QTest::newRow("blanks only") << QStringLiteral(" 　") << QStringList{};
+    }
+
+    void helpSearchFindsWordsInsideSentences() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, pages);
+        WindowFixture f;
+        installHelp(f);
+        HelpWindow& help = searchHelp(f, query);
+        QStringList found = help.searchHits();
+        found.sort();
+        QCOMPARE(found, pages);
+    }
+
+    void helpSearchHitOpensItsPageWithTheWordMarked() {
+        WindowFixture f;
+        installHelp(f);
+        HelpWindow& help = searchHelp(f, QStringLiteral("ごみ箱"));
+        auto* results = help.findChild<QListWidget*>(QStringLiteral("searchResults"));
+        QVERIFY(results->count() > 0);
+        QVERIFY(results->item(0)->text().contains(QStringLiteral("ごみ箱")));  // with the text around it
+        Q_EMIT results->itemActivated(results->item(0));
+        QCOMPARE(help.currentPage(), results->item(0)->data(Qt::UserRole).toUrl().toString());
+        auto* page = help.findChild<QTextBrowser*>();
+        QVERIFY(!page->extraSelections().isEmpty());
+        for (const QTextEdit::ExtraSelection& mark : page->extraSelections())
+            QCOMPARE(mark.cursor.selectedText(), QStringLiteral("ごみ箱"));
+    }
+
+    void installedHelpIsFound() {
+        WindowFixture f;
+        installHelp(f, kHelpFiles, f.tree.folder(QStringLiteral("usr/share/kolvex")));
+        // The program runs from <prefix>/bin, with nothing beside it.
+        AppContext installed(f.fileSystem, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings,
+                             f.tree.folder(QStringLiteral("usr/bin")), f.userFolder);
+        frmMain window(installed, f.engine);
         item(window, QStringLiteral("btnHelp"))->trigger();
-        auto* search = window.helpWindow()->findChild<QHelpSearchEngine*>();
-        QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-        QTRY_COMPARE(indexed.count(), 1);
-        search->queryWidget()->setSearchInput(QStringLiteral("Kolvex"));
-        Q_EMIT search->queryWidget()->search();
-        QTRY_VERIFY(search->searchResultCount() > 0);
+        QVERIFY(f.prompter.shown.isEmpty());
+        QVERIFY(window.helpWindow() && window.helpWindow()->isVisible());
+        QCOMPARE(window.helpWindow()->currentPage(), QStringLiteral("qthelp://org.kolvex.help/doc/index.html"));
     }
 
     void helpMissing_data() {

@@ -18,6 +18,9 @@ std::optional<ToolRequest> parseToolArguments(const QStringList& arguments) {
             request.deletedOnly = true;
         } else if (argument == u"--dry-run") {
             request.dryRun = true;
+        } else if (argument == u"--items") {
+            request.dryRun = true;
+            request.items = true;
         } else if (argument == u"--user-folder" && i + 1 < arguments.size()) {
             request.userFolder = arguments[++i];
         } else {
@@ -36,13 +39,15 @@ std::optional<ToolRequest> parseToolArguments(const QStringList& arguments) {
 
 QString usageText() {
     QString text = QStringLiteral(
-        "usage: kolvex-op [--user-folder DIR] [--detail] [--deleted-only] [--dry-run] CODE FOLDER ARGS...\n"
+        "usage: kolvex-op [--user-folder DIR] [--detail] [--deleted-only] [--dry-run | --items] CODE FOLDER ARGS...\n"
         "Runs one operation once on FOLDER and prints its rows as\n"
         "ProcessName TAB ResultText TAB Path TAB IsDetail.\n"
-        "  --user-folder DIR  where the list files are read (default: the account's folder beside the program)\n"
+        "  --user-folder DIR  where the list files are read (default: the account's folder, as kolvex uses it)\n"
         "  --detail           one row per deleted item\n"
         "  --deleted-only     leave out the rows of runs that deleted nothing\n"
-        "  --dry-run          change nothing; report every deletion as done (not for BL and TR)\n"
+        "  --dry-run          change nothing; print the rows a real run would print\n"
+        "  --items            change nothing; print each item a real run would delete or move instead, as\n"
+        "                     ProcessName TAB Action TAB Path TAB Bytes TAB Modified TAB Reason TAB Target\n"
         "CODE and ARGS:\n");
     for (const ToolOperation& operation : toolOperations())
         text += QStringLiteral("  %1 %2 %3\n").arg(operation.code, operation.folderName, operation.argumentNames);

@@ -13,10 +13,11 @@ struct ToolRequest {
     const ToolOperation* operation = nullptr;
     QString folder;
     QStringList arguments;
-    QString userFolder;  // empty: the account's folder beside the program
+    QString userFolder;  // empty: the account's folder, where kolvex keeps it
     bool detail = false;
     bool deletedOnly = false;
     bool dryRun = false;
+    bool items = false;  // list the items acted on instead of the rows (a dry run)
 };
 
 // Options may stand anywhere; "--" ends them. std::nullopt for wrong arguments.

@@ -19,8 +19,7 @@ const std::array kOperations = {
     ToolOperation{u"EX", u"RECYCLE", 1,
                   [](const OperationContext& c, const QString& f, Args a) { S_DeleteUnlistedTypes(c, f, a[0]); }},
     ToolOperation{u"BL", u"RECYCLE", 1,
-                  [](const OperationContext& c, const QString& f, Args a) { S_DeleteBlacklistFiles(c, f, a[0]); },
-                  u"FOLDER", false},
+                  [](const OperationContext& c, const QString& f, Args a) { S_DeleteBlacklistFiles(c, f, a[0]); }},
     ToolOperation{u"SZ", u"SIZE UNIT JUDGEMENT RECYCLE", 4,
                   [](const OperationContext& c, const QString& f, Args a) {
                       S_DeleteBySize(c, f, a[0], a[1], a[2], a[3]);
@@ -29,7 +28,7 @@ const std::array kOperations = {
                   [](const OperationContext& c, const QString& f, Args a) { S_DeleteBulk(c, f, a[0], a[1]); }},
     ToolOperation{u"TR", u"SOURCE KEYWORDS EXTENSIONS", 3,
                   [](const OperationContext& c, const QString& f, Args a) { S_TransferFiles(c, f, a[0], a[1], a[2]); },
-                  u"DESTINATION", false},
+                  u"DESTINATION"},
 };
 
 }  // namespace

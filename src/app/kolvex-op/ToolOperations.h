@@ -16,9 +16,6 @@ struct ToolOperation {
     qsizetype argumentCount;
     void (*run)(const OperationContext& context, const QString& folder, const QStringList& arguments);
     QStringView folderName = u"FOLDER";  // for the usage text: what the first argument names
-    // False where a dry run cannot give the rows of a real run: BL and TR report what reached
-    // their staging folder, which a dry run never fills.
-    bool dryRunShowsRealRows = true;
 };
 
 std::span<const ToolOperation> toolOperations();

@@ -1,11 +1,13 @@
 // kolvex-op: runs one operation once, for scripts and benchmarks.
-#include "DryRunFileSystem.h"
 #include "ToolArguments.h"
 
+#include "operations/FolderContent.h"
+#include "operations/SimulatedFileSystem.h"
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/ProgramPlaces.h"
 
 #include <QCoreApplication>
 
@@ -13,21 +15,36 @@
 
 namespace {
 
-// Prints each row on one line as it is reported.
+void print(const QStringList& fields) {
+    std::fputs((fields.join(u'\t') + u'\n').toUtf8().constData(), stdout);
+}
+
+// Prints each row on one line as it is reported, or, listing items, each item acted on.
 class PrintingSink final : public kolvex::ResultSink {
 public:
+    PrintingSink(bool items, const kolvex::FileSystem& real) : m_items(items), m_real(real) {}
+
     void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
                       bool IsDetail) override {
-        const QString line = ProcessName + u'\t' + ResultText + u'\t' + Path + u'\t' + (IsDetail ? u'1' : u'0') + u'\n';
-        std::fputs(line.toUtf8().constData(), stdout);
+        if (!m_items)
+            print({ProcessName, ResultText, Path, IsDetail ? QStringLiteral("1") : QStringLiteral("0")});
     }
+    bool listsItems() const override { return m_items; }
+    void itemActed(const kolvex::ActedItem& acted) override {
+        print(kolvex::shownFields(kolvex::measured(acted, m_real)));
+    }
+
+private:
+    bool m_items;
+    const kolvex::FileSystem& m_real;
 };
 
-// The folder the program would use for this account: named after it, beside the program.
+// The folder the program would use for this account: named after it, beside the program or in
+// the XDG data folder, as the program itself chooses.
 QString defaultUserFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString base = kolvex::accountFoldersBase(QCoreApplication::applicationDirPath());
     const QString account = kolvex::accountName().value_or(QString());
-    return account.isEmpty() ? programFolder : kolvex::joinPath(programFolder, account);
+    return account.isEmpty() ? base : kolvex::joinPath(base, account);
 }
 
 }  // namespace
@@ -43,19 +60,13 @@ int main(int argc, char* argv[]) {
         std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
         return 2;
     }
-    if (request->dryRun && !request->operation->dryRunShowsRealRows) {
-        const QString message = QStringLiteral("kolvex-op: --dry-run is not available for %1: its rows depend on "
-                                               "what a real run moves into its staging folder\n")
-                                    .arg(request->operation->code);
-        std::fputs(message.toUtf8().constData(), stderr);
-        return 2;
-    }
     kolvex::LocalFileSystem local;
-    kolvex::DryRunFileSystem dryRun(local);
-    PrintingSink sink;
+    // A dry run works on a picture of the folders: BL and TR stage into it, nothing reaches the disk.
+    kolvex::SimulatedFileSystem simulated(local);
+    PrintingSink sink(request->items, local);
     std::atomic<bool> stopRequested = false;
     const kolvex::OperationContext context{
-        request->dryRun ? static_cast<kolvex::FileSystem&>(dryRun) : local,
+        request->dryRun ? static_cast<kolvex::FileSystem&>(simulated) : local,
         sink,
         stopRequested,
         request->deletedOnly,

@@ -6,7 +6,9 @@ class QWidget;
 
 namespace kolvex {
 
-// Message boxes and file dialogs of Qt Widgets, parented to the given window.
+// Message boxes and file dialogs of Qt Widgets. They belong to the window the user works in, and
+// Qt centres them on it: the open modal dialog (the options dialog) when there is one, else the
+// given window.
 class WidgetPrompter final : public Prompter {
 public:
     void setParentWindow(QWidget* parent) { m_parent = parent; }
@@ -19,6 +21,8 @@ public:
     QString pickFolder(const QString& title, const QString& initialFolder) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* m_parent = nullptr;
 };
 

@@ -7,10 +7,11 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
-#include <QHelpSearchEngine>
-#include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,12 +32,32 @@ QUrl startPage() {
 
 }  // namespace
 
-HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), m_engine(engine) {}
+HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent) : QTextBrowser(parent), m_engine(engine) {
+    // Marks belong to the page they were made for.
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { setExtraSelections({}); });
+}
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() == QStringLiteral("qthelp"))
         return m_engine.fileData(name);
     return QTextBrowser::loadResource(type, name);
+}
+
+void HelpBrowser::markWords(const QStringList& words) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 255, 0));
+    for (const QString& word : words) {
+        for (QTextCursor at = document()->find(word); !at.isNull(); at = document()->find(word, at))
+            marks.append({at, marked});
+    }
+    setExtraSelections(marks);
+    if (!marks.isEmpty()) {
+        QTextCursor first = marks.first().cursor;
+        first.clearSelection();
+        setTextCursor(first);
+        ensureCursorVisible();
+    }
 }
 
 HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
@@ -104,18 +125,65 @@ QWidget* HelpWindow::makeKeywordPage() {
     return page;
 }
 
-// Full-text search. Its index is built in the background while the window opens.
+// Searches the text of every page for the words typed; a hit opens its page with them marked.
 QWidget* HelpWindow::makeSearchPage() {
-    QHelpSearchEngine* search = m_engine->searchEngine();
-    search->reindexDocumentation();
+    m_search = HelpSearch(HelpSearch::readPages(*m_engine, helpNamespace()));
     auto* page = new QWidget(m_tabs);
+    m_searchText = new QLineEdit(page);
+    m_searchText->setObjectName(QStringLiteral("searchText"));
+    m_searchText->setPlaceholderText(QStringLiteral("検索する語を入力してください"));
+    auto* start = new QPushButton(QStringLiteral("検索(&S)"), page);
+    start->setObjectName(QStringLiteral("searchButton"));
+    m_searchResults = new QListWidget(page);
+    m_searchResults->setObjectName(QStringLiteral("searchResults"));
+    m_searchResults->setWordWrap(true);
+    m_searchResults->setAlternatingRowColors(true);  // each hit is a title with the text around the word
+    m_searchStatus = new QLabel(page);
+    m_searchStatus->setObjectName(QStringLiteral("searchStatus"));
+
+    auto* query = new QHBoxLayout;
+    query->addWidget(m_searchText, 1);
+    query->addWidget(start);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(search->queryWidget());
-    layout->addWidget(search->resultWidget(), 1);
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    layout->addLayout(query);
+    layout->addWidget(m_searchStatus);
+    layout->addWidget(m_searchResults, 1);
+
+    connect(m_searchText, &QLineEdit::returnPressed, this, &HelpWindow::search);
+    connect(start, &QPushButton::clicked, this, &HelpWindow::search);
+    connect(m_searchResults, &QListWidget::itemActivated, this, &HelpWindow::showHit);
+    connect(m_searchResults, &QListWidget::itemClicked, this, &HelpWindow::showHit);
     return page;
+}
+
+void HelpWindow::search() {
+    m_searchResults->clear();
+    m_searchedWords = HelpSearch::words(m_searchText->text());
+    const QList<HelpHit> hits = m_search.find(m_searchText->text());
+    for (const HelpHit& hit : hits) {
+        auto* item = new QListWidgetItem(hit.title + u'\n' + hit.excerpt, m_searchResults);
+        item->setData(Qt::UserRole, hit.url);
+    }
+    if (m_searchedWords.isEmpty())
+        m_searchStatus->clear();
+    else if (hits.isEmpty())
+        m_searchStatus->setText(QStringLiteral("見つかりませんでした。"));
+    else
+        m_searchStatus->setText(QStringLiteral("%1 ページ見つかりました。").arg(hits.size()));
+}
+
+void HelpWindow::showHit(QListWidgetItem* item) {
+    if (!item)
+        return;
+    showPage(item->data(Qt::UserRole).toUrl());
+    m_browser->markWords(m_searchedWords);
+}
+
+QStringList HelpWindow::searchHits() const {
+    QStringList pages;
+    for (int row = 0; row < m_searchResults->count(); ++row)
+        pages.append(m_searchResults->item(row)->data(Qt::UserRole).toUrl().fileName());
+    return pages;
 }
 
 void HelpWindow::showContents() {

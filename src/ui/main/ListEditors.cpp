@@ -2,9 +2,9 @@
 
 #include "context/AppContext.h"
 #include "platform/ErrorLogLabels.h"
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace kolvex {
@@ -15,8 +15,7 @@ namespace {
 void createIfMissing(const FileSystem& fileSystem, const QString& path) {
     if (fileSystem.fileExists(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!createFileWith(path, {}))
         throw KolvexError(FailureKind::PathAccess);
 }
 

@@ -20,6 +20,7 @@ struct MenuItemRow {
     MainCommand command = C::Reset;
     QKeyCombination shortcut = {};
     bool checkable = false;
+    QKeyCombination alsoShortcut = {};  // a second key, not shown in the menu
 };
 
 struct MenuRows {
@@ -36,7 +37,7 @@ const MenuRows kMenus[] = {
       {u"btnSave1", u"上書き保存(&S)", C::Save, Qt::CTRL | Qt::Key_S},
       {u"btnSave", u"名前を付けて保存(&A)...", C::SaveAs},
       kSeparator,
-      {u"btnClose", u"閉じる(&X)", C::Close, Qt::CTRL | Qt::SHIFT | Qt::Key_F4}}},
+      {u"btnClose", u"閉じる(&X)", C::Close, Qt::CTRL | Qt::SHIFT | Qt::Key_F4, false, Qt::CTRL | Qt::Key_Q}}},
     {u"表示(&V)",
      {{u"btnToolBar", u"ﾂｰﾙ ﾊﾞｰ(&T)", C::ToggleToolBar, {}, true},
       {u"btnStates", u"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", C::ToggleStatusBar, {}, true}}},
@@ -113,7 +114,8 @@ MainActions::MainActions(QObject* parent) : QObject(parent) {
         Menu menu{text(rows.title), {}};
         for (const MenuItemRow& row : rows.items) {
             if (row.name)
-                addMenuItem(menu, text(row.name), text(row.caption), row.command, row.shortcut, row.checkable);
+                addMenuItem(menu, text(row.name), text(row.caption), row.command, {row.shortcut, row.alsoShortcut},
+                            row.checkable);
             else
                 menu.items.append(nullptr);
         }
@@ -128,11 +130,14 @@ MainActions::MainActions(QObject* parent) : QObject(parent) {
 }
 
 void MainActions::addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
-                              QKeyCombination shortcut, bool checkable) {
+                              std::initializer_list<QKeyCombination> shortcuts, bool checkable) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
-    if (shortcut != QKeyCombination())
-        action->setShortcut(QKeySequence(shortcut));
+    QList<QKeySequence> keys;
+    for (QKeyCombination shortcut : shortcuts)
+        if (shortcut != QKeyCombination())
+            keys.append(QKeySequence(shortcut));
+    action->setShortcuts(keys);
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });
     menu.items.append(action);

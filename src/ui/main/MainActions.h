@@ -47,7 +47,7 @@ private:
     };
 
     void addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
-                     QKeyCombination shortcut, bool checkable);
+                     std::initializer_list<QKeyCombination> shortcuts, bool checkable);
     void addToolButton(const QString& key, const QString& tooltip, const QString& imageKey, MainCommand command);
 
     QList<Menu> m_menus;

@@ -4,8 +4,12 @@
 #include "ui/common/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace kolvex {
 
@@ -26,6 +30,12 @@ QTreeView* makeList(const QString& name, QWidget* parent) {
     view->header()->setSectionsClickable(false);
     view->header()->setStretchLastSection(false);
     return view;
+}
+
+// The least height at which a list still shows its header, one row and its scroll bar.
+int shownListHeight(const QTreeView* view) {
+    return view->header()->sizeHint().height() + view->fontMetrics().lineSpacing() + 4
+        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + 2 * view->frameWidth();
 }
 
 }  // namespace
@@ -57,6 +67,7 @@ MainArea::MainArea(QWidget* parent)
 void MainArea::setToolBarShown(bool shown) {
     m_toolBarShown = shown;
     m_toolBar->setVisible(shown);
+    updateGeometry();  // the least size changes with the toolbar
     relayout();
 }
 
@@ -74,6 +85,28 @@ int MainArea::layoutWindowHeight() const {
 }
 
 void MainArea::relayout() {
+    keepBothListsShown();
+    placeParts();
+}
+
+QSize MainArea::minimumSizeHint() const {
+    const int grip = Twips(*this).toPixels(kDragBarHeight);
+    return {0, resultLogTopPixels() + shownListHeight(m_resultLog) + grip + shownListHeight(m_scheduleList)};
+}
+
+int MainArea::resultLogTopPixels() const {
+    return m_toolBarShown ? m_toolBar->sizeHint().height() : 0;
+}
+
+void MainArea::keepBothListsShown() {
+    // Before the window is shown the area has no real size yet.
+    if (!isVisible())
+        return;
+    const int room = height() - resultLogTopPixels() - Twips(*this).toPixels(kDragBarHeight) - shownListHeight(m_scheduleList);
+    m_resultLogRect.height = std::max(0, std::min(m_resultLogRect.height, toTwips(room)));
+}
+
+void MainArea::placeParts() {
     MainLayoutInput input;
     input.windowWidth = layoutWindowWidth();
     input.windowHeight = layoutWindowHeight();
@@ -124,7 +157,7 @@ void MainArea::endSplitterDrag() {
 void MainArea::ApplySplitterPosition(int position) {
     if (const auto height = resultLogHeightForSplitter(position, m_resultLogRect.top, layoutWindowHeight()))
         m_resultLogRect.height = *height;
-    relayout();
+    placeParts();  // where the user put it, within the splitter's own bounds
 }
 
 void MainArea::resizeEvent(QResizeEvent* event) {

@@ -30,8 +30,12 @@ public:
     // The status bar's height in twips, which the layout leaves free below the area.
     void setStatusBarHeight(int twips);
 
-    // Lays the parts out again for the current size.
+    // Lays the parts out again for the current size. When the window has become too low for
+    // both lists, the result log gives way first, so that the schedule list, the grip and the
+    // scroll bars stay in view.
     void relayout();
+    // Room for the toolbar and both lists with their headers, one row and their scroll bars.
+    QSize minimumSizeHint() const override;
 
     // The splitter, as the mouse drives it: start, move to a height within the grip, release.
     void beginSplitterDrag();
@@ -54,6 +58,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepBothListsShown();
+    void placeParts();
+    int resultLogTopPixels() const;
     int toTwips(int pixels) const;
     QRect toPixels(const TwipRect& rect) const;
     void place(QWidget* widget, const TwipRect& rect) const;

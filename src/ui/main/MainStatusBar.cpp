@@ -28,6 +28,8 @@ MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(p
         m_panels.append(panel);
         addPermanentWidget(panel, m_panels.size() == 1 ? 1 : 0);
     }
+    // The status text, long while a run shows its progress, never widens the window.
+    m_panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_panels[2]->setAlignment(Qt::AlignCenter);
     m_panels[3]->setAlignment(Qt::AlignCenter);
     setFixedHeight(twips.toPixels(kShownStatusBarHeight));

@@ -19,6 +19,12 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
         if (reason == QSystemTrayIcon::Trigger)
             Q_EMIT showWindowRequested();
     });
+    connect(&m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::showWindowRequested);
+}
+
+void TrayIcon::showNotice(const QString& text) {
+    m_lastNotice = text;
+    m_icon.showMessage(QStringLiteral("Kolvex"), text, QSystemTrayIcon::Information);
 }
 
 void TrayIcon::addItem(const QString& name, const QString& caption, MainCommand command) {

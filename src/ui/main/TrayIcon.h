@@ -21,6 +21,10 @@ public:
     void remove();
     static bool isAvailable();
 
+    // A short message at the icon; clicking it asks for the main window.
+    void showNotice(const QString& text);
+    QString lastNotice() const { return m_lastNotice; }
+
     QMenu* menu() { return &m_menu; }
     QSystemTrayIcon* icon() { return &m_icon; }
 
@@ -33,6 +37,7 @@ private:
 
     QSystemTrayIcon m_icon;
     QMenu m_menu;
+    QString m_lastNotice;
 };
 
 }  // namespace kolvex

@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/ProgramPlaces.h"
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
@@ -60,7 +61,8 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new frmVer(context.launcher, this)) {
+      m_about(new frmVer(context.launcher, context.userFolder, this)),
+      m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
     setFont(gothicFont());
@@ -138,6 +140,23 @@ void frmMain::connectEngine() {
     });
     m_area->scheduleList()->installEventFilter(this);
     m_area->resultLog()->installEventFilter(this);
+
+    connect(&m_engine, &ScheduleEngine::runActed, this, [this](const QString& processName, const QString& result) {
+        if (awayInTray())
+            m_notices.add(processName, result);
+    });
+    m_noticeTimer.setInterval(1000);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &frmMain::showDueNotice);
+    m_noticeTimer.start();
+}
+
+void frmMain::showDueNotice() {
+    if (!awayInTray()) {
+        m_notices.clear();  // the result log tells it
+        return;
+    }
+    if (const std::optional<QString> message = m_notices.take(m_engine.busy()))
+        m_tray->showNotice(*message);
 }
 
 void frmMain::addTrayIcon() {
@@ -248,7 +267,7 @@ void frmMain::runOptions() {
 
 void frmMain::openHelp(bool atSearch) {
     if (!m_help)
-        m_help = std::make_unique<HelpWindow>(m_context.programFolder + QStringLiteral("/kolvex.qhc"));
+        m_help = std::make_unique<HelpWindow>(helpCollectionFile(m_context.programFolder));
     if (!m_help->isReady()) {
         const QString why = m_help->failureText();
         m_help.reset();  // try again next time: the files may be put in place meanwhile

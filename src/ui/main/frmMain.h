@@ -1,9 +1,11 @@
 #pragma once
 
 #include "context/AppContext.h"
+#include "schedule/RunNotices.h"
 #include "ui/main/MainCommand.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -62,6 +64,9 @@ private:
     void runOptions();
     void openHelp(bool atSearch);
     void askForUpdate();
+    // Closed to the tray (or, without a tray, minimised there): runs then give notices.
+    bool awayInTray() const { return isHidden() || isMinimized(); }
+    void showDueNotice();
 
     AppContext& m_context;
     ScheduleEngine& m_engine;
@@ -72,6 +77,8 @@ private:
     frmVer* m_about;
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;
+    RunNotices m_notices;
+    QTimer m_noticeTimer;
 };
 
 }  // namespace kolvex

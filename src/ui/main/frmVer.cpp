@@ -20,11 +20,13 @@ constexpr int kHeightTwips = 1545;
 
 }  // namespace
 
-frmVer::frmVer(DesktopLauncher& launcher, QWidget* parent)
+frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_launcher(launcher),
       m_title(new QLabel(aboutTitle(), this)),
-      m_link(new QLabel(this)) {
+      m_link(new QLabel(this)),
+      m_folder(new QLabel(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("frmVer"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(gothicFont());
@@ -50,17 +52,26 @@ frmVer::frmVer(DesktopLauncher& launcher, QWidget* parent)
     m_link->setCursor(Qt::PointingHandCursor);
     connect(m_link, &QLabel::linkActivated, this, [this] { openLink(); });
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("btnEnd"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Where this account's settings and history live, so the user can find them.
+    m_folder->setObjectName(QStringLiteral("lblFolder"));
+    m_folder->setToolTip(userFolder);
+    m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // the box keeps its size
+    m_folderText = QStringLiteral("保存場所：") + userFolder;
+
+    m_ok->setObjectName(QStringLiteral("btnEnd"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(image, 0, 0, 3, 1, Qt::AlignTop);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(image, 0, 0, 4, 1, Qt::AlignTop);
     grid->addWidget(m_title, 0, 1);
     grid->addWidget(notice, 1, 1);
     grid->addWidget(m_link, 2, 1);
-    grid->addWidget(ok, 0, 2, Qt::AlignTop);
+    grid->addWidget(m_folder, 3, 1, 1, 2);
+    grid->addWidget(m_ok, 0, 2, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
 
     if (const QScreen* screen = this->screen())
@@ -75,8 +86,25 @@ QString frmVer::linkAddress() const {
     return QStringLiteral(KOLVEX_WEB_PAGE);
 }
 
+QString frmVer::userFolderText() const {
+    return m_folderText;
+}
+
 void frmVer::openLink() {
     m_launcher.open(QUrl(linkAddress()));
+    // Enter closes the box, also after the link was used.
+    m_ok->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVer::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_ok->setFocus(Qt::OtherFocusReason);
+}
+
+void frmVer::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // A long path gives up its middle rather than the box's size.
+    m_folder->setText(m_folder->fontMetrics().elidedText(m_folderText, Qt::ElideMiddle, m_folder->width()));
 }
 
 }  // namespace kolvex

@@ -3,28 +3,38 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace kolvex {
 
 class DesktopLauncher;
 
-// The about box: the program's icon, title and version, a one-line notice and the link to the
-// project's web page. OK only hides it; the main window keeps one instance for the whole run.
+// The about box: the program's icon, title and version, a one-line notice, the link to the
+// project's web page and the folder that holds the account's files. OK only hides it; the main
+// window keeps one instance for the whole run.
 class frmVer : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmVer(DesktopLauncher& launcher, QWidget* parent = nullptr);
+    frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent = nullptr);
 
     QString titleText() const;
     QString linkAddress() const;
+    QString userFolderText() const;
     // What a click on the link does: hands the address to the desktop.
     void openLink();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     DesktopLauncher& m_launcher;
     QLabel* m_title;
     QLabel* m_link;
+    QLabel* m_folder;
+    QPushButton* m_ok;
+    QString m_folderText;
 };
 
 }  // namespace kolvex

@@ -40,7 +40,8 @@ void GeneralPage::load(const SystemSettings& system) {
     m_timerOff->setChecked(isOn(system.SYS_TIMER));
     m_closeToTray->setChecked(isOn(system.SYS_SYSTEM));
     m_startAtLogOn->setChecked(isOn(system.SYS_STARTUP));
-    m_depth->setText(system.SYS_SUB);
+    // An empty depth (a first start) means every level, as 0 does: show it as 0.
+    m_depth->setText(system.SYS_SUB.isEmpty() ? QStringLiteral("0") : system.SYS_SUB);
 }
 
 void GeneralPage::store(SystemSettings& system) const {
@@ -48,6 +49,19 @@ void GeneralPage::store(SystemSettings& system) const {
     system.SYS_STARTUP = switchText(m_startAtLogOn->isChecked());
     system.SYS_SYSTEM = switchText(m_closeToTray->isChecked());
     system.SYS_TIMER = switchText(m_timerOff->isChecked());
+}
+
+QSize GeneralPage::rowsExtent(const Twips& twips) const {
+    using namespace optionslayout;
+    const int depthRow = twips.toTwips(m_depthLabel->sizeHint().width()) + kGeneralIndent + kDepthFieldWidth
+        + kGeneralIndent + twips.toTwips(m_depthNote->sizeHint().width());
+    int width = kGeneralIndent + depthRow;
+    int height = twips.toTwips(m_depth->sizeHint().height());
+    for (const QCheckBox* box : {m_closeToTray, m_timerOff, m_startAtLogOn}) {
+        width = std::max(width, kGeneralIndent + twips.toTwips(box->sizeHint().width()));
+        height = std::max(height, twips.toTwips(box->sizeHint().height()));
+    }
+    return {width, height};
 }
 
 void GeneralPage::placeRows(const Twips& twips) {

@@ -30,6 +30,8 @@ public:
 
     // Rows centred 500, 1000, 1500 and 2000 from the top, starting 200 from the left.
     void placeRows(const Twips& twips);
+    // The widest row, from the page's left edge, and the tallest, in 1/1440 inch.
+    QSize rowsExtent(const Twips& twips) const;
 
 private:
     QLabel* m_depthLabel;

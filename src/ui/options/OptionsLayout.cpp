@@ -61,6 +61,7 @@ Regions layoutRegions(const RegionInput& in) {
         r.buttons[button] = placed(buttonRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
         buttonRight -= kButtonWidth + r.margin;
     }
+    r.previewButton = placed(buttonRight - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
     return r;
 }
 
@@ -118,6 +119,71 @@ QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& in) {
         }
     }
     return result;
+}
+
+namespace {
+
+// The codes whose pages differ in their edit rows; the other pages are laid out as WF's.
+constexpr OperationCode kPageKinds[] = {OperationCode::WF, OperationCode::SZ, OperationCode::PK, OperationCode::TR};
+
+bool editPaneFits(OperationCode code, const Regions& regions, const LeastSizeInput& in) {
+    if (!regions.editPane)
+        return false;
+    const QSize pane = regions.editPane->size();
+    const QHash<EditControl, QRect> placed =
+        layoutEditPane({code, pane, regions.listWidth, regions.margin, regions.gap, in.natural});
+    const QRect inside(QPoint(0, 0), pane);
+    QList<QRect> taken;
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
+        const QRect& rect = it.value();
+        if (!inside.contains(rect) || rect.width() < in.leastWidth.value(it.key(), 1))
+            return false;
+        for (const QRect& other : taken)
+            if (rect.intersects(other))
+                return false;
+        taken.append(rect);
+    }
+    // A control left out had no room at all.
+    return placed.size() == layoutEditPane({code, QSize(1 << 20, 1 << 20), 1 << 20, 1, 1, in.natural}).size();
+}
+
+bool buttonsFit(const Regions& regions) {
+    for (const auto& button : regions.buttons)
+        if (!button)
+            return false;
+    return regions.separator && regions.buttons[Apply]->right() < regions.buttons[Add]->left();
+}
+
+bool generalPageFits(const Regions& regions, const LeastSizeInput& in) {
+    const int lastRowBottom = kGeneralRowPitch * kGeneralRows + in.generalPage.height() / 2;
+    return regions.generalPage && regions.generalPage->width() >= in.generalPage.width()
+        && regions.generalPage->height() >= lastRowBottom;
+}
+
+}  // namespace
+
+bool fitsEveryPage(QSize window, const LeastSizeInput& in) {
+    for (OperationCode code : kPageKinds) {
+        const bool tall = code != OperationCode::WF;
+        const Regions regions = layoutRegions({window, in.treeWidth, in.titleHeight, tall});
+        if (!regions.tree || !buttonsFit(regions) || !generalPageFits(regions, in) || !editPaneFits(code, regions, in))
+            return false;
+    }
+    return true;
+}
+
+QSize leastWindowSize(const LeastSizeInput& in) {
+    // What fits across does not depend on the height, nor what fits down on the width: find the
+    // width at an ample height, then the height at that width. One pixel at 96 DPI is 15 twips.
+    constexpr int step = 15;
+    constexpr int limit = 1 << 16;
+    int width = in.treeWidth + kSplitterMargin;
+    while (width < limit && !fitsEveryPage(QSize(width, limit), in))
+        width += step;
+    int height = step;
+    while (height < limit && !fitsEveryPage(QSize(width, height), in))
+        height += step;
+    return {width, height};
 }
 
 }  // namespace kolvex::optionslayout

@@ -42,6 +42,7 @@ struct Regions {
     std::optional<QRect> leftTitle, tree, handle, dragBar, rightTitle, generalPage, list, editPane, description,
         separator;
     std::array<std::optional<QRect>, 4> buttons;  // indexed by Button
+    std::optional<QRect> previewButton;           // 試行, left of 追加
     int margin = 0;  // e: 5 % of the list's width
     int gap = 0;     // f: 1 % of the list's width
     int listWidth = 0;
@@ -75,5 +76,23 @@ QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& input);
 // The general page's rows are centred 500, 1000, 1500 and 2000 from its top, 200 from its left.
 inline constexpr int kGeneralRowPitch = 500;
 inline constexpr int kGeneralIndent = 200;
+inline constexpr int kGeneralRows = 4;
+
+// What the dialog's smallest size has to hold.
+struct LeastSizeInput {
+    int treeWidth;
+    int titleHeight;
+    QHash<EditControl, QSize> natural;     // as for the edit pane
+    QHash<EditControl, int> leastWidth;    // fields and selectors: the narrowest that still shows them
+    QSize generalPage;                     // the general page's widest row (its indent included) and
+                                           // its tallest row
+};
+
+// Whether a window of `size` shows every page whole: on each registration page the edit rows
+// lie inside the edit pane and apart from each other, each field at least its least width; the
+// general page's rows fit its area; the buttons stand apart.
+bool fitsEveryPage(QSize window, const LeastSizeInput& input);
+// The smallest window that does.
+QSize leastWindowSize(const LeastSizeInput& input);
 
 }  // namespace kolvex::optionslayout

@@ -78,9 +78,10 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
     m_controls.insert(E::RecycleCheck, m_recycle);
     m_highlighter.watch(m_keyword, true);
     m_highlighter.watch(m_extension, true);
-    // Tab order follows the rows from top to bottom.
-    const QList<QWidget*> order = {m_keyword, m_extension, m_source, m_folder, m_size, m_unit, m_comparison,
-                                   m_process, m_start, m_interval, m_days, m_subfolders, m_recycle};
+    // Tab order follows the rows from top to bottom; a "..." button comes right after its field.
+    const QList<QWidget*> order = {m_keyword, m_extension, m_source, m_controls.value(E::SourceButton), m_folder,
+                                   m_controls.value(E::FolderButton), m_size, m_unit, m_comparison, m_process,
+                                   m_start, m_interval, m_days, m_subfolders, m_recycle};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -227,6 +228,18 @@ QHash<E, QSize> RegistrationEditor::naturalSizes() const {
     const int fieldHeight = m_folder->sizeHint().height();
     sizes[E::SourceButton] = sizes[E::FolderButton] = QSize(fieldHeight + 4, fieldHeight);
     return sizes;
+}
+
+QHash<E, int> RegistrationEditor::leastWidths() const {
+    // Room for two digits in a line edit's frame (Qt's own least width holds the font's widest
+    // character, a full-width one); a selector then still shows its arrow.
+    const QFontMetrics metrics = m_start->fontMetrics();
+    const int least = m_start->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(QStringLiteral("00"));
+    QHash<E, int> widths;
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        if (qobject_cast<QLineEdit*>(it.value()) || qobject_cast<QComboBox*>(it.value()))
+            widths.insert(it.key(), least);
+    return widths;
 }
 
 void RegistrationEditor::place(const QHash<E, QRect>& geometry) {

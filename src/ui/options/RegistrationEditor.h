@@ -46,6 +46,8 @@ public:
 
     // Preferred sizes in pixels, and placing the controls (pixels, pane coordinates).
     QHash<optionslayout::EditControl, QSize> naturalSizes() const;
+    // The narrowest each field and selector may become, in pixels: two digits wide.
+    QHash<optionslayout::EditControl, int> leastWidths() const;
     void place(const QHash<optionslayout::EditControl, QRect>& geometry);
 
 Q_SIGNALS:

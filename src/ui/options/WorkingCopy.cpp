@@ -4,8 +4,9 @@
 
 namespace kolvex {
 
-void WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
+bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
     Settings copy = m_copy;  // the key table hands out writable fields
+    bool written = true;
     for (OperationCode code : kScheduleOrder) {
         const QString prefix = codeText(code) + u'_';
         settings[code].registrations = copy[code].registrations;
@@ -15,9 +16,10 @@ void WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
                 continue;
             const QString value = key.field(copy);
             key.field(settings) = value;
-            ini.SetString(key.name, value);
+            written = ini.SetString(key.name, value) && written;
         }
     }
+    return written;
 }
 
 }  // namespace kolvex

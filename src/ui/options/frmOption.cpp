@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace kolvex {
@@ -55,9 +57,9 @@ frmOption::frmOption(AppContext& context, std::function<void(bool)> setScheduler
     connectHandlers();
     const Twips twips(*this);
     resize(twips.toPixels(optionslayout::kInitialWidth), twips.toPixels(optionslayout::kInitialHeight));
+    Form_Load();
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Form_Load();
 }
 
 frmOption::~frmOption() = default;
@@ -94,6 +96,10 @@ void frmOption::createWidgets() {
         m_buttons[i]->setFont(editFont());
         m_buttons[i]->setAutoDefault(false);
     }
+    m_previewButton = new QPushButton(QStringLiteral("試行(&P)"), this);
+    m_previewButton->setObjectName(QStringLiteral("btnPreview"));
+    m_previewButton->setFont(editFont());
+    m_previewButton->setAutoDefault(false);
     m_handle = new SplitterGrip(Qt::Horizontal, this);
     m_dragBar = new QWidget(this);
     m_dragBar->setObjectName(QStringLiteral("picSplitter"));
@@ -113,6 +119,7 @@ void frmOption::connectHandlers() {
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     for (int i = 0; i < 4; ++i)
         connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
+    connect(m_previewButton, &QPushButton::clicked, this, &frmOption::btnPreview_Click);
     connect(m_list, &RegistrationListView::rowClicked, this, &frmOption::List_ItemClick);
     connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
     connect(m_list, &RegistrationListView::headerClicked, this, &frmOption::List_ColumnClick);
@@ -138,6 +145,8 @@ void frmOption::Form_Load() {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
         S_InitTree();
+        fitTreeToLabels();
+        keepEveryPageWhole();
         S_InitList(0);
         S_ClearControls();
         S_SetControls();
@@ -164,12 +173,40 @@ void frmOption::S_InitTree() {
             QTreeWidgetItem* parentItem = byOrder.value(node.parentOrder);
             auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(m_tree);
             item->setText(0, node.text);
+            item->setToolTip(0, node.text);  // readable also when the tree is made narrow
             // Nine nodes share a text: a click is matched by this creation number alone.
             item->setData(0, Qt::UserRole, node.order);
             byOrder.insert(node.order, item);
         }
         m_tree->collapseAll();
     });
+}
+
+// The tree opens as wide as its longest label with every node open (scroll bar included),
+// and never narrower than its usual width.
+void frmOption::fitTreeToLabels() {
+    m_tree->expandAll();
+    // The tree's own width of its column counts each label's indentation.
+    const QAbstractItemView* view = m_tree;
+    const int labels = view->sizeHintForColumn(0) + 2 * m_tree->frameWidth()
+        + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    m_tree->collapseAll();
+    m_splitter = std::max(m_splitter, Twips(*this).toTwips(labels));
+}
+
+// The dialog cannot be made so small that the rows of a page run into each other.
+void frmOption::keepEveryPageWhole() {
+    const Twips twips(*this);
+    optionslayout::LeastSizeInput least{m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), {}, {}, {}};
+    const QHash<optionslayout::EditControl, QSize> natural = m_editor->naturalSizes();
+    for (auto it = natural.cbegin(); it != natural.cend(); ++it)
+        least.natural.insert(it.key(), twips.toTwips(it.value()));
+    const QHash<optionslayout::EditControl, int> widths = m_editor->leastWidths();
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        least.leastWidth.insert(it.key(), twips.toTwips(it.value()));
+    least.generalPage = m_general->rowsExtent(twips);
+    const QSize size = optionslayout::leastWindowSize(least);
+    setMinimumSize(twips.toPixels(size.width()), twips.toPixels(size.height()));
 }
 
 void frmOption::S_InitList(int nodeOrder) {
@@ -180,6 +217,8 @@ void frmOption::S_InitList(int nodeOrder) {
             m_page.emplace(*node->code, QList<RegistrationRow>{});
         // Any other node gets the six common columns on a list that stays hidden.
         m_list->showPage(m_page ? *m_page : RegistrationPage(OperationCode::WF, {}), Twips(*this));
+        // A new page starts at its first column, wherever the last one was scrolled to.
+        m_list->horizontalScrollBar()->setValue(0);
     });
 }
 
@@ -202,7 +241,8 @@ void frmOption::S_SetVisible(const QString& code) {
     m_editor->setVisible(operation.has_value());
     m_editor->setFieldSet(operation);
     m_general->setVisible(general);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2]})
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2],
+                                                           m_previewButton})
         widget->setVisible(operation.has_value());
     m_buttons[optionslayout::Apply]->show();
     m_pageTitle->setVisible(operation.has_value());
@@ -282,6 +322,7 @@ void frmOption::layoutWindow() {
     placeIfSized(m_separator, regions.separator, twips);
     for (int i = 0; i < 4; ++i)
         placeIfSized(m_buttons[i], regions.buttons[i], twips);
+    placeIfSized(m_previewButton, regions.previewButton, twips);
     m_general->placeRows(twips);
     if (!m_page || !regions.editPane)
         return;

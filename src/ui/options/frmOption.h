@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/AppContext.h"
+#include "ui/options/PermanentDeletions.h"
 #include "ui/options/RegistrationPage.h"
 #include "ui/options/WorkingCopy.h"
 
@@ -21,6 +22,7 @@ namespace kolvex {
 
 class FocusHighlighter;
 class GeneralPage;
+class PreviewWindow;
 class RegistrationEditor;
 class RegistrationListView;
 class SplitterGrip;
@@ -44,6 +46,9 @@ public:
     // The close box and Escape: ask before unapplied changes are lost.
     void reject() override;
 
+    // 試行: previews the registration as the edit pane holds it, in a window of its own.
+    void btnPreview_Click();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,6 +60,8 @@ private:
 
     void S_InitSetting();
     void S_InitTree();
+    void fitTreeToLabels();
+    void keepEveryPageWhole();
     void S_InitList(int nodeOrder);
     void S_SetControls();
     void S_SetVisible(const QString& code);
@@ -62,12 +69,21 @@ private:
     void Tree_NodeClick(QTreeWidgetItem* node);
 
     void btnRegist_Click(int index);
+    // The edit pane's registration as a row; nothing, after its message, when a check fails.
+    std::optional<RegistrationRow> checkedEditPane();
     void addOrUpdate(bool update);
     void deleteSelected();
     void applyAll();
     void finishRowEdit();
     void List_ItemClick(int row);
     void List_ColumnClick(int column);
+
+    // Before 反映 makes registrations delete for good: asks once; false when nothing is to apply.
+    bool confirmPermanentDeletions();
+    PreviewWindow* startPreview(OperationCode code, const RegistrationRow& row);
+    // The subfolder depth a preview walks to: the general page's, while it is a valid one.
+    QString previewDepth() const;
+    QString previewKey(OperationCode code, const RegistrationRow& row) const;
 
     void chkStart_Click(bool checked);
     void markChanged();
@@ -97,6 +113,8 @@ private:
     QLabel* m_description;
     QFrame* m_separator;
     std::array<QPushButton*, 4> m_buttons;
+    QPushButton* m_previewButton;
+    QHash<QString, PreviewTotals> m_previewed;  // completed previews in this dialog, by registration
 };
 
 }  // namespace kolvex

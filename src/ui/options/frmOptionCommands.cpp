@@ -13,6 +13,8 @@
 #include "ui/common/Twips.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -39,9 +41,9 @@ void frmOption::btnRegist_Click(int index) {
     });
 }
 
-void frmOption::addOrUpdate(bool update) {
+std::optional<RegistrationRow> frmOption::checkedEditPane() {
     if (!m_page)
-        return;
+        return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
     const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
@@ -49,9 +51,16 @@ void frmOption::addOrUpdate(bool update) {
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
         m_editor->field(failure->field)->setFocus(Qt::OtherFocusReason);
-        return;
+        return std::nullopt;
     }
-    const RegistrationRow row = rowFromInput(code, input);
+    return rowFromInput(code, input);
+}
+
+void frmOption::addOrUpdate(bool update) {
+    const std::optional<RegistrationRow> checked = checkedEditPane();
+    if (!checked)
+        return;
+    const RegistrationRow& row = *checked;
     if (update) {
         if (!m_page->replaceSelected(row))
             return;
@@ -85,13 +94,18 @@ void frmOption::applyAll() {
         m_general->depthField()->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (!confirmPermanentDeletions())
+        return;
     S_ClearControls();
-    m_working.applyTo(m_context.settings(), m_context.ini());
+    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
     m_buttons[optionslayout::Apply]->setEnabled(false);
     m_changed = false;
     if (m_page)
         m_list->showPage(*m_page, Twips(*this));
+    // Applied in memory all the same (the exit writes it again); the file's failure is logged.
+    if (!written)
+        throw KolvexError(FailureKind::PermissionDenied);
 }
 
 void frmOption::List_ItemClick(int row) {
@@ -129,9 +143,11 @@ void frmOption::chkStart_Click(bool checked) {
     });
 }
 
+// The picker opens at the folder in the field, or at the user's home when the field names none.
 void frmOption::F_GetFolder(int index) {
     CBrowseFolder browser(m_context.prompter);
-    browser.setInitDir(QStringLiteral("/"));
+    const QString typed = m_editor->folderField(index)->text();
+    browser.setInitDir(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
     browser.setTitle(QStringLiteral("フォルダを選択してください"));
     const QString chosen = browser.Show();
     if (!chosen.isEmpty())

@@ -1,0 +1,114 @@
+#include "log/HistoryText.h"
+
+#include <algorithm>
+
+namespace kolvex {
+namespace {
+
+constexpr int kIndent = kHistoryIndent;
+constexpr int kTimeWidth = kHistoryTimeWidth;
+constexpr char kLineEnd[] = "\r\n";
+
+// UTF-8 as QString::toUtf8 makes it (an unpaired surrogate becomes "?"), written in place.
+char* appendUtf8(char* out, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+        } else if (unit < 0x800) {
+            *out++ = char(0xC0 | (unit >> 6));
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else if (!QChar::isSurrogate(unit)) {
+            *out++ = char(0xE0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *out++ = char(0x80 | (unit & 0x3F));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(char16_t(unit), text[++i].unicode());
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            *out++ = '?';
+        }
+    }
+    return out;
+}
+
+// The history text in one buffer sized once for the worst case (three bytes of UTF-8 for each
+// UTF-16 unit of the cells), filled in place and cut to what was written.
+class HistoryText {
+public:
+    HistoryText(qsizetype count, const RowAt& rowAt, bool withHeader) {
+        constexpr qsizetype kBytesAroundRow = 1 + 3 * kIndent + 5 * 2;  // blank, indents, line ends
+        qsizetype units = withHeader ? historyHeader().size() : 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const ResultRow& row = rowAt(i);
+            units += row.time.size() + row.name.size() + row.result.size() + row.info.size() + row.path.size();
+        }
+        m_bytes = QByteArray(3 * units + 2 + count * kBytesAroundRow, Qt::Uninitialized);
+        m_end = m_bytes.data();
+    }
+
+    // A run of blanks, the cell, the line end.
+    void line(int blanks, QStringView cell) {
+        m_end = std::fill_n(m_end, blanks, ' ');
+        append(cell);
+        m_end = std::copy_n(kLineEnd, 2, m_end);
+    }
+
+    // Time, blank, name. A row read from a line that ended inside its time (a detail row's three
+    // blanks) has no name: the line is written back as it was, without the blank.
+    void firstLine(const ResultRow& row) {
+        if (row.name.isEmpty() && row.time.size() < kTimeWidth)
+            return line(0, row.time);
+        append(row.time);
+        line(1, row.name);
+    }
+
+    // The text, in a block of its own size: a piece may be kept for long.
+    QByteArray take() {
+        m_bytes.truncate(m_end - m_bytes.constData());
+        m_bytes.squeeze();
+        return std::move(m_bytes);
+    }
+
+private:
+    // A line break inside a cell (file names may hold one) would shift every later record: it
+    // is written as a blank.
+    void append(QStringView cell) {
+        qsizetype from = 0;
+        for (qsizetype at = 0; at < cell.size(); ++at) {
+            if (cell[at] != u'\r' && cell[at] != u'\n')
+                continue;
+            m_end = appendUtf8(m_end, cell.sliced(from, at - from));
+            *m_end++ = ' ';
+            from = at + 1;
+        }
+        m_end = appendUtf8(m_end, cell.sliced(from));
+    }
+
+    QByteArray m_bytes;
+    char* m_end = nullptr;
+};
+
+}  // namespace
+
+QString historyHeader() { return QStringLiteral("Kolvex ver 1.2"); }
+
+QByteArray renderHistoryText(qsizetype count, const RowAt& rowAt, bool withHeader) {
+    HistoryText text(count, rowAt, withHeader);
+    if (withHeader)
+        text.line(0, historyHeader());
+    for (qsizetype i = 0; i < count; ++i) {
+        const ResultRow& row = rowAt(i);
+        text.firstLine(row);
+        text.line(kIndent, row.result);
+        text.line(kIndent, row.info);
+        text.line(kIndent, row.path);
+        text.line(0, {});
+    }
+    return text.take();
+}
+
+}  // namespace kolvex

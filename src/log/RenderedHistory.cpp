@@ -1,0 +1,59 @@
+#include "log/RenderedHistory.h"
+
+#include "log/HistoryText.h"
+
+namespace kolvex {
+namespace {
+
+// A new piece smaller than this is joined to its neighbour, so that rows added one by one do
+// not make one piece each.
+constexpr qsizetype kSmallPiece = 64 * 1024;
+
+}  // namespace
+
+RenderedHistory::RenderedHistory(const ResultLogModel& log, QObject* parent)
+    : QObject(parent), m_log(log), m_header(renderHistoryText(0, {}, true)) {
+    connect(&log, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { rowsInserted(first, last); });
+    connect(&log, &QAbstractItemModel::modelReset, this, [this] { m_rows.clear(); });
+    connect(&log, &QAbstractItemModel::rowsRemoved, this, &RenderedHistory::drop);
+}
+
+QList<QByteArray> RenderedHistory::pieces() {
+    if (!m_kept) {
+        m_rows = {renderRows(0, m_log.size())};
+        m_kept = true;
+    }
+    return QList<QByteArray>{m_header} + m_rows;
+}
+
+QByteArray RenderedHistory::renderRows(qsizetype first, qsizetype count) const {
+    return renderHistoryText(count, [this, first](qsizetype i) -> const ResultRow& { return m_log.row(first + i); }, false);
+}
+
+void RenderedHistory::drop() {
+    m_rows.clear();
+    m_kept = false;
+}
+
+// New rows come at the top (a run's batch) or at the bottom (a file read in).
+void RenderedHistory::rowsInserted(int first, int last) {
+    if (!m_kept)
+        return;
+    const QByteArray text = renderRows(first, last - first + 1);
+    if (first == 0) {
+        if (!m_rows.isEmpty() && m_rows.first().size() < kSmallPiece)
+            m_rows.first() = text + m_rows.first();
+        else
+            m_rows.prepend(text);
+    } else if (last == m_log.size() - 1) {
+        if (!m_rows.isEmpty() && m_rows.last().size() < kSmallPiece)
+            m_rows.last() += text;
+        else
+            m_rows.append(text);
+    } else {
+        drop();
+    }
+}
+
+}  // namespace kolvex

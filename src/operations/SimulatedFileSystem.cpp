@@ -1,0 +1,265 @@
+#include "operations/SimulatedFileSystem.h"
+
+#include "platform/PathNames.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <algorithm>
+
+namespace kolvex {
+namespace {
+
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString childPrefix(const QString& folder) {
+    return folder == u"/" ? folder : folder + u'/';
+}
+
+// A file made in the picture, read from its content.
+class ContentFile final : public ReadableFile {
+public:
+    explicit ContentFile(QByteArray content) : m_content(std::move(content)) {}
+    qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
+        const qint64 count = std::clamp<qint64>(m_content.size() - offset, 0, length);
+        std::copy_n(m_content.constData() + offset, count, buffer);
+        return count;
+    }
+
+private:
+    QByteArray m_content;
+};
+
+// Size and time of real entries, looked up by listing each folder once.
+class RealEntries {
+public:
+    RealEntries(const FileSystem& real, bool folders) : m_real(real), m_folders(folders) {}
+    DirEntry find(const QString& path) {
+        const QString folder = parentOf(path);
+        auto it = m_byFolder.find(folder);
+        if (it == m_byFolder.end()) {
+            QHash<QString, DirEntry> entries;
+            const auto listed = m_folders ? m_real.listFolders(folder) : m_real.listFiles(folder);
+            for (const DirEntry& entry : listed.value_or(QList<DirEntry>())) entries.insert(entry.name, entry);
+            it = m_byFolder.insert(folder, entries);
+        }
+        return it->value(lastPathPart(path));
+    }
+
+private:
+    const FileSystem& m_real;
+    bool m_folders;
+    QHash<QString, QHash<QString, DirEntry>> m_byFolder;
+};
+
+}  // namespace
+
+// A path names nothing once it or a folder above it was taken away; an added entry stands for
+// itself; anything else shows the real entry below its parent's real path.
+std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::node(const QString& path) const {
+    if (m_gone.empty() && m_added.isEmpty())
+        return Node{path, nullptr};
+    if (m_gone.count(path) != 0)
+        return std::nullopt;
+    if (path == u"/" || !path.startsWith(u'/'))
+        return Node{path, nullptr};
+    const std::optional<Node> parent = node(parentOf(path));
+    if (!parent)
+        return std::nullopt;
+    if (const auto added = m_added.constFind(path); added != m_added.cend())
+        return Node{added->origin, &*added};
+    if (parent->real.isEmpty())
+        return std::nullopt;  // a new folder holds only what was added to it
+    return Node{joinPath(parent->real, lastPathPart(path)), nullptr};
+}
+
+bool SimulatedFileSystem::isFolder(const Node& n) const {
+    return n.added ? n.added->isFolder : inner().folderExists(n.real);
+}
+
+bool SimulatedFileSystem::isFile(const Node& n) const {
+    return n.added ? !n.added->isFolder : inner().fileExists(n.real);
+}
+
+bool SimulatedFileSystem::folderExists(const QString& path) const {
+    const auto n = node(withoutTrailingSlash(path));
+    return n && isFolder(*n);
+}
+
+bool SimulatedFileSystem::fileExists(const QString& path) const {
+    const auto n = node(withoutTrailingSlash(path));
+    return n && isFile(*n);
+}
+
+bool SimulatedFileSystem::changedBelow(const QString& prefix) const {
+    const auto gone = m_gone.lower_bound(prefix);
+    const auto added = m_added.lowerBound(prefix);
+    return (gone != m_gone.end() && gone->startsWith(prefix)) ||
+           (added != m_added.cend() && added.key().startsWith(prefix));
+}
+
+// The real entries that the picture still shows, then the entries added to the folder. While the
+// picture holds no change below the folder, its real entries pass straight through.
+bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
+    if (m_gone.empty() && m_added.isEmpty())
+        return inner().walkFolder(folder, request, visit);
+    const QString clean = withoutTrailingSlash(folder);
+    const auto n = node(clean);
+    if (!n || (n->added && !n->added->isFolder))
+        return false;
+    const QString prefix = childPrefix(clean);
+    bool going = true;
+    if (!n->real.isEmpty()) {
+        const bool filtered = changedBelow(prefix);
+        const bool readable = inner().walkFolder(n->real, request, [&](const WalkEntry& entry) {
+            const QString path = filtered ? prefix + entry.name : QString();
+            if (filtered && (m_gone.count(path) != 0 || m_added.contains(path)))
+                return true;
+            return going = visit(entry);
+        });
+        if (!readable)
+            return false;
+    }
+    if (going)
+        walkAdded(prefix, request, visit);
+    return true;
+}
+
+void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
+    RealEntries files(inner(), false), folders(inner(), true);
+    for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
+        const QString name = it.key().mid(prefix.size());
+        if (name.contains(u'/') || !(it->isFolder ? request.folders : request.files))
+            continue;
+        const DirEntry origin = it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs}
+                                                     : (it->isFolder ? folders : files).find(it->origin);
+        if (!visit({name, it->isFolder, origin.size, origin.modifiedSecs}))
+            return;
+    }
+}
+
+std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString& path) const {
+    const auto n = node(withoutTrailingSlash(path));
+    if (!n || !isFile(*n))
+        return nullptr;
+    if (!n->real.isEmpty())
+        return inner().openForReading(n->real);
+    return std::make_unique<ContentFile>(n->added->content);
+}
+
+// The folder held open is the real one of its path, which the picture shows as it is only while
+// it holds no change.
+std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
+    if (m_gone.empty() && m_added.isEmpty())
+        return inner().openForReadingIn(folder, name);
+    return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
+}
+
+void SimulatedFileSystem::take(const QString& path) {
+    // What was added below a folder that goes, goes with it.
+    const QString prefix = childPrefix(path);
+    for (auto it = m_added.lowerBound(prefix); it != m_added.end() && it.key().startsWith(prefix);)
+        it = m_added.erase(it);
+    m_added.remove(path);
+    m_gone.insert(path);
+}
+
+void SimulatedFileSystem::add(const QString& path, Added entry) {
+    m_gone.erase(path);
+    m_added.insert(path, std::move(entry));
+}
+
+bool SimulatedFileSystem::canMake(const QString& to) const {
+    return !exists(to) && folderExists(parentOf(to));
+}
+
+bool SimulatedFileSystem::deleteFile(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    if (!fileExists(clean))
+        return false;
+    take(clean);
+    return true;
+}
+
+bool SimulatedFileSystem::deleteFolder(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    if (!exists(clean))
+        return false;  // a link named like a folder goes as a link, like a folder
+    take(clean);
+    return true;
+}
+
+bool SimulatedFileSystem::removeEmptyFolder(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    const auto files = listFiles(clean);
+    const auto folders = listFolders(clean);
+    if (!files || !folders || !files->isEmpty() || !folders->isEmpty())
+        return false;
+    take(clean);
+    return true;
+}
+
+bool SimulatedFileSystem::moveToTrash(const QString& path) {
+    return deleteFolder(path);
+}
+
+bool SimulatedFileSystem::createFolder(const QString& path) {
+    const QString clean = withoutTrailingSlash(path);
+    if (folderExists(clean))
+        return true;
+    if (!canMake(clean))
+        return false;
+    add(clean, {true, {}, {}, QDateTime::currentSecsSinceEpoch()});
+    return true;
+}
+
+bool SimulatedFileSystem::createFile(const QString& path, const QByteArray& content) {
+    const QString clean = withoutTrailingSlash(path);
+    if (!canMake(clean))
+        return false;
+    add(clean, {false, {}, content, QDateTime::currentSecsSinceEpoch()});
+    return true;
+}
+
+bool SimulatedFileSystem::moveFile(const QString& from, const QString& to) {
+    const QString source = withoutTrailingSlash(from);
+    const QString target = withoutTrailingSlash(to);
+    const auto n = node(source);
+    if (!n || !isFile(*n) || !canMake(target))
+        return false;
+    const Added moved = n->added ? *n->added : Added{false, n->real, {}, 0};
+    take(source);
+    add(target, moved);
+    return true;
+}
+
+// A folder moves by rename only: never onto another volume, never into itself. What was taken
+// away or added below it moves along.
+bool SimulatedFileSystem::moveFolder(const QString& from, const QString& to) {
+    const QString source = withoutTrailingSlash(from);
+    const QString target = withoutTrailingSlash(to);
+    const auto n = node(source);
+    if (!n || !isFolder(*n) || !canMake(target) || target.startsWith(childPrefix(source)))
+        return false;
+    if (inner().volumeOf(n->real.isEmpty() ? source : n->real) != inner().volumeOf(target))
+        return false;
+    const QString fromPrefix = childPrefix(source);
+    const QString toPrefix = childPrefix(target);
+    QList<std::pair<QString, Added>> below;
+    for (auto it = m_added.lowerBound(fromPrefix); it != m_added.cend() && it.key().startsWith(fromPrefix); ++it)
+        below.append({toPrefix + it.key().mid(fromPrefix.size()), it.value()});
+    QStringList goneBelow;
+    for (auto it = m_gone.lower_bound(fromPrefix); it != m_gone.end() && it->startsWith(fromPrefix); ++it)
+        goneBelow.append(toPrefix + it->mid(fromPrefix.size()));
+    const Added moved = n->added ? *n->added : Added{true, n->real, {}, 0};
+    take(source);
+    add(target, moved);
+    for (const auto& [path, entry] : below) m_added.insert(path, entry);
+    for (const QString& path : goneBelow) m_gone.insert(path);
+    return true;
+}
+
+}  // namespace kolvex

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+#include <QByteArray>
+#include <QMap>
+
+#include <set>
+
+namespace kolvex {
+
+// Reads the real folders and never changes them: deletions, moves and new folders and files
+// happen in a picture of the folders kept in memory, which every later call then sees. The
+// operations run on it unchanged for a dry run or a preview, so they select what a real run
+// would, also where one run's work changes what the next one finds (the five runs of a common
+// folder, a subfolder that BL took away). It holds the real service for reading only.
+//
+// What cannot be known without acting (a refusal of the real system, a disk that fills up) is
+// not simulated: a deletion or move that the picture allows succeeds. Its base refuses any
+// changing call that is not simulated here.
+class SimulatedFileSystem final : public QueryOnlyFileSystem {
+public:
+    explicit SimulatedFileSystem(const FileSystem& real) : QueryOnlyFileSystem(real) {}
+
+    bool folderExists(const QString& path) const override;
+    bool fileExists(const QString& path) const override;
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    bool deleteFile(const QString& path) override;
+    bool deleteFolder(const QString& path) override;
+    bool removeEmptyFolder(const QString& path) override;
+    bool moveToTrash(const QString& path) override;
+    bool createFolder(const QString& path) override;
+    bool createFile(const QString& path, const QByteArray& content) override;
+    bool moveFile(const QString& from, const QString& to) override;
+    bool moveFolder(const QString& from, const QString& to) override;
+
+private:
+    // An entry that exists only in the picture: moved there (showing a real entry, its origin),
+    // or made there (a new folder, or a new file with its content).
+    struct Added {
+        bool isFolder = false;
+        QString origin;  // empty for a new entry
+        QByteArray content;
+        qint64 madeSecs = 0;
+    };
+    // What a path names in the picture: a real path, or an added entry.
+    struct Node {
+        QString real;  // the real path it shows; empty for a new entry
+        const Added* added = nullptr;
+    };
+
+    std::optional<Node> node(const QString& path) const;
+    bool isFolder(const Node& node) const;
+    bool isFile(const Node& node) const;
+    // Whether anything below the folder was taken away or added in the picture.
+    bool changedBelow(const QString& prefix) const;
+    // Walks the entries added to the folder (moved or made there).
+    void walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const;
+    // Whether `to` can be made: it names nothing yet and its parent is a folder.
+    bool canMake(const QString& to) const;
+    void take(const QString& path);
+    void add(const QString& path, Added entry);
+
+    std::set<QString> m_gone;      // paths taken away, with everything below them
+    QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
+};
+
+}  // namespace kolvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace kolvex {
+
+// Writes that are known good before they count: every byte written, flushed to the device, and
+// only then put in place. A full disk or a failing device leaves what was there before.
+
+// Replaces the file (or makes it): the bytes go to a new file in the same folder, which is
+// synced and then renamed over the old one; the folder is synced last. A path that is a link
+// writes the file the link points at. False on any failure: the old file then stays as it was
+// and no temporary file is left.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file given in pieces, written one after the other.
+bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces);
+
+// Adds the bytes at the end of the file (made when missing), all or nothing: a write that
+// cannot be finished is cut back to the old end.
+bool appendToFile(const QString& path, const QByteArray& bytes);
+
+// Makes a new file holding the bytes; fails when the path exists. A new file that cannot be
+// written whole is removed again.
+bool createFileWith(const QString& path, const QByteArray& bytes);
+
+}  // namespace kolvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace kolvex {
+
+// The name the desktop knows the program by: its launcher, icon and metainfo files are named
+// after it, and the window reports it so the desktop can match the window to the launcher.
+QString applicationId();
+
+// Where the program finds its own files and keeps each account's files.
+//
+// A program folder is "installed" when it is <prefix>/bin and <prefix>/share/kolvex/ exists
+// beside it (cmake --install, the Debian package). Otherwise it is a copied executable, which
+// stays portable: the account folders go beside it as long as it can write there.
+bool isInstalledProgram(const QString& programFolder);
+
+// The folder that holds one folder per account: the program folder itself for a portable copy
+// in a folder it can write, else <XDG data home>/kolvex.
+QString accountFoldersBase(const QString& programFolder);
+bool keepsAccountsBesideProgram(const QString& programFolder);
+
+// $XDG_DATA_HOME when it is an absolute path (the XDG rules ignore a relative one), else
+// ~/.local/share.
+QString xdgDataHome();
+
+// The compiled help collection: beside the executable, else in <prefix>/share/kolvex/.
+QString helpCollectionFile(const QString& programFolder);
+
+// The Exec value of the launcher installed with the program (<prefix>/share/applications/),
+// or an empty string when there is none or it holds no usable command.
+QString installedLauncherCommand(const QString& programFolder);
+
+}  // namespace kolvex

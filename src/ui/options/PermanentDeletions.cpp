@@ -1,0 +1,81 @@
+#include "ui/options/PermanentDeletions.h"
+
+#include "ui/options/PreviewItemsModel.h"
+#include "ui/options/RegistrationColumns.h"
+
+#include <QSet>
+
+namespace kolvex {
+namespace {
+
+const QString kDeletes = QStringLiteral("入れない");  // the ゴミ箱 cell without the recycle bin
+const QString kActive = QStringLiteral("する");
+
+QString cell(OperationCode code, const RegistrationRow& row, Column column) {
+    return row.cells.value(pageColumns(code).indexOf(column));
+}
+
+QString line(const PermanentDeletion& deletion) {
+    return operationName(deletion.code) + u'　' + deletion.folder;
+}
+
+}  // namespace
+
+QString deletionEffect(OperationCode code, const RegistrationRow& row) {
+    QStringList parts{codeText(code)};
+    const QList<Column> columns = pageColumns(code);
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        if (columns[c] != Column::StartMinute && columns[c] != Column::Interval)
+            parts.append(row.cells.value(c));
+    return parts.join(u'\t');
+}
+
+QList<PermanentDeletion> newPermanentDeletions(const Settings& applied, const WorkingCopy& working) {
+    QList<PermanentDeletion> found;
+    for (const OperationCode code : kAllOperationCodes) {
+        if (code == OperationCode::TR)
+            continue;  // a transfer deletes nothing
+        QSet<QString> before;
+        for (const RegistrationRow& row : rowsFromSettings(code, applied[code]).rows)
+            before.insert(deletionEffect(code, row));
+        for (const RegistrationRow& row : rowsFromSettings(code, working[code]).rows)
+            if (cell(code, row, Column::Recycle) == kDeletes && cell(code, row, Column::Process) == kActive &&
+                !before.contains(deletionEffect(code, row)))
+                found.append({code, row, cell(code, row, Column::Folder)});
+    }
+    return found;
+}
+
+ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
+                            const std::function<std::optional<PreviewTotals>(const PermanentDeletion&)>& previewed) {
+    QStringList lines;
+    PreviewTotals sum;
+    bool allPreviewed = true;
+    for (const PermanentDeletion& deletion : deletions) {
+        const std::optional<PreviewTotals> totals = previewed(deletion);
+        allPreviewed = allPreviewed && totals.has_value();
+        if (totals) {
+            sum.items += totals->items;
+            sum.bytes += totals->bytes;
+        }
+        lines.append(deletions.size() > 1 && totals ? QStringLiteral("%1: %2件 (%3 MB)")
+                                                          .arg(line(deletion))
+                                                          .arg(totals->items)
+                                                          .arg(megabytesText(totals->bytes))
+                                                    : line(deletion));
+    }
+    const QString list = lines.join(u'\n') + u'\n';
+    if (!allPreviewed)
+        return {list + QStringLiteral("ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
+                                      "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
+                true};
+    const QString where =
+        deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
+    return {list + QStringLiteral("%1 %2件 (%3 MB) が完全に削除されます。反映しますか?")
+                       .arg(where)
+                       .arg(sum.items)
+                       .arg(megabytesText(sum.bytes)),
+            false};
+}
+
+}  // namespace kolvex

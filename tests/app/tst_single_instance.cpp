@@ -1,0 +1,127 @@
+#include "app/Program.h"
+#include "platform/Account.h"
+#include "support/TempTree.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+using namespace kolvex;
+
+namespace {
+
+// A copy of the executable in a folder of its own, and its user folder.
+struct Installation {
+    test::TempTree tree;
+    QString account = accountName().value_or(QString());
+    QString userFolder = account.isEmpty() ? tree.root() : tree.folder(account);
+
+    Installation() { QFile::copy(QStringLiteral(KOLVEX_BINARY), tree.path(QStringLiteral("kolvex"))); }
+
+    std::unique_ptr<QProcess> start() const {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->start(tree.path(QStringLiteral("kolvex")), {});
+        process->waitForStarted();
+        return process;
+    }
+    QString settingsFile() const { return userFolder + QStringLiteral("/Kolvex.ini"); }
+    bool locked() const { return QFile::exists(settingsFile() + QStringLiteral(".lock")); }
+
+    // Every file under the user folder with its bytes and time, to see that nothing changed.
+    QStringList snapshot() const {
+        QStringList files;
+        QDirIterator it(userFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            files.append(path + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()) + u' '
+                         + QString::fromLatin1(file.readAll().toHex()));
+        }
+        files.sort();
+        return files;
+    }
+};
+
+bool endsWithCode(QProcess& process, int code) {
+    return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
+}
+
+}  // namespace
+
+// Kolvex runs once per settings file: a second start hands over to the running copy and ends;
+// a lock left by a copy that died is taken over.
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondStartShowsTheRunningWindowAndEnds();
+    void twoRealCopiesRunOnce();
+    void lockOfAKilledCopyIsTakenOver();
+};
+
+// The running copy is this test process: its window, closed to the tray, comes back when the
+// executable is started a second time.
+void SingleInstanceTest::secondStartShowsTheRunningWindowAndEnds() {
+    Installation kolvex;
+    Program first(kolvex.tree.root());
+    QVERIFY(first.StartProgram());
+    QMainWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("frmMain"))
+            window = qobject_cast<QMainWindow*>(widget);
+    QVERIFY(window);
+    window->hide();
+    const QStringList before = kolvex.snapshot();
+
+    const auto second = kolvex.start();
+    QVERIFY(endsWithCode(*second, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
+    QCOMPARE(kolvex.snapshot(), before);
+    first.EndProgram();
+}
+
+void SingleInstanceTest::twoRealCopiesRunOnce() {
+    Installation kolvex;
+    const auto first = kolvex.start();
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    const QStringList before = kolvex.snapshot();
+    const auto second = kolvex.start();
+    QVERIFY(endsWithCode(*second, 0));
+    QCOMPARE(kolvex.snapshot(), before);
+    QCOMPARE(first->state(), QProcess::Running);
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(endsWithCode(*first, 0));
+    QVERIFY(!kolvex.locked());
+}
+
+void SingleInstanceTest::lockOfAKilledCopyIsTakenOver() {
+    Installation kolvex;
+    const auto killed = kolvex.start();
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    ::kill(pid_t(killed->processId()), SIGKILL);
+    QVERIFY(killed->waitForFinished(5000));
+    QVERIFY(kolvex.locked());  // left behind
+
+    const auto next = kolvex.start();
+    QTest::qWait(1500);
+    QCOMPARE(next->state(), QProcess::Running);  // it took over rather than handing over
+    const auto third = kolvex.start();
+    QVERIFY(endsWithCode(*third, 0));  // and holds the lock now
+    ::kill(pid_t(next->processId()), SIGTERM);
+    QVERIFY(endsWithCode(*next, 0));
+    QVERIFY(QFile(kolvex.settingsFile()).size() > 100);  // its settings were written at exit
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "tst_single_instance.moc"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The Debian package made by CPack from the current build: it depends on the Qt runtime
+# packages, holds every installed file, and the program extracted from it starts headless and
+# keeps its files in the XDG data folder.
+# usage: tst_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/installed.sh"
+make_work_dir
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=$(ls "$work"/package/kolvex_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6help6 libqt6sql6-sqlite; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+check_installed_tree "$work/root/usr" /usr
+run_headless "$work/root/usr/bin/kolvex" "$work/home"
+echo "PASS"

@@ -1,0 +1,157 @@
+#include "operations/SimulatedFileSystem.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempTree.h"
+
+#include <QTest>
+
+using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+QStringList names(const std::optional<QList<DirEntry>>& entries) {
+    QStringList result;
+    for (const DirEntry& entry : entries.value_or(QList<DirEntry>())) result.append(entry.name);
+    result.sort();
+    return result;
+}
+
+QByteArray content(const std::unique_ptr<ReadableFile>& file) {
+    QByteArray bytes(64, '\0');
+    const qint64 got = file ? file->readAt(0, bytes.data(), bytes.size()) : -1;
+    return got < 0 ? QByteArray("unreadable") : bytes.left(got);
+}
+
+}  // namespace
+
+// The picture of the folders that a dry run and a preview work on: it answers like the disk
+// after the changes, and the disk never changes.
+class SimulatedFileSystemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void laterReadsSeeDeletionsMovesAndNewEntries();
+    void movedFolderCarriesWhatChangedBelowIt();
+    void refusesWhatTheRealSystemWould_data();
+    void refusesWhatTheRealSystemWould();
+};
+
+void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
+    TempTree tree;
+    tree.file(QStringLiteral("in/a.txt"), "a", QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
+    tree.file(QStringLiteral("in/b.txt"), "bb");
+    tree.file(QStringLiteral("in/dir/inner.txt"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString in = tree.path(QStringLiteral("in/"));
+    const QString stage = tree.path(QStringLiteral("stage"));
+
+    QVERIFY(sim.deleteFile(in + QStringLiteral("b.txt")));
+    QVERIFY(sim.createFolder(stage));
+    QVERIFY(sim.createFile(stage + QStringLiteral("/marker"), "mark"));
+    QVERIFY(sim.moveFile(in + QStringLiteral("a.txt"), stage + QStringLiteral("/a.txt")));
+    QVERIFY(sim.moveFolder(in + QStringLiteral("dir"), stage + QStringLiteral("/dir")));
+
+    QCOMPARE(names(sim.listFiles(in)), QStringList());
+    QCOMPARE(names(sim.listFolders(in)), QStringList());
+    QVERIFY(!sim.fileExists(in + QStringLiteral("b.txt")));
+    QCOMPARE(names(sim.listFiles(stage)), (QStringList{QStringLiteral("a.txt"), QStringLiteral("marker")}));
+    QCOMPARE(names(sim.listFiles(stage + QStringLiteral("/dir"))), QStringList{QStringLiteral("inner.txt")});
+    const QList<DirEntry> staged = sim.listFiles(stage).value();
+    const auto moved =
+        std::find_if(staged.cbegin(), staged.cend(), [](const DirEntry& e) { return e.name == u"a.txt"; });
+    QCOMPARE(moved->size, 1);
+    QCOMPARE(moved->modified(), QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
+    QCOMPARE(moved->path, stage + QStringLiteral("/a.txt"));
+    QCOMPARE(content(sim.openForReading(stage + QStringLiteral("/a.txt"))), QByteArray("a"));
+    QCOMPARE(content(sim.openForReading(stage + QStringLiteral("/marker"))), QByteArray("mark"));
+    // By name within a folder held open: the real folder's descriptor no longer shows the picture.
+    QCOMPARE(content(sim.openForReadingIn(*sim.openFolder(stage), QStringLiteral("marker"))), QByteArray("mark"));
+    QVERIFY(!sim.openForReadingIn(*sim.openFolder(in), QStringLiteral("b.txt")));
+
+    QVERIFY(sim.removeEmptyFolder(in));  // empty in the picture
+    QVERIFY(!sim.folderExists(in));
+    QVERIFY(!sim.removeEmptyFolder(stage));
+
+    QCOMPARE(tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir")}));
+    QVERIFY(!tree.exists(QStringLiteral("stage")));
+    QVERIFY(real.changedPaths.isEmpty());
+}
+
+// A file taken from a folder and a file made in it stay so when the folder moves on; a folder
+// that goes takes everything below it along.
+void SimulatedFileSystemTest::movedFolderCarriesWhatChangedBelowIt() {
+    TempTree tree;
+    tree.file(QStringLiteral("in/dir/gone.txt"));
+    tree.file(QStringLiteral("in/dir/kept.txt"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString dir = tree.path(QStringLiteral("in/dir"));
+    QVERIFY(sim.deleteFile(dir + QStringLiteral("/gone.txt")));
+    QVERIFY(sim.createFile(dir + QStringLiteral("/new.txt"), "n"));
+    QVERIFY(sim.moveFolder(dir, tree.path(QStringLiteral("moved"))));
+    QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))),
+             (QStringList{QStringLiteral("kept.txt"), QStringLiteral("new.txt")}));
+    QVERIFY(!sim.folderExists(dir));
+    QVERIFY(sim.deleteFolder(tree.path(QStringLiteral("moved"))));
+    QVERIFY(!sim.fileExists(tree.path(QStringLiteral("moved/new.txt"))));
+    QVERIFY(sim.createFolder(tree.path(QStringLiteral("moved"))));
+    QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))), QStringList());
+    QCOMPARE(tree.names(QStringLiteral("in/dir")),
+             (QStringList{QStringLiteral("gone.txt"), QStringLiteral("kept.txt")}));
+}
+
+void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("file onto a taken name")
+        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("b.txt");
+    QTest::newRow("file into a missing folder")
+        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("missing/a.txt");
+    QTest::newRow("folder as a file") << QStringLiteral("moveFile") << QStringLiteral("dir") << QStringLiteral("dir2");
+    QTest::newRow("folder into itself") << QStringLiteral("moveFolder") << QStringLiteral("dir")
+                                        << QStringLiteral("dir/inside");
+    QTest::newRow("folder onto another volume")
+        << QStringLiteral("moveFolder") << QStringLiteral("dir") << QStringLiteral("other/dir");
+    QTest::newRow("missing file") << QStringLiteral("deleteFile") << QStringLiteral("missing") << QString();
+    QTest::newRow("folder as a file deleted") << QStringLiteral("deleteFile") << QStringLiteral("dir") << QString();
+    QTest::newRow("file over a file") << QStringLiteral("createFile") << QStringLiteral("a.txt") << QString();
+    QTest::newRow("folder in a missing folder") << QStringLiteral("createFolder") << QStringLiteral("x/y") << QString();
+}
+
+void SimulatedFileSystemTest::refusesWhatTheRealSystemWould() {
+    QFETCH(QString, call);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    TempTree tree;
+    tree.file(QStringLiteral("a.txt"));
+    tree.file(QStringLiteral("b.txt"));
+    tree.folder(QStringLiteral("dir"));
+    tree.folder(QStringLiteral("other"));
+    FaultyFileSystem real;
+    real.setVolume(tree.path(QStringLiteral("other")), QStringLiteral("/mnt/other"));
+    SimulatedFileSystem sim(real);
+    const QString source = tree.path(from);
+    const QString target = tree.path(to);
+    bool done = true;
+    if (call == u"moveFile")
+        done = sim.moveFile(source, target);
+    else if (call == u"moveFolder")
+        done = sim.moveFolder(source, target);
+    else if (call == u"deleteFile")
+        done = sim.deleteFile(source);
+    else if (call == u"createFile")
+        done = sim.createFile(source, "x");
+    else
+        done = sim.createFolder(source);
+    QVERIFY(!done);
+    QVERIFY(sim.fileExists(tree.path(QStringLiteral("a.txt"))));
+    QVERIFY(sim.folderExists(tree.path(QStringLiteral("dir"))));
+    if (!to.isEmpty() && to != u"b.txt")
+        QVERIFY(!sim.exists(target));
+}
+
+QTEST_GUILESS_MAIN(SimulatedFileSystemTest)
+#include "tst_simulatedfs.moc"

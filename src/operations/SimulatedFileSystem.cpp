@@ -66,7 +66,11 @@ std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::node(const QString
         return std::nullopt;
     if (path == u"/" || !path.startsWith(u'/'))
         return Node{path, nullptr};
-    const std::optional<Node> parent = node(parentOf(path));
+    // Look-ups come mostly for entries of one folder after another: its node is kept.
+    const QString parentPath = parentOf(path);
+    if (!m_lastParent || m_lastParent->first != parentPath)
+        m_lastParent.emplace(parentPath, node(parentPath));
+    const std::optional<Node> parent = m_lastParent->second;
     if (!parent)
         return std::nullopt;
     if (const auto added = m_added.constFind(path); added != m_added.cend())
@@ -158,7 +162,13 @@ std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFo
     return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
 }
 
+void SimulatedFileSystem::changedAt(const QString& path) {
+    if (m_lastParent && (m_lastParent->first == path || m_lastParent->first.startsWith(childPrefix(path))))
+        m_lastParent.reset();
+}
+
 void SimulatedFileSystem::take(const QString& path) {
+    changedAt(path);
     // What was added below a folder that goes, goes with it.
     const QString prefix = childPrefix(path);
     for (auto it = m_added.lowerBound(prefix); it != m_added.end() && it.key().startsWith(prefix);)
@@ -168,6 +178,7 @@ void SimulatedFileSystem::take(const QString& path) {
 }
 
 void SimulatedFileSystem::add(const QString& path, Added entry) {
+    changedAt(path);
     m_gone.erase(path);
     m_added.insert(path, std::move(entry));
 }

@@ -62,9 +62,13 @@ private:
     bool canMake(const QString& to) const;
     void take(const QString& path);
     void add(const QString& path, Added entry);
+    // Forgets the kept parent node when a change at `path` can alter it.
+    void changedAt(const QString& path);
 
     std::set<QString> m_gone;      // paths taken away, with everything below them
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
+    // The parent folder of the last path looked up, with what it names.
+    mutable std::optional<std::pair<QString, std::optional<Node>>> m_lastParent;
 };
 
 }  // namespace kolvex

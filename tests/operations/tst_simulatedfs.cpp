@@ -32,6 +32,7 @@ class SimulatedFileSystemTest : public QObject {
 private Q_SLOTS:
     void laterReadsSeeDeletionsMovesAndNewEntries();
     void movedFolderCarriesWhatChangedBelowIt();
+    void lookupsInOneFolderSeeTheFolderChange();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
 };
@@ -100,6 +101,32 @@ void SimulatedFileSystemTest::movedFolderCarriesWhatChangedBelowIt() {
     QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))), QStringList());
     QCOMPARE(tree.names(QStringLiteral("in/dir")),
              (QStringList{QStringLiteral("gone.txt"), QStringLiteral("kept.txt")}));
+}
+
+// Entries of one folder are looked up one after another: what happens to the folder itself between
+// two look-ups shows at the next one.
+void SimulatedFileSystemTest::lookupsInOneFolderSeeTheFolderChange() {
+    TempTree tree;
+    tree.file(QStringLiteral("in/a.txt"));
+    tree.file(QStringLiteral("in/b.txt"));
+    tree.file(QStringLiteral("in/sub/c.txt"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString in = tree.path(QStringLiteral("in"));
+    const QString moved = tree.path(QStringLiteral("moved"));
+    QVERIFY(sim.deleteFile(in + QStringLiteral("/a.txt")));
+    QVERIFY(sim.fileExists(in + QStringLiteral("/b.txt")));
+    QVERIFY(sim.moveFolder(in, moved));
+    QVERIFY(!sim.fileExists(in + QStringLiteral("/b.txt")));
+    QVERIFY(sim.fileExists(moved + QStringLiteral("/b.txt")));
+    QVERIFY(!sim.fileExists(moved + QStringLiteral("/a.txt")));
+    QVERIFY(sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
+    QVERIFY(sim.deleteFolder(moved + QStringLiteral("/sub")));
+    QVERIFY(!sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
+    QVERIFY(sim.createFolder(moved + QStringLiteral("/sub")));
+    QVERIFY(!sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
+    QVERIFY(sim.deleteFolder(moved));
+    QVERIFY(!sim.fileExists(moved + QStringLiteral("/b.txt")));
 }
 
 void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {

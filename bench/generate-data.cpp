@@ -7,6 +7,7 @@
 //   kolvex-bench-data tiny FOLDER COUNT         COUNT files of one byte
 //   kolvex-bench-data folders FOLDER COUNT      COUNT subfolders: a quarter empty, a quarter holding
 //                                               Thumbs.db, a quarter a file, a quarter a folder
+//   kolvex-bench-data filled FOLDER COUNT       COUNT subfolders, each holding a file
 //   kolvex-bench-data extensions FOLDER COUNT   COUNT empty files named with eight extensions in turn
 #include <cerrno>
 #include <cstdint>
@@ -77,7 +78,7 @@ void writeFile(const std::string& folder, std::size_t index, const std::vector<c
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|extensions FOLDER COUNT [MIB]\n");
+        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|filled|extensions FOLDER COUNT [MIB]\n");
         return 2;
     }
     const std::string kind = argv[1];
@@ -127,6 +128,13 @@ int main(int argc, char** argv) {
                 writeNamed(sub + "/f.dat", bytes, kBaseTime);
             else if (i % 4 == 3)
                 makeFolder(sub + "/d");
+        }
+    } else if (kind == "filled") {
+        bytes.assign(1, 'x');
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string sub = numbered(folder, "d", i, "");
+            makeFolder(sub);
+            writeNamed(sub + "/f.dat", bytes, kBaseTime);
         }
     } else if (kind == "extensions") {
         const char* const extensions[] = {".txt", ".jpg", ".dat", ".bak", ".png", ".tmp", ".doc", ".log"};

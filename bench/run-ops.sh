@@ -166,19 +166,28 @@ if wanted cold; then
     fi
 fi
 
+# EM and EX run as dry runs, whose deletions are simulated: each one looks the item up and notes
+# it. The second case of each deletes nothing, so it times the listing and the judging alone.
 if wanted em; then
     generate folders em "$EM_FOLDERS"
     bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" warm "" \
         "$op --dry-run EM $data/em/ 0" "find $data/em -mindepth 1 -maxdepth 1 -type d -empty"
+    generate filled em-filled "$EM_FOLDERS"
+    bench em-filled "EM $EM_FOLDERS subfolders, none empty" warm "" \
+        "$op --dry-run EM $data/em-filled/ 0" "find $data/em-filled -mindepth 1 -maxdepth 1 -type d -empty"
 fi
 
 if wanted ex; then
     generate extensions ex "$EX_FILES"
-    mkdir -p "$data/ex-user"
+    mkdir -p "$data/ex-user" "$data/ex-user-all"
     printf 'txt\r\njpg\r\ndat\r\nbak\r\n' >"$data/ex-user/Type.txt"
-    bench ex "EX $EX_FILES files [<=1.1 find]" warm "" \
+    printf 'txt\r\njpg\r\ndat\r\nbak\r\npng\r\ntmp\r\ndoc\r\nlog\r\n' >"$data/ex-user-all/Type.txt"
+    bench ex "EX $EX_FILES files, half unlisted [<=1.1 find]" warm "" \
         "$op --dry-run --user-folder $data/ex-user EX $data/ex/ 0" \
         "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak'"
+    bench ex-listed "EX $EX_FILES files, all listed" warm "" \
+        "$op --dry-run --user-folder $data/ex-user-all EX $data/ex/ 0" \
+        "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak' ! -name '*.png' ! -name '*.tmp' ! -name '*.doc' ! -name '*.log'"
 fi
 
 if wanted pk; then

@@ -21,12 +21,12 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
-#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -145,8 +145,7 @@ int main(int argc, char* argv[]) {
     const QString folder = QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
     const QString userFolder = QDir::cleanPath(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     qsizetype files = 0;  // counted without a list, which would weigh on the peak memory measured
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System); it.hasNext(); it.next())
-        ++files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System); it.hasNext(); it.next()) ++files;
 
     LocalFileSystem fileSystem;
     SystemClock clock;
@@ -158,15 +157,17 @@ int main(int argc, char* argv[]) {
     settings.system.SYS_AUTO = QStringLiteral("1");
     settings.system.SYS_FC = QStringLiteral("1");
     settings.system.SYS_SUB = QStringLiteral("0");
-    AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings,
-                       QCoreApplication::applicationDirPath(), userFolder};
+    AppContext context{fileSystem, clock, prompter, launcher,
+                       errorLog,   ini,   settings, QCoreApplication::applicationDirPath(),
+                       userFolder};
     ScheduleEngine engine(context);
     engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
     frmMain window(context, engine);
     window.show();
     QCoreApplication::processEvents();
 
-    engine.queue().append({{clock.now(), OperationCode::PK, BulkArguments{folder + u'/', QStringLiteral("0"), QStringLiteral("0")}}});
+    engine.queue().append(
+        {{clock.now(), OperationCode::PK, BulkArguments{folder + u'/', QStringLiteral("0"), QStringLiteral("0")}}});
     int insertions = 0;
     QObject::connect(&engine.resultLog(), &QAbstractItemModel::rowsInserted, &app, [&insertions] { ++insertions; });
     QEventLoop loop;
@@ -194,11 +195,12 @@ int main(int argc, char* argv[]) {
     out << "files " << files << ", rows " << engine.resultLog().rowCount() << " in " << insertions
         << " insertions, history file " << QFileInfo(history).size() << " bytes\n";
     out << "run: rows shown after " << rowsShownMs << " ms, history saved after " << savedMs << " ms\n";
-    out << "user-interface thread busy " << qint64(busyMs) << " ms = "
-        << QString::number(100.0 * busyMs / double(std::max<qint64>(savedMs, 1)), 'f', 1) << " % of the run\n";
+    out << "user-interface thread busy " << qint64(busyMs)
+        << " ms = " << QString::number(100.0 * busyMs / double(std::max<qint64>(savedMs, 1)), 'f', 1)
+        << " % of the run\n";
     out << "longest event handled on it " << QString::number(app.longestMs(), 'f', 1) << " ms\n";
-    out << "posted events (every 10 ms) answered within " << QString::number(probe.percentile(0.99), 'f', 1) << " ms (99 %), "
-        << QString::number(probe.percentile(1.0), 'f', 1) << " ms (max)\n";
+    out << "posted events (every 10 ms) answered within " << QString::number(probe.percentile(0.99), 'f', 1)
+        << " ms (99 %), " << QString::number(probe.percentile(1.0), 'f', 1) << " ms (max)\n";
     out << "peak memory " << usage.ru_maxrss / 1024 << " MB\n";
     return prompter.shown == 0 ? 0 : 1;
 }

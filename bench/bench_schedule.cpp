@@ -20,8 +20,7 @@ void benchQueuing(int folders) {
     ContextFixture f;
     const int perLevel = 100;
     for (int i = 0; i < folders / perLevel; ++i)
-        for (int j = 0; j < perLevel; ++j)
-            f.tree.folder(QStringLiteral("root/%1/%2").arg(i).arg(j));
+        for (int j = 0; j < perLevel; ++j) f.tree.folder(QStringLiteral("root/%1/%2").arg(i).arg(j));
     Registration registration;
     registration.folder = f.tree.path(QStringLiteral("root/"));
     registration.sub = QStringLiteral("1");
@@ -38,22 +37,24 @@ void benchQueuing(int folders) {
 qint64 benchRun(int detailRows, bool autoSave) {
     ContextFixture f;
     f.settings.system.SYS_AUTO = autoSave ? QStringLiteral("1") : QStringLiteral("0");
-    for (int i = 0; i < detailRows; ++i)
-        f.tree.file(QStringLiteral("data/file%1.tmp").arg(i));
+    for (int i = 0; i < detailRows; ++i) f.tree.file(QStringLiteral("data/file%1.tmp").arg(i));
     // Works like a bulk deletion: deletes every file of the folder and reports each one.
-    ScheduleEngine engine(f.context, [](const OperationContext& c, OperationCode code, const OperationArguments& arguments) {
-        const QString name = operationName(code);
-        const QString& folder = targetFolder(arguments);
-        int count = 0;
-        for (const DirEntry& file : c.fileSystem.listFiles(folder).value_or(QList<DirEntry>())) {
-            if (!c.fileSystem.deleteFile(file.path))
-                continue;
-            ++count;
-            c.sink.AppendResult(name, QStringLiteral("　") + file.name + QStringLiteral("を削除しました。"), file.path, true);
-        }
-        c.sink.AppendResult(name, QString::number(count) + QStringLiteral("件のファイルを削除しました。"), folder, false);
-        return true;
-    });
+    ScheduleEngine engine(
+        f.context, [](const OperationContext& c, OperationCode code, const OperationArguments& arguments) {
+            const QString name = operationName(code);
+            const QString& folder = targetFolder(arguments);
+            int count = 0;
+            for (const DirEntry& file : c.fileSystem.listFiles(folder).value_or(QList<DirEntry>())) {
+                if (!c.fileSystem.deleteFile(file.path))
+                    continue;
+                ++count;
+                c.sink.AppendResult(name, QStringLiteral("　") + file.name + QStringLiteral("を削除しました。"),
+                                    file.path, true);
+            }
+            c.sink.AppendResult(name, QString::number(count) + QStringLiteral("件のファイルを削除しました。"), folder,
+                                false);
+            return true;
+        });
     engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
     engine.queue().append({{QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OperationCode::PK,
                             BulkArguments{f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString()}}});

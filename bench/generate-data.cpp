@@ -9,16 +9,16 @@
 //                                               Thumbs.db, a quarter a file, a quarter a folder
 //   kolvex-bench-data filled FOLDER COUNT       COUNT subfolders, each holding a file
 //   kolvex-bench-data extensions FOLDER COUNT   COUNT empty files named with eight extensions in turn
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,8 +32,7 @@ struct Random {
         return z ^ (z >> 31);
     }
     void fill(std::vector<char>& bytes) {
-        for (char& b : bytes)
-            b = static_cast<char>(next());
+        for (char& b : bytes) b = static_cast<char>(next());
     }
 };
 
@@ -78,7 +77,10 @@ void writeFile(const std::string& folder, std::size_t index, const std::vector<c
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|filled|extensions FOLDER COUNT [MIB]\n");
+        std::fprintf(
+            stderr,
+            "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|filled|extensions FOLDER "
+            "COUNT [MIB]\n");
         return 2;
     }
     const std::string kind = argv[1];
@@ -115,8 +117,7 @@ int main(int argc, char** argv) {
         }
     } else if (kind == "tiny") {
         bytes.assign(1, 'x');
-        for (std::size_t i = 0; i < count; ++i)
-            writeFile(folder, i, bytes);
+        for (std::size_t i = 0; i < count; ++i) writeFile(folder, i, bytes);
     } else if (kind == "folders") {
         bytes.assign(1, 'x');
         for (std::size_t i = 0; i < count; ++i) {

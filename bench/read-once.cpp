@@ -1,11 +1,11 @@
 // The floor of any duplicate finder: lists one folder, asks the size of each entry and reads each
 // regular file once from start to end, nothing more.
 //   kolvex-read-once FOLDER
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

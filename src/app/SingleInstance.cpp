@@ -12,7 +12,9 @@ namespace {
 
 const QByteArray kShowRequest = "show\n";
 
-QString lockPath(const QString& settingsFile) { return settingsFile + QStringLiteral(".lock"); }
+QString lockPath(const QString& settingsFile) {
+    return settingsFile + QStringLiteral(".lock");
+}
 
 }  // namespace
 

@@ -36,8 +36,8 @@ UserFiles chooseUserFiles(const QString& programFolder, const QString& account) 
 void ensureSettingsFile(const UserFiles& files) {
     if (QFileInfo::exists(files.settingsFile))
         return;
-    const bool made = QFileInfo(files.userFolder).isDir()
-        || (files.besideProgram ? QDir().mkdir(files.userFolder) : QDir().mkpath(files.userFolder));
+    const bool made = QFileInfo(files.userFolder).isDir() ||
+                      (files.besideProgram ? QDir().mkdir(files.userFolder) : QDir().mkpath(files.userFolder));
     if (!made)
         throw KolvexError(FailureKind::PermissionDenied);
     // Made whole or not at all: a file without its header would pass for one at the next start.

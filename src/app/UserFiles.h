@@ -8,8 +8,8 @@ namespace kolvex {
 // XDG data folder (see accountFoldersBase).
 struct UserFiles {
     QString programFolder;
-    QString userFolder;    // base + "/" + account; the base itself without an account
-    QString settingsFile;  // userFolder + "/Kolvex.ini"
+    QString userFolder;         // base + "/" + account; the base itself without an account
+    QString settingsFile;       // userFolder + "/Kolvex.ini"
     bool besideProgram = true;  // the base is the program folder, which exists already
 };
 

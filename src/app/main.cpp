@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
 
     kolvex::Program program(QCoreApplication::applicationDirPath());
     kolvex::TerminationSignals signals;
-    QObject::connect(&signals, &kolvex::TerminationSignals::terminationRequested, &program, &kolvex::Program::EndProgram);
+    QObject::connect(&signals, &kolvex::TerminationSignals::terminationRequested, &program,
+                     &kolvex::Program::EndProgram);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program,
                      [&program](QSessionManager&) { program.EndProgram(); });
 

@@ -17,8 +17,14 @@ class AppContext {
 public:
     AppContext(FileSystem& fileSystem_, Clock& clock_, Prompter& prompter_, DesktopLauncher& launcher_,
                ErrorLog& errorLog_, cIniFile& ini_, Settings& settings_, QString programFolder_, QString userFolder_)
-        : fileSystem(fileSystem_), clock(clock_), prompter(prompter_), launcher(launcher_), errorLog(errorLog_),
-          programFolder(std::move(programFolder_)), userFolder(std::move(userFolder_)), m_ini(ini_),
+        : fileSystem(fileSystem_),
+          clock(clock_),
+          prompter(prompter_),
+          launcher(launcher_),
+          errorLog(errorLog_),
+          programFolder(std::move(programFolder_)),
+          userFolder(std::move(userFolder_)),
+          m_ini(ini_),
           m_settings(settings_) {}
 
     FileSystem& fileSystem;

@@ -9,8 +9,12 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
-QString saveFilter() { return QStringLiteral("ログファイル(*.log);;全てのファイル(*)"); }
-QString openFilter() { return QStringLiteral("ログファイル(*.log)"); }
+QString saveFilter() {
+    return QStringLiteral("ログファイル(*.log);;全てのファイル(*)");
+}
+QString openFilter() {
+    return QStringLiteral("ログファイル(*.log)");
+}
 
 }  // namespace
 
@@ -24,7 +28,9 @@ HistoryController::HistoryController(ResultLogModel& log, AppContext& context, Q
     connect(&m_writer, &HistoryWriter::written, this, &HistoryController::onWritten);
 }
 
-QString HistoryController::caption() const { return CurrentHistoryName() + QStringLiteral(" - Kolvex"); }
+QString HistoryController::caption() const {
+    return CurrentHistoryName() + QStringLiteral(" - Kolvex");
+}
 
 void HistoryController::setName(const QString& name) {
     m_context.settings().system.HistoryName = name;

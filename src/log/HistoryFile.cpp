@@ -37,8 +37,8 @@ HistoryReading parseOlderLayout(const QStringList& lines) {
             break;
         }
         const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-        reading.rows.append({line.left(20).trimmed(), line.mid(19, 15).trimmed(), line.mid(34, 50).trimmed(),
-                             path.mid(cut + 1), path});
+        reading.rows.append(
+            {line.left(20).trimmed(), line.mid(19, 15).trimmed(), line.mid(34, 50).trimmed(), path.mid(cut + 1), path});
     }
     return reading;
 }
@@ -46,7 +46,8 @@ HistoryReading parseOlderLayout(const QStringList& lines) {
 }  // namespace
 
 QByteArray renderHistory(const QList<ResultRow>& rows) {
-    return renderHistoryText(rows.size(), [&rows](qsizetype i) -> const ResultRow& { return rows[i]; }, true);
+    return renderHistoryText(
+        rows.size(), [&rows](qsizetype i) -> const ResultRow& { return rows[i]; }, true);
 }
 
 bool writeHistory(const QString& path, const QList<ResultRow>& rows) {

@@ -94,7 +94,9 @@ private:
 
 }  // namespace
 
-QString historyHeader() { return QStringLiteral("Kolvex ver 1.2"); }
+QString historyHeader() {
+    return QStringLiteral("Kolvex ver 1.2");
+}
 
 QByteArray renderHistoryText(qsizetype count, const RowAt& rowAt, bool withHeader) {
     HistoryText text(count, rowAt, withHeader);

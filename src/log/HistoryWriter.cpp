@@ -27,8 +27,7 @@ void HistoryWriter::write(const QString& path, const QList<QByteArray>& pieces) 
 void HistoryWriter::waitForWrites() {
     {
         QMutexLocker lock(&m_mutex);
-        while (!m_jobs.isEmpty() || m_writing)
-            m_changed.wait(&m_mutex);
+        while (!m_jobs.isEmpty() || m_writing) m_changed.wait(&m_mutex);
     }
     reportResults();
 }
@@ -36,8 +35,7 @@ void HistoryWriter::waitForWrites() {
 void HistoryWriter::work() {
     QMutexLocker lock(&m_mutex);
     for (;;) {
-        while (m_jobs.isEmpty() && !m_stopping)
-            m_changed.wait(&m_mutex);
+        while (m_jobs.isEmpty() && !m_stopping) m_changed.wait(&m_mutex);
         if (m_jobs.isEmpty())
             return;  // stopping, and every write done
         Job job = m_jobs.takeFirst();
@@ -65,8 +63,7 @@ void HistoryWriter::reportResults() {
         results.swap(m_results);
         m_reportPosted = false;
     }
-    for (const Result& result : std::as_const(results))
-        Q_EMIT written(result.path, result.ok);
+    for (const Result& result : std::as_const(results)) Q_EMIT written(result.path, result.ok);
 }
 
 }  // namespace kolvex

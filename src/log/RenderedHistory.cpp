@@ -28,7 +28,8 @@ QList<QByteArray> RenderedHistory::pieces() {
 }
 
 QByteArray RenderedHistory::renderRows(qsizetype first, qsizetype count) const {
-    return renderHistoryText(count, [this, first](qsizetype i) -> const ResultRow& { return m_log.row(first + i); }, false);
+    return renderHistoryText(
+        count, [this, first](qsizetype i) -> const ResultRow& { return m_log.row(first + i); }, false);
 }
 
 void RenderedHistory::drop() {

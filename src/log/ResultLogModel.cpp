@@ -7,20 +7,29 @@ ResultLogModel::ResultLogModel(QObject* parent)
                       QStringLiteral("パス")},
                      parent) {}
 
-QList<ResultRow> ResultLogModel::rows() const { return {m_oldestFirst.crbegin(), m_oldestFirst.crend()}; }
+QList<ResultRow> ResultLogModel::rows() const {
+    return {m_oldestFirst.crbegin(), m_oldestFirst.crend()};
+}
 
 QString ResultLogModel::cell(int position, int column) const {
     const ResultRow& r = row(position);
     switch (column) {
-    case TimeColumn: return r.time;
-    case NameColumn: return r.name;
-    case ResultColumn: return r.result;
-    case InfoColumn: return r.info;
-    default: return r.path;
+        case TimeColumn:
+            return r.time;
+        case NameColumn:
+            return r.name;
+        case ResultColumn:
+            return r.result;
+        case InfoColumn:
+            return r.info;
+        default:
+            return r.path;
     }
 }
 
-void ResultLogModel::prependRow(const ResultRow& row) { prependRows({row}); }
+void ResultLogModel::prependRow(const ResultRow& row) {
+    prependRows({row});
+}
 
 void ResultLogModel::prependRows(const QList<ResultRow>& rows) {
     if (rows.isEmpty())

@@ -126,8 +126,8 @@ bool ContentComparer::equalLarge(const QString& first, const QString& second, qi
     ensureRoom(m_second, kBlockSize);
 
     const qint64 tail = size - kTailSize;
-    if (!readRange(*a, tail, m_first.data(), kTailSize, true) || !readRange(*b, tail, m_second.data(), kTailSize, true) ||
-        !sameBytes(m_first, m_second, kTailSize))
+    if (!readRange(*a, tail, m_first.data(), kTailSize, true) ||
+        !readRange(*b, tail, m_second.data(), kTailSize, true) || !sameBytes(m_first, m_second, kTailSize))
         return false;
 
     for (qint64 offset = 0; offset < tail; offset += kBlockSize) {

@@ -13,8 +13,7 @@ DeletionPipeline::~DeletionPipeline() {
         m_closing = true;
     }
     m_work.notify_all();
-    for (std::thread& worker : m_workers)
-        worker.join();
+    for (std::thread& worker : m_workers) worker.join();
 }
 
 void DeletionPipeline::start(const FileEntry& file) {
@@ -24,8 +23,7 @@ void DeletionPipeline::start(const FileEntry& file) {
     }
     // Workers start with the first deletion, so a run that deletes nothing starts none.
     if (m_workers.empty())
-        for (std::size_t i = 0; i < m_width; ++i)
-            m_workers.emplace_back([this] { work(); });
+        for (std::size_t i = 0; i < m_width; ++i) m_workers.emplace_back([this] { work(); });
     {
         const std::lock_guard lock(m_mutex);
         m_slots.push_back({file, false, false});

@@ -8,12 +8,18 @@ using FolderProcedure = void (*)(const OperationContext&, const QString& folder,
 // The entry procedure of an operation whose arguments are a folder and a recycle flag.
 FolderProcedure folderProcedure(OperationCode code) {
     switch (code) {
-    case OperationCode::WF: return S_DeleteDuplicateFiles;
-    case OperationCode::FF: return S_DeleteSameNameFiles;
-    case OperationCode::EM: return S_DeleteEmptyFolders;
-    case OperationCode::EX: return S_DeleteUnlistedTypes;
-    case OperationCode::BL: return S_DeleteBlacklistFiles;
-    default: return nullptr;
+        case OperationCode::WF:
+            return S_DeleteDuplicateFiles;
+        case OperationCode::FF:
+            return S_DeleteSameNameFiles;
+        case OperationCode::EM:
+            return S_DeleteEmptyFolders;
+        case OperationCode::EX:
+            return S_DeleteUnlistedTypes;
+        case OperationCode::BL:
+            return S_DeleteBlacklistFiles;
+        default:
+            return nullptr;
     }
 }
 

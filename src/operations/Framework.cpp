@@ -5,14 +5,20 @@
 
 namespace kolvex {
 
-QString FileEntry::Path() const { return joinPath(folder, Name); }
+QString FileEntry::Path() const {
+    return joinPath(folder, Name);
+}
 
-QString FileEntry::Size() const { return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0')); }
+QString FileEntry::Size() const {
+    return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0'));
+}
 
-QString FileEntry::Modified() const { return stampText(modifiedSecs); }
+QString FileEntry::Modified() const {
+    return stampText(modifiedSecs);
+}
 
-Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
-                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed) {
+Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list, bool skipThumbs,
+                      bool watchStop, const std::function<void(qsizetype)>& listed) {
     list.clear();
     const bool readable = context.fileSystem.walkFolder(
         folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& entry) {
@@ -68,8 +74,12 @@ bool S_MakeFolder(const OperationContext& context, const QString& path) {
     return true;
 }
 
-bool takeStopRequest(const OperationContext& context) { return context.StopRequested.exchange(false); }
+bool takeStopRequest(const OperationContext& context) {
+    return context.StopRequested.exchange(false);
+}
 
-bool stopPending(const OperationContext& context) { return context.StopRequested.load(std::memory_order_relaxed); }
+bool stopPending(const OperationContext& context) {
+    return context.StopRequested.load(std::memory_order_relaxed);
+}
 
 }  // namespace kolvex

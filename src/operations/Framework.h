@@ -48,8 +48,8 @@ inline constexpr QStringView kThumbnailCache = u"Thumbs.db";
 // exactly "Thumbs.db" is left out. With watchStop the stop flag is read before each file; when it
 // is set the listing ends there and the request stays pending. `listed`, when given, is called with
 // the index of each entry as soon as it is in the list, while the system still has the file at hand.
-Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list,
-                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed = {});
+Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list, bool skipThumbs,
+                      bool watchStop, const std::function<void(qsizetype)>& listed = {});
 // The direct subfolders of `folder`; a link to a folder is not one.
 Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list);
 

@@ -16,7 +16,9 @@ qint64 LocalTime::stamp() const {
     return ((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;
 }
 
-qint64 LocalTime::dayNumber() const { return QDate(year, month, day).toJulianDay(); }
+qint64 LocalTime::dayNumber() const {
+    return QDate(year, month, day).toJulianDay();
+}
 
 std::optional<LocalTime> localTime(qint64 secsSinceEpoch) {
     const std::time_t time = static_cast<std::time_t>(secsSinceEpoch);

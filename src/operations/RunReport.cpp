@@ -29,8 +29,8 @@ void RunReport::detail(const QString& name, const QString& path, Lead lead) cons
         return;
     // Rows are text for people and history files: bytes of a name that are no UTF-8 show as U+FFFD.
     const QString shown = readableName(name);
-    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + m_detailSuffix
-                                                        : shown + m_detailSuffix;
+    const QString text =
+        lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + m_detailSuffix : shown + m_detailSuffix;
     m_context.sink.AppendResult(m_processName, text, readableName(path), true);
 }
 

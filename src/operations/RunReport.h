@@ -83,8 +83,8 @@ public:
     bool listsItems() const { return m_listsItems; }
     // Lists an item deleted (to the trash with recycle flag "1") or transferred. `bytes` is -1 for
     // a folder, whose content the sink measures.
-    void listDeletion(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs,
-                      const QString& recycleFlag, const QString& reason) const;
+    void listDeletion(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs, const QString& recycleFlag,
+                      const QString& reason) const;
     void listTransfer(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs, const QString& reason,
                       const QString& target) const;
 

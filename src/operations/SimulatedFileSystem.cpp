@@ -156,7 +156,8 @@ std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString&
 
 // The folder held open is the real one of its path, which the picture shows as it is only while
 // it holds no change.
-std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
+std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder,
+                                                                    const QString& name) const {
     if (m_gone.empty() && m_added.isEmpty())
         return inner().openForReadingIn(folder, name);
     return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;

@@ -20,8 +20,8 @@ const QString kMarkerHeading = QStringLiteral("Kolvex staging folder");
 constexpr qint64 kMarkerLimit = 64 * 1024;  // a marker is small; anything larger is not one
 
 QByteArray markerText(const StagingOwner& owner) {
-    return (kMarkerHeading + QStringLiteral("\noperation=") + codeText(owner.code) + QStringLiteral("\nsource=")
-            + owner.source + QStringLiteral("\ndestination=") + owner.destination + u'\n')
+    return (kMarkerHeading + QStringLiteral("\noperation=") + codeText(owner.code) + QStringLiteral("\nsource=") +
+            owner.source + QStringLiteral("\ndestination=") + owner.destination + u'\n')
         .toUtf8();
 }
 
@@ -74,8 +74,7 @@ WildcardMatches moveMatching(const OperationContext& context, const QString& fol
 
 QString unusedPath(const FileSystem& fileSystem, const QString& base, const QString& stem) {
     QString path = joinPath(base, stem);
-    for (int n = 2; fileSystem.exists(path); ++n)
-        path = joinPath(base, QStringLiteral("%1 (%2)").arg(stem).arg(n));
+    for (int n = 2; fileSystem.exists(path); ++n) path = joinPath(base, QStringLiteral("%1 (%2)").arg(stem).arg(n));
     return path;
 }
 
@@ -96,7 +95,8 @@ std::optional<StagingOwner> stagingOwner(const FileSystem& fileSystem, const QSt
         return std::nullopt;
     QByteArray bytes(kMarkerLimit + 1, Qt::Uninitialized);
     qint64 done = 0;
-    for (qint64 got = 0; done < bytes.size() && (got = marker->readAt(done, bytes.data() + done, bytes.size() - done)) > 0;)
+    for (qint64 got = 0;
+         done < bytes.size() && (got = marker->readAt(done, bytes.data() + done, bytes.size() - done)) > 0;)
         done += got;
     bytes.truncate(done);
     if (bytes.size() > kMarkerLimit)

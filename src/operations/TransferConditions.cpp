@@ -16,7 +16,9 @@ QStringList notEntries(const QStringList& entries) {
     return result;
 }
 
-QString containing(const QString& text) { return u'*' + text + u'*'; }
+QString containing(const QString& text) {
+    return u'*' + text + u'*';
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@ namespace kolvex {
 // Extensions: an extension without its dot ("*" = any), the folder word (folders are staged
 // too), "!" + extension (Not: staged files with that extension go back).
 struct TransferConditions {
-    QStringList keywords;    // every entry in list order; Not entries stage names holding the "!"
-    QStringList extensions;  // likewise
+    QStringList keywords;       // every entry in list order; Not entries stage names holding the "!"
+    QStringList extensions;     // likewise
     QStringList notKeywords;    // the text after the "!" of each Not keyword
     QStringList notExtensions;  // the text after the "!" of each Not extension
 

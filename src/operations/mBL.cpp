@@ -71,16 +71,14 @@ void listLeftovers(const OperationContext& context, const RunReport& report, con
 // it still holds.
 void deleteStaged(const OperationContext& context, const QString& staging, const QList<FileEntry>& files,
                   const QString& recycleFlag) {
-    for (const FileEntry& file : files)
-        F_DeleteItem(context, file.Path(), recycleFlag, false);
+    for (const FileEntry& file : files) F_DeleteItem(context, file.Path(), recycleFlag, false);
     if (recycleFlag != u"1") {
         context.fileSystem.deleteFolder(staging);
         return;
     }
     QList<FolderEntry> folders;
     F_GetFolderList(context, staging, folders);
-    for (const FolderEntry& folder : std::as_const(folders))
-        F_DeleteItem(context, folder.Path, recycleFlag, true);
+    for (const FolderEntry& folder : std::as_const(folders)) F_DeleteItem(context, folder.Path, recycleFlag, true);
     removeStagingFolder(context, staging);
 }
 
@@ -131,8 +129,7 @@ void S_DeleteBlacklistFiles(const OperationContext& context, const QString& fold
     QList<FileEntry> files;
     if (stagedFiles(context, staging, files) == Listing::Unreadable)
         return;
-    for (const FileEntry& file : std::as_const(files))
-        report.itemDone(file.Name, file.Path());
+    for (const FileEntry& file : std::as_const(files)) report.itemDone(file.Name, file.Path());
     if (adopted && report.listsItems())
         listLeftovers(context, report, staging, files, recycleFlag, stagedNow);
     deleteStaged(context, staging, files, recycleFlag);

@@ -12,11 +12,11 @@ namespace {
 // over the folder answers, and it ends at the first entry that makes the folder non-empty.
 bool isEmptyFolder(const OperationContext& context, const QString& path) {
     bool empty = true;
-    const bool readable = context.fileSystem.walkFolder(
-        path, {.files = true, .folders = true, .sizeAndTime = false}, [&](const WalkEntry& entry) {
-            empty = !entry.isFolder && entry.name == kThumbnailCache;
-            return empty;
-        });
+    const bool readable = context.fileSystem.walkFolder(path, {.files = true, .folders = true, .sizeAndTime = false},
+                                                        [&](const WalkEntry& entry) {
+                                                            empty = !entry.isFolder && entry.name == kThumbnailCache;
+                                                            return empty;
+                                                        });
     return readable && empty;
 }
 

@@ -22,8 +22,7 @@ QStringView baseName(const QString& name) {
 QList<ChosenFile> filesNamedLikeFolders(const OperationContext& context, const QList<FileEntry>& files,
                                         const QList<FolderEntry>& folders) {
     QSet<QString> folderNames;
-    for (const FolderEntry& sub : folders)
-        folderNames.insert(sub.Name);
+    for (const FolderEntry& sub : folders) folderNames.insert(sub.Name);
     QList<ChosenFile> matches;
     for (const FileEntry& file : files) {
         if (stopPending(context))

@@ -34,8 +34,8 @@ std::optional<int> ageLimit(const QString& days) {
 // Deletes the selected files while the folder is read, several at once where the file system
 // allows it: the rows, the count and the stop checks still follow the listing order. A stop ends
 // the listing; deletions already under way end and are reported, and no new one starts.
-void deleteWhileListing(const OperationContext& context, const QString& folder, const QString& recycleFlag,
-                        int limit, RunReport& report) {
+void deleteWhileListing(const OperationContext& context, const QString& folder, const QString& recycleFlag, int limit,
+                        RunReport& report) {
     FileSystem& fs = context.fileSystem;
     // Held open for the run: each file then goes by its name, without walking the path again.
     const std::unique_ptr<OpenFolder> open = fs.openFolder(folder);
@@ -49,7 +49,9 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
     const auto finishOldest = [&] {
         const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
         if (outcome.deleted) {
-            const auto age = [&] { return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs)->dayNumber()); };
+            const auto age = [&] {
+                return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs)->dayNumber());
+            };
             report.fileDeleted(outcome.file, recycleFlag, age);
         }
         stopped = takeStopRequest(context) || stopped;
@@ -70,8 +72,7 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
         pipeline.start({folder, file.name, file.size, file.modifiedSecs});
         return true;
     });
-    while (!pipeline.empty())
-        finishOldest();
+    while (!pipeline.empty()) finishOldest();
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct StagingFolder {
 QList<StagingFolder> strandedStagingFolders(const OperationContext& context, const QString& destination) {
     QList<StagingFolder> stranded;
     const QString target = withTrailingSlash(destination);
-    for (const StagingPlace& place : {StagingPlace{context.userFolder, kUserStagingName},
-                                     StagingPlace{destination, kDestinationStagingName}}) {
+    for (const StagingPlace& place :
+         {StagingPlace{context.userFolder, kUserStagingName}, StagingPlace{destination, kDestinationStagingName}}) {
         QHash<QString, QString> sources;
         const auto forThisDestination = [&](const QString& name, const std::optional<StagingOwner>& owner) {
             if (!owner || owner->code != OperationCode::TR || withTrailingSlash(owner->destination) != target)
@@ -63,8 +63,8 @@ QList<StagingFolder> strandedStagingFolders(const OperationContext& context, con
             sources.insert(name, owner->source);
             return true;
         };
-        for (const QString& path : stagingFolders(context.fileSystem, place.parent, place.stem.toString(),
-                                                  forThisDestination))
+        for (const QString& path :
+             stagingFolders(context.fileSystem, place.parent, place.stem.toString(), forThisDestination))
             stranded.append({path, sources.value(lastPathPart(path)), {}});
     }
     return stranded;
@@ -78,8 +78,7 @@ StagingFolder stageMatches(const OperationContext& context, const QString& sourc
     const StagingPlace place = chooseStagingPlace(context, destination, source);
     StagingFolder staging{{}, source, {}};
     const auto remember = [&staging](const QList<DirEntry>& moved, const QString& reason) {
-        for (const DirEntry& entry : moved)
-            staging.origins.insert(entry.name, {entry, reason});
+        for (const DirEntry& entry : moved) staging.origins.insert(entry.name, {entry, reason});
     };
     for (const QString& keyword : conditions.keywords) {
         for (const QString& extension : conditions.extensions) {
@@ -95,11 +94,12 @@ StagingFolder stageMatches(const OperationContext& context, const QString& sourc
             const QString reason = reasons::transferMatch(keyword, extension);
             const StagingPatterns patterns = stagingPatterns(keyword, extension);
             for (const QString& pattern : patterns.files)
-                remember(moveMatching(context, source, pattern, staging.path, MatchKinds::Files, guarded).files, reason);
-            if (!patterns.folders.isEmpty())
-                remember(moveMatching(context, source, patterns.folders, staging.path, MatchKinds::Folders, guarded)
-                             .folders,
+                remember(moveMatching(context, source, pattern, staging.path, MatchKinds::Files, guarded).files,
                          reason);
+            if (!patterns.folders.isEmpty())
+                remember(
+                    moveMatching(context, source, patterns.folders, staging.path, MatchKinds::Folders, guarded).folders,
+                    reason);
         }
     }
     return staging;
@@ -141,8 +141,8 @@ void listTransfer(const RunReport& report, const Transfer& item, const QString& 
 // Stage 3: reports and moves the staged items into the destination: the files of every staging
 // folder, then their subfolders. What cannot move (its name is taken there) or is held back by a
 // Not condition stays in its staging folder, which then keeps its marker for a later run.
-void transferStaged(const OperationContext& context, const QList<StagingFolder>& stagings,
-                    const QString& destination, const TransferConditions& conditions, RunReport& report) {
+void transferStaged(const OperationContext& context, const QList<StagingFolder>& stagings, const QString& destination,
+                    const TransferConditions& conditions, RunReport& report) {
     FileSystem& fs = context.fileSystem;
     QList<Transfer> files;
     QList<Transfer> folders;
@@ -162,8 +162,7 @@ void transferStaged(const OperationContext& context, const QList<StagingFolder>&
             folders.append({folder.Name, folder.Path, true, origin(folder.Name), -1, folder.modifiedSecs});
     }
 
-    for (const Transfer& file : std::as_const(files))
-        report.itemDone(file.name, joinPath(destination, file.name));
+    for (const Transfer& file : std::as_const(files)) report.itemDone(file.name, joinPath(destination, file.name));
     for (const Transfer& folder : std::as_const(folders))
         report.uncountedDone(folder.name, joinPath(destination, folder.name));
 
@@ -177,8 +176,7 @@ void transferStaged(const OperationContext& context, const QList<StagingFolder>&
         if (fs.moveFolder(folder.stagedPath, target) && report.listsItems())
             listTransfer(report, folder, target);
     }
-    for (const StagingFolder& staging : stagings)
-        removeStagingFolder(context, staging.path);
+    for (const StagingFolder& staging : stagings) removeStagingFolder(context, staging.path);
 }
 
 }  // namespace
@@ -200,13 +198,11 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
     // Items an earlier run left staged for this destination go with this run's.
     QList<StagingFolder> stagings = strandedStagingFolders(context, destination);
     QStringList guarded{destination};
-    for (const StagingFolder& stranded : std::as_const(stagings))
-        guarded.append(stranded.path);
+    for (const StagingFolder& stranded : std::as_const(stagings)) guarded.append(stranded.path);
     StagingFolder staging = stageMatches(context, source, destination, conditions, guarded);
     if (!staging.path.isEmpty())
         stagings.prepend(std::move(staging));
-    for (const StagingFolder& folder : std::as_const(stagings))
-        returnExcluded(context, folder, conditions);
+    for (const StagingFolder& folder : std::as_const(stagings)) returnExcluded(context, folder, conditions);
     transferStaged(context, stagings, destination, conditions, report);
     report.summary(kFilesTransferredSummary);
     // A destination left holding nothing goes, whether this run created it or not.

@@ -127,16 +127,14 @@ std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, c
     });
     for (auto begin = items.begin(); begin != items.end();) {
         auto end = begin + 1;
-        while (end != items.end() && end->bytes == begin->bytes)
-            ++end;
+        while (end != items.end() && end->bytes == begin->bytes) ++end;
         if (end - begin > 1)
             sortRun(folder, files, &*begin, &*begin + (end - begin));
         begin = end;
     }
     std::vector<quint32> order;
     order.reserve(items.size());
-    for (const SortItem& item : items)
-        order.push_back(item.index);
+    for (const SortItem& item : items) order.push_back(item.index);
     if (stopPending(context))
         return std::nullopt;
     return order;

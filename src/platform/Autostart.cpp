@@ -4,8 +4,8 @@
 #include "platform/ProgramPlaces.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kolvex {
 namespace {
@@ -30,11 +30,14 @@ AutostartEntry::AutostartEntry(QString linkName, QString displayName)
 QString AutostartEntry::autostartFolder() {
     // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString configHome = QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
+    const QString configHome =
+        QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
     return QDir::cleanPath(configHome) + QStringLiteral("/autostart");
 }
 
-QString AutostartEntry::filePath() const { return autostartFolder() + u'/' + m_linkName + QStringLiteral(".desktop"); }
+QString AutostartEntry::filePath() const {
+    return autostartFolder() + u'/' + m_linkName + QStringLiteral(".desktop");
+}
 
 QString AutostartEntry::execLine(const QString& executable) {
     // Inside double quotes the characters '"', '`', '$' and '\' are escaped with a backslash;
@@ -51,18 +54,18 @@ QString AutostartEntry::execLine(const QString& executable) {
 }
 
 bool AutostartEntry::create(const QString& executable) const {
-    if (!QDir::isAbsolutePath(executable) || !fitsOnOneLine(executable) || !fitsOnOneLine(m_displayName)
-        || m_linkName.contains(u'/') || !fitsOnOneLine(m_linkName))
+    if (!QDir::isAbsolutePath(executable) || !fitsOnOneLine(executable) || !fitsOnOneLine(m_displayName) ||
+        m_linkName.contains(u'/') || !fitsOnOneLine(m_linkName))
         return false;
     if (!QDir().mkpath(autostartFolder()))
         return false;
     // An installed program starts the way its menu launcher does; a copied one by its own path.
     const QString installed = installedLauncherCommand(QFileInfo(executable).absolutePath());
     const QString command = installed.isEmpty() ? execLine(executable) : installed;
-    const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
-        + QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") + command + u'\n'
-        + QStringLiteral("Icon=") + applicationId() + u'\n' + QStringLiteral("Terminal=false\n")
-        + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+    const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n") +
+                         QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") +
+                         command + u'\n' + QStringLiteral("Icon=") + applicationId() + u'\n' +
+                         QStringLiteral("Terminal=false\n") + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     return writeFileAtomically(filePath(), text.toUtf8());
 }
 

@@ -12,7 +12,9 @@ public:
 };
 
 // A moment as rows and log lines show it: "yyyy/mm/dd hh:mm:ss", 24-hour clock.
-inline QString stampText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
+inline QString stampText(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
 
 class SystemClock final : public Clock {
 public:

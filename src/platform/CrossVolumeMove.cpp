@@ -4,12 +4,12 @@
 
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
 
 #include <vector>
 
@@ -126,9 +126,9 @@ bool moveByCopy(const QByteArray& from, const QByteArray& to, const StopCheck& s
     UniqueFd out(createTemporary(folderFd.get(), name, temporary));
     if (!out.valid())
         return false;
-    const bool placed = fillTemporary(in.get(), out, st, stop) &&
-                        ::renameat2(folderFd.get(), temporary.constData(), folderFd.get(), name.constData(),
-                                    RENAME_NOREPLACE) == 0;
+    const bool placed =
+        fillTemporary(in.get(), out, st, stop) &&
+        ::renameat2(folderFd.get(), temporary.constData(), folderFd.get(), name.constData(), RENAME_NOREPLACE) == 0;
     if (!placed) {
         ::unlinkat(folderFd.get(), temporary.constData(), 0);
         return false;

@@ -148,7 +148,9 @@ public:
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
     std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override { return m_inner.openFolder(folder); }
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) override { return m_inner.deleteFileIn(folder, name); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
+        return m_inner.deleteFileIn(folder, name);
+    }
     bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
     bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
     bool createFile(const QString& path, const QByteArray& content) override {
@@ -193,7 +195,9 @@ public:
     // Holding a folder open changes nothing, and reading its files by name is fast only through the
     // other service's folder; deleteFileIn still goes through this service's deleteFile.
     std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final { return m_inner.openFolder(folder); }
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) final { return FileSystem::deleteFileIn(folder, name); }
+    bool deleteFileIn(const OpenFolder& folder, const QString& name) final {
+        return FileSystem::deleteFileIn(folder, name);
+    }
     bool moveToTrash(const QString&) override { return false; }
     bool createFolder(const QString&) override { return false; }
     bool createFile(const QString&, const QByteArray&) override { return false; }

@@ -4,16 +4,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace kolvex {
 namespace {
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 // A descriptor closed on every path out.
 class Descriptor {
@@ -84,8 +86,8 @@ TemporaryFile createTemporaryBeside(const QString& path) {
     struct stat old = {};
     const bool replaces = ::stat(native(path).constData(), &old) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = target.path() + QStringLiteral("/.") + target.fileName() + u'.'
-            + QString::number(QRandomGenerator::global()->generate(), 36);
+        const QString name = target.path() + QStringLiteral("/.") + target.fileName() + u'.' +
+                             QString::number(QRandomGenerator::global()->generate(), 36);
         const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
@@ -109,11 +111,10 @@ bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces) {
     if (!fd.valid())
         return false;
     const QByteArray temporaryName = native(temporary.path);
-    const bool written = std::all_of(pieces.cbegin(), pieces.cend(), [&fd](const QByteArray& piece) {
-        return writeAll(fd.get(), piece);
-    });
-    if (!written || ::fsync(fd.get()) != 0 || !fd.close()
-        || ::rename(temporaryName.constData(), native(target).constData()) != 0) {
+    const bool written = std::all_of(pieces.cbegin(), pieces.cend(),
+                                     [&fd](const QByteArray& piece) { return writeAll(fd.get(), piece); });
+    if (!written || ::fsync(fd.get()) != 0 || !fd.close() ||
+        ::rename(temporaryName.constData(), native(target).constData()) != 0) {
         ::unlink(temporaryName.constData());
         return false;
     }

@@ -10,21 +10,25 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace kolvex {
 namespace {
 
 // Names go to the system as the bytes they were read from (never through QFile::encodeName, which
 // would turn a name that is not UTF-8 into another file's name).
-QByteArray native(const QString& path) { return toNativeName(path); }
+QByteArray native(const QString& path) {
+    return toNativeName(path);
+}
 
-bool lstatPath(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
+bool lstatPath(const QString& path, struct stat& st) {
+    return ::lstat(native(path).constData(), &st) == 0;
+}
 
 // Hands the entries of a folder open as `fd` but "." and ".." to `visit`. The folder is read in
 // large pieces straight into one buffer. The kind of an entry comes from the folder read itself;

@@ -6,9 +6,13 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;  // + a byte of 0x80..0xFF
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
-bool isEscape(char16_t c) { return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF; }
+bool isEscape(char16_t c) {
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+}
 
 // The length of the valid UTF-8 sequence at `at` (shortest form, no surrogates, at most
 // U+10FFFF) and its code point; 0 when the bytes there are no such sequence.
@@ -23,7 +27,7 @@ int validSequence(QByteArrayView bytes, qsizetype at, char32_t& codePoint) {
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // shorter forms
+        low = lead == 0xE0 ? 0xA0 : 0x80;   // shorter forms
         high = lead == 0xED ? 0x9F : 0xBF;  // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;

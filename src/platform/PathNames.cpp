@@ -12,8 +12,7 @@ QString joinPath(const QString& folder, const QString& name) {
 
 QString withoutTrailingSlash(const QString& path) {
     QString result = path;
-    while (result.size() > 1 && result.endsWith(u'/'))
-        result.chop(1);
+    while (result.size() > 1 && result.endsWith(u'/')) result.chop(1);
     return result;
 }
 
@@ -29,7 +28,9 @@ QString lastPathPart(const QString& path) {
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
 }
 
-bool isSystemPath(const QString& path) { return path.isEmpty() || !toNativeName(path).isEmpty(); }
+bool isSystemPath(const QString& path) {
+    return path.isEmpty() || !toNativeName(path).isEmpty();
+}
 
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..");

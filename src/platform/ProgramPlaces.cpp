@@ -36,7 +36,8 @@ QString applicationId() {
 }
 
 bool isInstalledProgram(const QString& programFolder) {
-    return lastPathPart(programFolder) == QStringLiteral("bin") && QFileInfo(installedDataFolder(programFolder)).isDir();
+    return lastPathPart(programFolder) == QStringLiteral("bin") &&
+           QFileInfo(installedDataFolder(programFolder)).isDir();
 }
 
 bool keepsAccountsBesideProgram(const QString& programFolder) {
@@ -67,8 +68,8 @@ QString helpCollectionFile(const QString& programFolder) {
 QString installedLauncherCommand(const QString& programFolder) {
     if (!isInstalledProgram(programFolder))
         return {};
-    QFile launcher(prefixOf(programFolder) + QStringLiteral("/share/applications/") + applicationId()
-                   + QStringLiteral(".desktop"));
+    QFile launcher(prefixOf(programFolder) + QStringLiteral("/share/applications/") + applicationId() +
+                   QStringLiteral(".desktop"));
     if (!launcher.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     // The Exec key of the main group; keys of other groups (actions) come after its header.

@@ -5,7 +5,9 @@
 namespace kolvex {
 
 // The caption of message boxes that have none of their own.
-inline QString programTitle() { return QStringLiteral("Kolvex ver1.2"); }
+inline QString programTitle() {
+    return QStringLiteral("Kolvex ver1.2");
+}
 
 // Every message box and file dialog goes through this, so that tests answer them by script.
 class Prompter {

@@ -8,6 +8,8 @@ namespace kolvex {
 // volume): true when the step is to give up at once. An empty check never stops.
 using StopCheck = std::function<bool()>;
 
-inline bool stopNow(const StopCheck& stop) { return stop && stop(); }
+inline bool stopNow(const StopCheck& stop) {
+    return stop && stop();
+}
 
 }  // namespace kolvex

@@ -22,7 +22,9 @@ QString decodeText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);  // junk still reads as something, never as nothing
 }
 
-QByteArray encodeText(const QString& text) { return text.toUtf8(); }
+QByteArray encodeText(const QString& text) {
+    return text.toUtf8();
+}
 
 QStringList splitLines(const QString& text) {
     if (text.isEmpty())

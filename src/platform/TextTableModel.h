@@ -15,9 +15,12 @@ public:
         : QAbstractTableModel(parent), m_titles(std::move(titles)) {}
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(itemCount()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_titles.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_titles.size());
+    }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= itemCount() || index.column() >= m_titles.size())
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= itemCount() ||
+            index.column() >= m_titles.size())
             return {};
         return cell(index.row(), index.column());
     }

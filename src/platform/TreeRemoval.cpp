@@ -5,11 +5,11 @@
 #include <QByteArray>
 #include <QList>
 
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace kolvex {
 namespace {

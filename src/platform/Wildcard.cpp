@@ -3,7 +3,9 @@
 namespace kolvex {
 namespace {
 
-bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+bool sameLetter(QChar a, QChar b) {
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
 
 bool matchesFrom(QStringView pattern, QStringView name) {
     // Greedy matching with one backtrack point: the last "*" seen.
@@ -22,8 +24,7 @@ bool matchesFrom(QStringView pattern, QStringView name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
     return p == pattern.size();
 }
 

@@ -23,11 +23,12 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                   qint64 elapsedSecs) {
     const qint64 hours = elapsedSecs / 3600;
     const QChar zero(u'0');
-    const QString elapsed = hours > 0 ? QStringLiteral("%1:%2:%3")
-                                            .arg(hours)
-                                            .arg(elapsedSecs / 60 % 60, 2, 10, zero)
-                                            .arg(elapsedSecs % 60, 2, 10, zero)
-                                      : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
+    const QString elapsed = hours > 0
+                                ? QStringLiteral("%1:%2:%3")
+                                      .arg(hours)
+                                      .arg(elapsedSecs / 60 % 60, 2, 10, zero)
+                                      .arg(elapsedSecs % 60, 2, 10, zero)
+                                : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
     return QStringLiteral("%1処理を実行中です。（%2　%3件　%4）").arg(operationName, folder).arg(items).arg(elapsed);
 }
 
@@ -73,10 +74,10 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_runStarted = m_context.clock.now();
     m_runFolder = readableName(lastPathPart(entry.folder()));
     m_progressTimer.start();
-    m_runContext = std::make_unique<OperationContext>(OperationContext{
-        m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
-        isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder, m_runStarted,
-        &m_itemsDone});
+    m_runContext = std::make_unique<OperationContext>(
+        OperationContext{m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
+                         isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_context.programFolder,
+                         m_runStarted, &m_itemsDone});
     m_channel.begin();
     m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {
@@ -106,7 +107,9 @@ void Dispatcher::requestStop() {
     m_stopRequested = true;
 }
 
-void Dispatcher::clearStopRequest() { m_stopRequested = false; }
+void Dispatcher::clearStopRequest() {
+    m_stopRequested = false;
+}
 
 void Dispatcher::stopAndWait() {
     if (!m_worker.joinable())

@@ -52,8 +52,7 @@ public:
     static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
     // While a run goes on, a few times a second: the operation, the name of its folder, the items
     // deleted or moved so far and the time since it started.
-    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items,
-                                 qint64 elapsedSecs);
+    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items, qint64 elapsedSecs);
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);

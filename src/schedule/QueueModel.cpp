@@ -7,8 +7,12 @@
 
 namespace kolvex {
 
-QString waitingState() { return QStringLiteral("処理待ち"); }
-QString runningState() { return QStringLiteral("実行中"); }
+QString waitingState() {
+    return QStringLiteral("処理待ち");
+}
+QString runningState() {
+    return QStringLiteral("実行中");
+}
 
 QueueModel::QueueModel(QObject* parent)
     : TextTableModel({QStringLiteral("日時"), QStringLiteral("処理名"), QStringLiteral("状態"), QStringLiteral("情報"),
@@ -34,11 +38,16 @@ QString infoText(const OperationArguments& arguments) {
 QString QueueModel::cell(int row, int column) const {
     const QueueEntry& entry = m_entries.at(row);
     switch (column) {
-    case TimeColumn: return stampText(entry.added);
-    case NameColumn: return operationName(entry.code);
-    case StateColumn: return entry.running ? runningState() : waitingState();
-    case InfoColumn: return infoText(entry.arguments);
-    default: return readableName(entry.folder());
+        case TimeColumn:
+            return stampText(entry.added);
+        case NameColumn:
+            return operationName(entry.code);
+        case StateColumn:
+            return entry.running ? runningState() : waitingState();
+        case InfoColumn:
+            return infoText(entry.arguments);
+        default:
+            return readableName(entry.folder());
     }
 }
 
@@ -63,7 +72,9 @@ void QueueModel::markHeadRunning() {
     Q_EMIT dataChanged(index(0, StateColumn), index(0, StateColumn));
 }
 
-void QueueModel::removeHead() { removeEntries(0, m_entries.isEmpty() ? 0 : 1); }
+void QueueModel::removeHead() {
+    removeEntries(0, m_entries.isEmpty() ? 0 : 1);
+}
 
 void QueueModel::clear(bool keepHead) {
     const int first = keepHead ? 1 : 0;

@@ -40,8 +40,7 @@ QList<QString> RegistrationWalk::subfolders(const QString& folder) const {
         throw KolvexError(FailureKind::PathAccess);
     QList<QString> paths;
     paths.reserve(found->size());
-    for (const DirEntry& entry : *found)
-        paths.append(entry.path);
+    for (const DirEntry& entry : *found) paths.append(entry.path);
     return paths;
 }
 
@@ -63,8 +62,7 @@ QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registrati
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
         const int limit = depthLimit(depthLimitText);
-        for (const QString& path : subfolders(folder))
-            S_SetSyoriList_Sub(code, path, registration, {1, limit}, batch);
+        for (const QString& path : subfolders(folder)) S_SetSyoriList_Sub(code, path, registration, {1, limit}, batch);
     });
     return batch;  // what was gathered before a failure stays
 }
@@ -91,8 +89,7 @@ void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration
 void Queuer::S_SetList(OperationCode code) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
         const Settings& settings = m_context.settings();
-        for (const Registration& registration : settings[code].registrations)
-            S_SetSyoriList(code, registration);
+        for (const Registration& registration : settings[code].registrations) S_SetSyoriList(code, registration);
         if (std::find(kCommonFolderCodes.begin(), kCommonFolderCodes.end(), code) != kCommonFolderCodes.end())
             for (const Registration& registration : settings[OperationCode::CM].registrations)
                 S_SetSyoriList(code, registration);

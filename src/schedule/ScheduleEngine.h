@@ -21,8 +21,7 @@ class ScheduleEngine : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner = {},
-                            QObject* parent = nullptr);
+    explicit ScheduleEngine(AppContext& context, Dispatcher::OperationRunner runner = {}, QObject* parent = nullptr);
     ~ScheduleEngine() override;
 
     // After the settings are loaded: makes the history current (today's file with SYS_AUTO "1")

@@ -18,7 +18,6 @@ qint64 number(const QString& text) {
     return value;
 }
 
-
 }  // namespace
 
 bool isDue(const DueCheck& check, int now) {
@@ -39,15 +38,16 @@ bool isDue(const DueCheck& check, int now) {
     return check.started == QStringLiteral("0") && number(check.time) == (now / 60) % 60;
 }
 
-QString lastRunText(int now) { return QString::number(now == 0 ? kDaySeconds : now); }
+QString lastRunText(int now) {
+    return QString::number(now == 0 ? kDaySeconds : now);
+}
 
 void Scheduler::Timer1_Timer() {
     refreshFreeSpace();
     const QTime time = m_context.clock.now().time();
     const int now = time.hour() * 3600 + time.minute() * 60;
     m_context.errorLog.guard(kModule, kLabel, [&] {
-        for (OperationCode code : kScheduleOrder)
-            scheduleCode(code, now);
+        for (OperationCode code : kScheduleOrder) scheduleCode(code, now);
     });
 }
 
@@ -71,8 +71,7 @@ void Scheduler::scheduleCode(OperationCode code, int now) {
         RunState& run = registration.run;
         if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
             continue;
-        for (OperationCode part : queuedCodes(code))
-            m_queuer.S_SetSyoriList(part, registration);
+        for (OperationCode part : queuedCodes(code)) m_queuer.S_SetSyoriList(part, registration);
         run = {QStringLiteral("1"), lastRunText(now)};
     }
 }

@@ -4,15 +4,24 @@ namespace kolvex {
 
 QString codeText(OperationCode code) {
     switch (code) {
-    case OperationCode::WF: return QStringLiteral("WF");
-    case OperationCode::FF: return QStringLiteral("FF");
-    case OperationCode::EM: return QStringLiteral("EM");
-    case OperationCode::EX: return QStringLiteral("EX");
-    case OperationCode::BL: return QStringLiteral("BL");
-    case OperationCode::SZ: return QStringLiteral("SZ");
-    case OperationCode::TR: return QStringLiteral("TR");
-    case OperationCode::PK: return QStringLiteral("PK");
-    case OperationCode::CM: return QStringLiteral("CM");
+        case OperationCode::WF:
+            return QStringLiteral("WF");
+        case OperationCode::FF:
+            return QStringLiteral("FF");
+        case OperationCode::EM:
+            return QStringLiteral("EM");
+        case OperationCode::EX:
+            return QStringLiteral("EX");
+        case OperationCode::BL:
+            return QStringLiteral("BL");
+        case OperationCode::SZ:
+            return QStringLiteral("SZ");
+        case OperationCode::TR:
+            return QStringLiteral("TR");
+        case OperationCode::PK:
+            return QStringLiteral("PK");
+        case OperationCode::CM:
+            return QStringLiteral("CM");
     }
     return {};
 }
@@ -26,15 +35,24 @@ std::optional<OperationCode> codeFromText(const QString& text) {
 
 QString operationName(OperationCode code) {
     switch (code) {
-    case OperationCode::WF: return QStringLiteral("重複ファイル削除");
-    case OperationCode::FF: return QStringLiteral("同一フォルダ⇔ファイル名削除");
-    case OperationCode::EM: return QStringLiteral("空フォルダ削除");
-    case OperationCode::EX: return QStringLiteral("登録外拡張子ファイル削除");
-    case OperationCode::BL: return QStringLiteral("ブラックリストファイル削除");
-    case OperationCode::SZ: return QStringLiteral("指定サイズファイル削除");
-    case OperationCode::TR: return QStringLiteral("ファイル転送");
-    case OperationCode::PK: return QStringLiteral("一括削除");
-    case OperationCode::CM: return QStringLiteral("共通フォルダ");
+        case OperationCode::WF:
+            return QStringLiteral("重複ファイル削除");
+        case OperationCode::FF:
+            return QStringLiteral("同一フォルダ⇔ファイル名削除");
+        case OperationCode::EM:
+            return QStringLiteral("空フォルダ削除");
+        case OperationCode::EX:
+            return QStringLiteral("登録外拡張子ファイル削除");
+        case OperationCode::BL:
+            return QStringLiteral("ブラックリストファイル削除");
+        case OperationCode::SZ:
+            return QStringLiteral("指定サイズファイル削除");
+        case OperationCode::TR:
+            return QStringLiteral("ファイル転送");
+        case OperationCode::PK:
+            return QStringLiteral("一括削除");
+        case OperationCode::CM:
+            return QStringLiteral("共通フォルダ");
     }
     return {};
 }

@@ -17,8 +17,7 @@ QList<Registration> parseRegistrations(OperationCode code, const OperationSettin
         return {};
     const QStringList folders = splitList(transfer ? record.SKPATH : record.PATH);
     QList<Registration> registrations(folders.size());
-    for (qsizetype i = 0; i < folders.size(); ++i)
-        registrations[i].folder = folders.at(i);
+    for (qsizetype i = 0; i < folders.size(); ++i) registrations[i].folder = folders.at(i);
 
     struct List {
         ListElement Registration::*member;

@@ -57,11 +57,17 @@ struct Settings {
 };
 
 // A switch that counts as on only when it is exactly "1" (LOG, SYS_AUTO, SYS_FC, ...).
-inline bool isOn(const QString& value) { return value == QStringLiteral("1"); }
+inline bool isOn(const QString& value) {
+    return value == QStringLiteral("1");
+}
 // How a switch is written: "1" for on, "0" for off.
-inline QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+inline QString switchText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 // TOOLBAR and STATUSBAR count as shown unless they are exactly "0".
-inline bool isShown(const QString& value) { return value != QStringLiteral("0"); }
+inline bool isShown(const QString& value) {
+    return value != QStringLiteral("0");
+}
 
 // The elements of a TAB-joined list; an empty text is a list without elements.
 QStringList splitList(const QString& joined);

@@ -30,10 +30,14 @@ const Field kDATE{u"DATE", &OperationSettings::DATE};
 void addSystemKeys(QList<SettingKey>& keys) {
     using M = QString SystemSettings::*;
     const std::pair<const char16_t*, M> system[] = {
-        {u"LOG", &SystemSettings::LOG},           {u"STATUSBAR", &SystemSettings::STATUSBAR},
-        {u"TOOLBAR", &SystemSettings::TOOLBAR},   {u"SYS_SYSTEM", &SystemSettings::SYS_SYSTEM},
-        {u"SYS_STARTUP", &SystemSettings::SYS_STARTUP}, {u"SYS_TIMER", &SystemSettings::SYS_TIMER},
-        {u"SYS_SUB", &SystemSettings::SYS_SUB},   {u"SYS_AUTO", &SystemSettings::SYS_AUTO},
+        {u"LOG", &SystemSettings::LOG},
+        {u"STATUSBAR", &SystemSettings::STATUSBAR},
+        {u"TOOLBAR", &SystemSettings::TOOLBAR},
+        {u"SYS_SYSTEM", &SystemSettings::SYS_SYSTEM},
+        {u"SYS_STARTUP", &SystemSettings::SYS_STARTUP},
+        {u"SYS_TIMER", &SystemSettings::SYS_TIMER},
+        {u"SYS_SUB", &SystemSettings::SYS_SUB},
+        {u"SYS_AUTO", &SystemSettings::SYS_AUTO},
         {u"SYS_FC", &SystemSettings::SYS_FC},
     };
     for (const auto& [name, member] : system)
@@ -53,7 +57,8 @@ QList<SettingKey> buildOrder(bool forSaving) {
     QList<SettingKey> keys;
     addSystemKeys(keys);
     const auto common = {kPATH, kPRO, kTIME, kINT, kSUB, kTRANS};
-    for (OperationCode code : {OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX, OperationCode::BL})
+    for (OperationCode code :
+         {OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX, OperationCode::BL})
         addCodeKeys(keys, code, common);
     if (forSaving)
         addCodeKeys(keys, OperationCode::SZ, {kPATH, kPRO, kTIME, kINT, kSUB, kSIZE, kUNI, kJUB, kTRANS});
@@ -73,7 +78,9 @@ QStringList splitList(const QString& joined) {
     return joined.split(u'\t');
 }
 
-QString joinList(const QStringList& elements) { return elements.join(u'\t'); }
+QString joinList(const QStringList& elements) {
+    return elements.join(u'\t');
+}
 
 const QList<SettingKey>& loadOrder() {
     static const QList<SettingKey> keys = buildOrder(false);
@@ -86,8 +93,7 @@ const QList<SettingKey>& saveOrder() {
 }
 
 void loadSettings(const cIniFile& ini, Settings& settings) {
-    for (const SettingKey& key : loadOrder())
-        key.field(settings) = trimBlanks(ini.GetString(key.name, QString()));
+    for (const SettingKey& key : loadOrder()) key.field(settings) = trimBlanks(ini.GetString(key.name, QString()));
     parseRegistrations(settings);
 }
 

@@ -11,7 +11,9 @@
 namespace kolvex {
 
 // The one section of the settings file.
-inline QString settingsSection() { return QStringLiteral("Kolvex"); }
+inline QString settingsSection() {
+    return QStringLiteral("Kolvex");
+}
 
 // A key and the settings field it is stored from.
 struct SettingKey {

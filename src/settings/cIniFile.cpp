@@ -22,7 +22,9 @@ std::optional<QString> sectionNameOf(const QString& line) {
     return trimmed.mid(1, close - 1).trimmed();
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 struct KeyLine {
     QString key;
@@ -64,8 +66,7 @@ struct Profile {
     // Index just past the last line of the section that starts at header.
     qsizetype endOf(qsizetype header) const {
         qsizetype i = header + 1;
-        while (i < lines.size() && !sectionNameOf(lines[i]))
-            ++i;
+        while (i < lines.size() && !sectionNameOf(lines[i])) ++i;
         return i;
     }
 
@@ -96,10 +97,8 @@ QString cutToReadBuffer(const QString& value) {
 QString trimBlanks(const QString& value) {
     qsizetype first = 0;
     qsizetype end = value.size();
-    while (first < end && value[first] == u' ')
-        ++first;
-    while (end > first && value[end - 1] == u' ')
-        --end;
+    while (first < end && value[first] == u' ') ++first;
+    while (end > first && value[end - 1] == u' ') --end;
     return value.mid(first, end - first);
 }
 

@@ -41,8 +41,9 @@ const QByteArray kOldSettings = "[Kolvex]\r\nLOG=1\r\nPK_PATH=/keep/\r\n";
 const QByteArray kOldEntry = "[Desktop Entry]\nType=Application\nName=old\nExec=/old/kolvex\n";
 
 QByteArray oldHistory() {
-    return renderHistory({{QStringLiteral("2026/12/01 09:00:00"), QStringLiteral("一括削除"),
-                           QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("削除日付：0"), QStringLiteral("/d/")}});
+    return renderHistory(
+        {{QStringLiteral("2026/12/01 09:00:00"), QStringLiteral("一括削除"),
+          QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("削除日付：0"), QStringLiteral("/d/")}});
 }
 
 void applyOptions(Fixture& f) {
@@ -56,7 +57,8 @@ void saveHistory(Fixture& f) {
     ResultLogModel log;
     HistoryController history(log, f.context);
     f.prompter.pathAnswers = {f.file(QStringLiteral("mine.log"))};
-    log.prependRow({QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), QString(1000, u'x'), QString(), QString()});
+    log.prependRow(
+        {QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), QString(1000, u'x'), QString(), QString()});
     history.Save();
 }
 
@@ -87,8 +89,8 @@ void FullDiskTest::failedWriteKeepsTheOldFile_data() {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("label");
-    QTest::newRow("settings file, options applied") << QStringLiteral("Kolvex.ini") << kOldSettings
-                                                    << Writer(applyOptions) << QStringLiteral("btnRegist_Click");
+    QTest::newRow("settings file, options applied")
+        << QStringLiteral("Kolvex.ini") << kOldSettings << Writer(applyOptions) << QStringLiteral("btnRegist_Click");
     QTest::newRow("history file, saved") << QStringLiteral("mine.log") << oldHistory() << Writer(saveHistory)
                                          << QStringLiteral("btnSave1_Click");
     QTest::newRow("autostart entry") << QStringLiteral("config/autostart/Kolvex ver1.2へのショートカット.desktop")
@@ -161,7 +163,8 @@ void FullDiskTest::settingsAtExitKeepTheOldFile() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kOldSettings);
     file.close();
-    ErrorLog(userFolder, SystemClock()).write(QStringLiteral("frmMain"), QStringLiteral("earlier"), failureOf(FailureKind::Internal));
+    ErrorLog(userFolder, SystemClock())
+        .write(QStringLiteral("frmMain"), QStringLiteral("earlier"), failureOf(FailureKind::Internal));
     {
         Program program(tree.root());
         QVERIFY(program.StartProgram());

@@ -30,11 +30,14 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
     tree.file(QStringLiteral("bulk/keep/inner.txt"), "subfolders are not part of this registration");
     tree.folder(QStringLiteral("tidy/empty"));
     tree.file(QStringLiteral("tidy/full/x.txt"), "x");
-    const QByteArray ini = "[Kolvex]\r\nSYS_AUTO=1\r\nSYS_FC=1\r\n"
-                           "PK_PATH=" + tree.path(QStringLiteral("bulk/")).toUtf8()
-                           + "\r\nPK_PRO=0\r\nPK_TIME=00\r\nPK_INT=0\r\nPK_SUB=0\r\nPK_TRANS=0\r\nPK_DATE=0\r\n"
-                             "EM_PATH=" + tree.path(QStringLiteral("tidy/")).toUtf8()
-                           + "\r\nEM_PRO=0\r\nEM_TIME=00\r\nEM_INT=0\r\nEM_SUB=0\r\nEM_TRANS=0\r\n";
+    const QByteArray ini =
+        "[Kolvex]\r\nSYS_AUTO=1\r\nSYS_FC=1\r\n"
+        "PK_PATH=" +
+        tree.path(QStringLiteral("bulk/")).toUtf8() +
+        "\r\nPK_PRO=0\r\nPK_TIME=00\r\nPK_INT=0\r\nPK_SUB=0\r\nPK_TRANS=0\r\nPK_DATE=0\r\n"
+        "EM_PATH=" +
+        tree.path(QStringLiteral("tidy/")).toUtf8() +
+        "\r\nEM_PRO=0\r\nEM_TIME=00\r\nEM_INT=0\r\nEM_SUB=0\r\nEM_TRANS=0\r\n";
     QFile settings(userFolder + QStringLiteral("/Kolvex.ini"));
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write(ini);
@@ -52,8 +55,8 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
         const QStringList logs = QDir(userFolder).entryList({QStringLiteral("*.log")}, QDir::Files);
         return logs.isEmpty() ? QString() : readTextFile(userFolder + u'/' + logs.first()).value_or(QString());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(historyText().contains(QStringLiteral("3件のファイルを削除しました。"))
-                                 && historyText().contains(QStringLiteral("1件のフォルダを削除しました。")),
+    QTRY_VERIFY_WITH_TIMEOUT(historyText().contains(QStringLiteral("3件のファイルを削除しました。")) &&
+                                 historyText().contains(QStringLiteral("1件のフォルダを削除しました。")),
                              20000);
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(15000));
@@ -65,8 +68,10 @@ void HeadlessRunTest::runsRegistrationsAndKeepsTodaysHistory() {
     QCOMPARE(history.first(), QStringLiteral("Kolvex ver 1.2"));
     QCOMPARE((history.size() - 1) % 5, 0);
     QVERIFY(history.contains(QString(20, u' ') + QStringLiteral("　a.tmpを削除しました。")));
-    QVERIFY(history.contains(QString(20, u' ') + QStringLiteral("　c") + QChar(0xFFFD) + QStringLiteral(".tmpを削除しました。")));
-    const QByteArray saved = tree.read(user.isEmpty() ? QStringLiteral("Kolvex.ini") : user + QStringLiteral("/Kolvex.ini"));
+    QVERIFY(history.contains(QString(20, u' ') + QStringLiteral("　c") + QChar(0xFFFD) +
+                             QStringLiteral(".tmpを削除しました。")));
+    const QByteArray saved =
+        tree.read(user.isEmpty() ? QStringLiteral("Kolvex.ini") : user + QStringLiteral("/Kolvex.ini"));
     QVERIFY(saved.contains("PK_PATH=" + tree.path(QStringLiteral("bulk/")).toUtf8() + "\r\n"));
 }
 

@@ -45,8 +45,8 @@ struct Installation {
             const QString path = it.next();
             QFile file(path);
             file.open(QIODevice::ReadOnly);
-            files.append(path + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()) + u' '
-                         + QString::fromLatin1(file.readAll().toHex()));
+            files.append(path + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()) + u' ' +
+                         QString::fromLatin1(file.readAll().toHex()));
         }
         files.sort();
         return files;

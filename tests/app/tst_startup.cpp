@@ -10,8 +10,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 using namespace kolvex;
 
@@ -116,20 +116,18 @@ void StartupTest::firstStartThenSigtermWritesEveryKey() {
     QCOMPARE(runAndSignal(tree, signal), 0);
     const QString user = accountName().value_or(QString());
     QStringList expected{QStringLiteral("[Kolvex]")};
-    for (const SettingKey& key : saveOrder())
-        expected.append(key.name + u'=');
+    for (const SettingKey& key : saveOrder()) expected.append(key.name + u'=');
     QCOMPARE(tree.read(user + QStringLiteral("/Kolvex.ini")), encodeLines(expected));
 }
 
 void StartupTest::handEditedFileIsCleanedAtExit_data() {
     QTest::addColumn<QByteArray>("content");
     QStringEncoder sjis("Shift_JIS");
-    QTest::newRow("extra keys, sections, spaces, LF")
-        << QByteArray("[Kolvex]\nHAND=made\n  LOG =  1  \nSZ_JUB= ") + QStringLiteral("以上").toUtf8()
-               + "\n[Other]\nX=1\n";
+    QTest::newRow("extra keys, sections, spaces, LF") << QByteArray("[Kolvex]\nHAND=made\n  LOG =  1  \nSZ_JUB= ") +
+                                                             QStringLiteral("以上").toUtf8() + "\n[Other]\nX=1\n";
     QTest::newRow("cp932 with duplicates and keys outside")
-        << QByteArray("LOG=0\r\n[Kolvex]\r\nLOG=1\r\nLOG=0\r\nSZ_JUB=") + QByteArray(sjis.encode(QStringLiteral("以上")))
-               + "\r\n";
+        << QByteArray("LOG=0\r\n[Kolvex]\r\nLOG=1\r\nLOG=0\r\nSZ_JUB=") +
+               QByteArray(sjis.encode(QStringLiteral("以上"))) + "\r\n";
 }
 
 void StartupTest::handEditedFileIsCleanedAtExit() {

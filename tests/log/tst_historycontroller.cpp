@@ -209,7 +209,8 @@ private Q_SLOTS:
         f.history.waitForWrites();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnSave1_Click")});
         QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261201"));
-        QCOMPARE(f.tree.names(QStringLiteral("user")), (QStringList{QStringLiteral("20261201.log"), QStringLiteral("ErrorLog.txt")}));
+        QCOMPARE(f.tree.names(QStringLiteral("user")),
+                 (QStringList{QStringLiteral("20261201.log"), QStringLiteral("ErrorLog.txt")}));
     }
 
     // Writes wait their turn: one still waiting gives way to a newer one for the same file, never
@@ -231,8 +232,7 @@ private Q_SLOTS:
         QVERIFY(written.size() >= 2);
         QCOMPARE(written.first().first().toString(), first);
         QCOMPARE(written.last().first().toString(), second);
-        for (const QList<QVariant>& result : std::as_const(written))
-            QVERIFY(result.at(1).toBool());
+        for (const QList<QVariant>& result : std::as_const(written)) QVERIFY(result.at(1).toBool());
     }
 
     void noSavingWhenOff() {

@@ -16,8 +16,9 @@ namespace {
 const QString kBlank(1, u' ');
 
 ResultRow summaryRow() {
-    return {QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
-            QStringLiteral("フォルダ：data"), QStringLiteral("/home/u/data/")};
+    return {QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("空フォルダ削除"),
+            QStringLiteral("2件のフォルダを削除しました。"), QStringLiteral("フォルダ：data"),
+            QStringLiteral("/home/u/data/")};
 }
 
 ResultRow detailRow() {
@@ -35,17 +36,19 @@ class HistoryFileTest : public QObject {
 
 private Q_SLOTS:
     void writesTheCurrentLayout() {
-        const QByteArray expected = "Kolvex ver 1.2\r\n"
-                                    "2026/12/01 10:00:05 " + QStringLiteral("空フォルダ削除").toUtf8() + "\r\n"
-                                    + QByteArray(20, ' ') + QStringLiteral("2件のフォルダを削除しました。").toUtf8() + "\r\n"
-                                    + QByteArray(20, ' ') + QStringLiteral("フォルダ：data").toUtf8() + "\r\n"
-                                    + QByteArray(20, ' ') + "/home/u/data/\r\n"
-                                    "\r\n"
-                                    "   \r\n"
-                                    + QByteArray(20, ' ') + QStringLiteral("　a.txtを削除しました。").toUtf8() + "\r\n"
-                                    + QByteArray(21, ' ') + "\r\n"
-                                    + QByteArray(20, ' ') + "/home/u/data/a.txt\r\n"
-                                    "\r\n";
+        const QByteArray expected =
+            "Kolvex ver 1.2\r\n"
+            "2026/12/01 10:00:05 " +
+            QStringLiteral("空フォルダ削除").toUtf8() + "\r\n" + QByteArray(20, ' ') +
+            QStringLiteral("2件のフォルダを削除しました。").toUtf8() + "\r\n" + QByteArray(20, ' ') +
+            QStringLiteral("フォルダ：data").toUtf8() + "\r\n" + QByteArray(20, ' ') +
+            "/home/u/data/\r\n"
+            "\r\n"
+            "   \r\n" +
+            QByteArray(20, ' ') + QStringLiteral("　a.txtを削除しました。").toUtf8() + "\r\n" + QByteArray(21, ' ') +
+            "\r\n" + QByteArray(20, ' ') +
+            "/home/u/data/a.txt\r\n"
+            "\r\n";
         QCOMPARE(renderHistory({summaryRow(), detailRow()}), expected);
         QCOMPARE(renderHistory({}), QByteArray("Kolvex ver 1.2\r\n"));
     }
@@ -56,9 +59,10 @@ private Q_SLOTS:
         const QString lone = QString(QChar(0xD83D));
         const ResultRow odd{QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("名") + lone,
                             QString(QChar(0xDE00)) + QStringLiteral("😀 x"), lone, QStringLiteral("/d/é")};
-        const QByteArray expected = "Kolvex ver 1.2\r\n" + (odd.time + u' ' + odd.name).toUtf8() + "\r\n"
-            + (QString(20, u' ') + odd.result).toUtf8() + "\r\n" + (QString(20, u' ') + odd.info).toUtf8() + "\r\n"
-            + (QString(20, u' ') + odd.path).toUtf8() + "\r\n\r\n";
+        const QByteArray expected = "Kolvex ver 1.2\r\n" + (odd.time + u' ' + odd.name).toUtf8() + "\r\n" +
+                                    (QString(20, u' ') + odd.result).toUtf8() + "\r\n" +
+                                    (QString(20, u' ') + odd.info).toUtf8() + "\r\n" +
+                                    (QString(20, u' ') + odd.path).toUtf8() + "\r\n\r\n";
         QCOMPARE(renderHistory({odd}), expected);
     }
 
@@ -76,8 +80,8 @@ private Q_SLOTS:
         broken.path = QStringLiteral("/data/odd\nname");
         ResultRow mended = broken;
         mended.path = QStringLiteral("/data/odd name");
-        QTest::newRow("line break in a cell") << QList<ResultRow>{broken, summaryRow()}
-                                              << QList<ResultRow>{mended, summaryRow()};
+        QTest::newRow("line break in a cell")
+            << QList<ResultRow>{broken, summaryRow()} << QList<ResultRow>{mended, summaryRow()};
     }
     void roundTrip() {
         QFETCH(QList<ResultRow>, rows);
@@ -144,11 +148,13 @@ private Q_SLOTS:
     }
 
     void readsTheOlderLayout() {
-        const QString text = QStringLiteral("any first line\r\n")
-            + oldLine(QStringLiteral("2003/01/02 03:04:05"), QStringLiteral("重複ファイル削除"),
-                      QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("C:\\data\\work\\   "))
-            + QStringLiteral("\r\n")
-            + oldLine(QString(), QString(), QStringLiteral("x.txt"), QStringLiteral("plainpath")) + QStringLiteral("\r\n");
+        const QString text =
+            QStringLiteral("any first line\r\n") +
+            oldLine(QStringLiteral("2003/01/02 03:04:05"), QStringLiteral("重複ファイル削除"),
+                    QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("C:\\data\\work\\   ")) +
+            QStringLiteral("\r\n") +
+            oldLine(QString(), QString(), QStringLiteral("x.txt"), QStringLiteral("plainpath")) +
+            QStringLiteral("\r\n");
         const HistoryReading reading = parseHistory(text);
         QVERIFY(!reading.failure);
         QCOMPARE(reading.rows.size(), 2);
@@ -170,8 +176,11 @@ private Q_SLOTS:
         QTest::newRow("header only") << QByteArray("Kolvex ver 1.2\r\n") << 0 << false;
         QTest::newRow("LF line ends") << QByteArray(two).replace("\r\n", "\n") << 2 << false;
         QTest::newRow("binary junk") << QByteArray("Kolvex\r\n\x00\x01\xff\xfe\r\n", 14) << 0 << true;
-        const QByteArray good = oldLine(QStringLiteral("t"), QStringLiteral("n"), QStringLiteral("r"), QStringLiteral("/p/q")).toUtf8();
-        QTest::newRow("older line without path") << "old\r\n" + good + "\r\n" + QByteArray(90, ' ') + "\r\n" + good + "\r\n" << 1 << true;
+        const QByteArray good =
+            oldLine(QStringLiteral("t"), QStringLiteral("n"), QStringLiteral("r"), QStringLiteral("/p/q")).toUtf8();
+        QTest::newRow("older line without path")
+            << "old\r\n" + good + "\r\n" + QByteArray(90, ' ') + "\r\n" + good + "\r\n"
+            << 1 << true;
         QTest::newRow("older line too short") << "old\r\n" + good + "\r\nshort\r\n" << 1 << true;
         QTest::newRow("older empty line") << "old\r\n\r\n" + good + "\r\n" << 0 << true;
     }

@@ -29,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("summary") << false
                                  << QStringList{QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("空フォルダ削除"),
-                                                QStringLiteral("2件のフォルダを削除しました。"), QStringLiteral("フォルダ：data"),
-                                                QStringLiteral("/d/")};
+                                                QStringLiteral("2件のフォルダを削除しました。"),
+                                                QStringLiteral("フォルダ：data"), QStringLiteral("/d/")};
         QTest::newRow("detail") << true
                                 << QStringList{QStringLiteral(" "), QStringLiteral(" "),
                                                QStringLiteral("2件のフォルダを削除しました。"), QStringLiteral(" "),
@@ -51,10 +51,10 @@ private Q_SLOTS:
 
     void newestRowOnTop() {
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true,
-                                QStringLiteral("削除日付：0"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"), QStringLiteral("/d/"), false,
-                                QStringLiteral("削除日付：0"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"),
+                                QStringLiteral("/d/a"), true, QStringLiteral("削除日付：0"));
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"),
+                                QStringLiteral("/d/"), false, QStringLiteral("削除日付：0"));
         QCOMPARE(f.log.rows().at(0).result, QStringLiteral("1件のファイルを削除しました。"));
         QCOMPARE(f.log.rows().at(1).path, QStringLiteral("/d/a"));
     }
@@ -78,18 +78,21 @@ private Q_SLOTS:
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
         QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
         const QString info = QStringLiteral("削除日付：0");
-        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
-                                  {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
-                                 info);
-        f.recorder.AppendResults({{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
-                                  {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"), false}},
-                                 info);
+        f.recorder.AppendResults(
+            {{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
+             {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
+            info);
+        f.recorder.AppendResults(
+            {{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
+             {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"),
+              false}},
+            info);
         QCOMPARE(inserted.size(), 2);
         QStringList results;
-        for (const ResultRow& row : f.log.rows())
-            results.append(row.result);
-        QCOMPARE(results, (QStringList{QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("　c を削除しました。"),
-                                       QStringLiteral("　b を削除しました。"), QStringLiteral("　a を削除しました。")}));
+        for (const ResultRow& row : f.log.rows()) results.append(row.result);
+        QCOMPARE(results,
+                 (QStringList{QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("　c を削除しました。"),
+                              QStringLiteral("　b を削除しました。"), QStringLiteral("　a を削除しました。")}));
         QCOMPARE(f.log.rows().first().info, info);
         QCOMPARE(f.log.rows().at(1).info, QStringLiteral(" "));
         f.history.flushAutoSave();  // the second batch came within the first save's second
@@ -101,7 +104,8 @@ private Q_SLOTS:
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.history.ResetHistoryName(QStringLiteral("Form_Load"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false, QString());
+        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
+                                QString());
         f.history.waitForWrites();
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }
@@ -125,7 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<int>("rowsLeft");
         QTest::addColumn<QString>("shownKind");
-        QTest::newRow("refused while saving by date") << QStringLiteral("1") << QList<bool>{true} << 1 << QStringLiteral("warn");
+        QTest::newRow("refused while saving by date")
+            << QStringLiteral("1") << QList<bool>{true} << 1 << QStringLiteral("warn");
         QTest::newRow("answered no") << QStringLiteral("0") << QList<bool>{false} << 1 << QStringLiteral("ask");
         QTest::newRow("answered yes") << QStringLiteral("0") << QList<bool>{true} << 0 << QStringLiteral("ask");
     }

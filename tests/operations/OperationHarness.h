@@ -61,7 +61,9 @@ public:
     }
     // Counting is safe from several threads, so deletions run as the inner service allows.
     int deletionsAtOnce() const override { return inner().deletionsAtOnce(); }
-    bool moveToTrash(const QString& path) override { return count(On::Delete), ForwardingFileSystem::moveToTrash(path); }
+    bool moveToTrash(const QString& path) override {
+        return count(On::Delete), ForwardingFileSystem::moveToTrash(path);
+    }
     bool moveFile(const QString& from, const QString& to) override {
         return count(On::Move), ForwardingFileSystem::moveFile(from, to);
     }
@@ -107,7 +109,8 @@ struct Harness {
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {
-        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), programFolder, now};
+        return {files,         sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")),
+                programFolder, now};
     }
     // "text|path|0 or 1" per row.
     QStringList rows() const {
@@ -121,15 +124,13 @@ struct Harness {
     QStringList rowsDetailsSorted() const { return detailsSorted(rows()); }
     static QStringList detailsSorted(const QStringList& rows) {
         QStringList details, others;
-        for (const QString& row : rows)
-            (row.endsWith(QStringLiteral("|1")) ? details : others).append(row);
+        for (const QString& row : rows) (row.endsWith(QStringLiteral("|1")) ? details : others).append(row);
         details.sort();
         return details + others;
     }
     QStringList processNames() const {
         QStringList names;
-        for (const auto& row : sink.rows)
-            names.append(row.process);
+        for (const auto& row : sink.rows) names.append(row.process);
         return names;
     }
 };

@@ -258,9 +258,9 @@ void BlacklistTest::nameTakenInStagingFolderStaysInFolder() {
 void BlacklistTest::transferStagingFolderIsNotTaken() {
     Harness h;
     writeList(h, {QStringLiteral("a")});
-    const QString transfers = makeStagingFolder(h.context(), h.tree.path(QStringLiteral("user")), QStringLiteral("temp"),
-                                                {OperationCode::TR, h.tree.path(QStringLiteral("src/")),
-                                                 h.tree.path(QStringLiteral("user/"))});
+    const QString transfers = makeStagingFolder(
+        h.context(), h.tree.path(QStringLiteral("user")), QStringLiteral("temp"),
+        {OperationCode::TR, h.tree.path(QStringLiteral("src/")), h.tree.path(QStringLiteral("user/"))});
     QCOMPARE(transfers, h.tree.path(QStringLiteral("user/temp")));
     h.tree.file(QStringLiteral("user/temp/a_on_its_way.txt"));
     h.tree.file(QStringLiteral("in/a.txt"));

@@ -69,18 +69,17 @@ private:
 // Forty files named f00 to f39, each a year old; the names in the order the system lists them.
 QStringList layOutForty(Harness& h) {
     for (int i = 0; i < 40; ++i)
-        h.tree.file(QStringLiteral("in/f%1").arg(i, 2, 10, QChar(u'0')), "x", QDateTime(QDate(2025, 12, 1), QTime(0, 0)));
+        h.tree.file(QStringLiteral("in/f%1").arg(i, 2, 10, QChar(u'0')), "x",
+                    QDateTime(QDate(2025, 12, 1), QTime(0, 0)));
     const auto entries = LocalFileSystem().listFiles(h.in());
     QStringList listed;
-    for (const DirEntry& entry : entries.value())
-        listed.append(entry.name);
+    for (const DirEntry& entry : entries.value()) listed.append(entry.name);
     return listed;
 }
 
 QStringList detailRows(const QStringList& names) {
     QStringList rows;
-    for (const QString& name : names)
-        rows.append(QStringLiteral("　%1を削除しました。|~/in/%1|1").arg(name));
+    for (const QString& name : names) rows.append(QStringLiteral("　%1を削除しました。|~/in/%1|1").arg(name));
     return rows;
 }
 
@@ -95,20 +94,22 @@ void BulkTest::selectsByCalendarAge_data() {
     const QStringList young{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("six"),
                             QStringLiteral("today"), QStringLiteral("yesterday")};
     const QStringList all{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("ro"),
-                          QStringLiteral("seven"), QStringLiteral("six"), QStringLiteral("today"),
+                          QStringLiteral("seven"),     QStringLiteral("six"),    QStringLiteral("today"),
                           QStringLiteral("yesterday")};
     const QStringList kept{QStringLiteral("Thumbs.db"), QStringLiteral("future")};
     QTest::newRow("0: all but the cache and the future") << QStringLiteral("0") << kept;
     QTest::newRow("empty is 0") << QString() << kept;
     QTest::newRow("1: yesterday 23:59 is a day old")
-        << QStringLiteral("1") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("today")};
+        << QStringLiteral("1")
+        << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("today")};
     QTest::newRow("7: calendar days, not hours") << QStringLiteral("7") << young;
-    QTest::newRow("6.5 rounds to even 6")
-        << QStringLiteral("6.5") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"),
-                                                QStringLiteral("today"), QStringLiteral("yesterday")};
+    QTest::newRow("6.5 rounds to even 6") << QStringLiteral("6.5")
+                                          << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"),
+                                                         QStringLiteral("today"), QStringLiteral("yesterday")};
     QTest::newRow("7.5 rounds to even 8")
-        << QStringLiteral("7.5") << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("seven"),
-                                                QStringLiteral("six"), QStringLiteral("today"), QStringLiteral("yesterday")};
+        << QStringLiteral("7.5")
+        << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("future"), QStringLiteral("seven"),
+                       QStringLiteral("six"),       QStringLiteral("today"),  QStringLiteral("yesterday")};
     QTest::newRow("not a number selects nothing") << QStringLiteral("abc") << all;
     QTest::newRow("beyond 16 bits selects nothing") << QStringLiteral("40000") << all;
     QTest::newRow("infinite selects nothing") << QStringLiteral("-inf") << all;

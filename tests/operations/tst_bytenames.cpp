@@ -21,10 +21,14 @@ const QString kShown(QChar(0xFFFD));
 OperationArguments argumentsOf(OperationCode code, const QString& folder, const QStringList& others) {
     const auto at = [&others](int i) { return others.value(i); };
     switch (code) {
-    case OperationCode::SZ: return SizeArguments{folder, at(0), at(1), at(2), at(3)};
-    case OperationCode::TR: return TransferArguments{folder, at(0), at(1), at(2)};
-    case OperationCode::PK: return BulkArguments{folder, at(0), at(1)};
-    default: return FolderArguments{folder, at(0)};
+        case OperationCode::SZ:
+            return SizeArguments{folder, at(0), at(1), at(2), at(3)};
+        case OperationCode::TR:
+            return TransferArguments{folder, at(0), at(1), at(2)};
+        case OperationCode::PK:
+            return BulkArguments{folder, at(0), at(1)};
+        default:
+            return FolderArguments{folder, at(0)};
     }
 }
 
@@ -64,11 +68,12 @@ void ByteNamesTest::operationsActOnByteNames_data() {
     QTest::newRow("WF keeps both files whose names once read alike")
         << QStringLiteral("WF") << QStringList{zero}
         << Names{"x\xff.tmp=first", "x\xef\xbf\xbd.tmp=other", "y\xfe.tmp=other"} << QByteArray()
-        << Names{"x\xef\xbf\xbd.tmp", "x\xff.tmp"} << Names{} << QStringList{lead + u'y' + kShown + QStringLiteral(".tmp") + deleted};
+        << Names{"x\xef\xbf\xbd.tmp", "x\xff.tmp"} << Names{}
+        << QStringList{lead + u'y' + kShown + QStringLiteral(".tmp") + deleted};
     QTest::newRow("FF matches the folder of the very same bytes")
-        << QStringLiteral("FF") << QStringList{zero}
-        << Names{"n\xff/", "n\xff.zip=a", "n\xef\xbf\xbd.zip=b"} << QByteArray()
-        << Names{"n\xef\xbf\xbd.zip", "n\xff"} << Names{} << QStringList{lead + u'n' + kShown + QStringLiteral(".zip") + deleted};
+        << QStringLiteral("FF") << QStringList{zero} << Names{"n\xff/", "n\xff.zip=a", "n\xef\xbf\xbd.zip=b"}
+        << QByteArray() << Names{"n\xef\xbf\xbd.zip", "n\xff"} << Names{}
+        << QStringList{lead + u'n' + kShown + QStringLiteral(".zip") + deleted};
     QTest::newRow("EM removes an empty folder")
         << QStringLiteral("EM") << QStringList{zero} << Names{"e\xff/", "keep=k"} << QByteArray() << Names{"keep"}
         << Names{} << QStringList{lead + u'e' + kShown + deleted};
@@ -79,14 +84,16 @@ void ByteNamesTest::operationsActOnByteNames_data() {
         << QStringLiteral("BL") << QStringList{zero} << Names{"junk\xff.dat=1", "good\xff.dat=2", "junk\xfe/"}
         << QByteArray("junk\r\n") << Names{"good\xff.dat"} << Names{}
         << QStringList{lead + QStringLiteral("junk") + kShown + QStringLiteral(".dat") + deleted};
-    QTest::newRow("SZ deletes by size")
-        << QStringLiteral("SZ") << QStringList{QStringLiteral("3"), QStringLiteral("Byte"), QStringLiteral("以上"), zero}
-        << Names{"big\xff=123", "small\xff=1"} << QByteArray() << Names{"small\xff"} << Names{}
-        << QStringList{QStringLiteral("big") + kShown + deleted};
+    QTest::newRow("SZ deletes by size") << QStringLiteral("SZ")
+                                        << QStringList{QStringLiteral("3"), QStringLiteral("Byte"),
+                                                       QStringLiteral("以上"), zero}
+                                        << Names{"big\xff=123", "small\xff=1"} << QByteArray() << Names{"small\xff"}
+                                        << Names{} << QStringList{QStringLiteral("big") + kShown + deleted};
     QTest::newRow("PK deletes every file")
         << QStringLiteral("PK") << QStringList{zero, zero} << Names{"\xff=1", "\x8e\x91\x97\xbf.txt=2", "sub\xff/"}
         << QByteArray() << Names{"sub\xff"} << Names{}
-        << QStringList{lead + kShown + deleted, lead + kShown + kShown + kShown + kShown + QStringLiteral(".txt") + deleted};
+        << QStringList{lead + kShown + deleted,
+                       lead + kShown + kShown + kShown + kShown + QStringLiteral(".txt") + deleted};
     QTest::newRow("TR moves the bytes unchanged")
         << QStringLiteral("TR") << QStringList{QStringLiteral("IN"), QStringLiteral("r"), QStringLiteral("pdf")}
         << Names{"r\xff.pdf=1", "r\xff.doc=2"} << QByteArray() << Names{"r\xff.doc"} << Names{"r\xff.pdf"}

@@ -44,14 +44,15 @@ void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
     QTest::newRow("same second: first name without case stays")
         << QStringList{QStringLiteral("b=same@2007-01-01 00:00:00"), QStringLiteral("A=same@2007-01-01 00:00:00")}
         << QStringList{QStringLiteral("A")}
-        << QStringList{QStringLiteral("　bを削除しました。|~/in/b|1"), QStringLiteral("1件のファイルを削除しました。|~/in/|0")};
+        << QStringList{QStringLiteral("　bを削除しました。|~/in/b|1"),
+                       QStringLiteral("1件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("empty files are never duplicates")
-        << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
-    QTest::newRow("equal size, other content")
-        << QStringList{QStringLiteral("a=abc"), QStringLiteral("b=abd")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")}
         << QStringList{QStringLiteral("a"), QStringLiteral("b")}
         << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("equal size, other content") << QStringList{QStringLiteral("a=abc"), QStringLiteral("b=abd")}
+                                               << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                               << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
     const QString ends(100, u'x');
     QTest::newRow("equal size, equal ends, other middle")
         << QStringList{QStringLiteral("a=%1-%1@2007-01-01 00:00:00").arg(ends),
@@ -167,13 +168,12 @@ void DuplicatesTest::stopRequests_data() {
     QTest::addColumn<int>("nth");
     QTest::addColumn<QStringList>("remaining");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("while listing")
-        << int(StopTrigger::On::ListFiles) << 1
-        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
-        << QStringList{QStringLiteral("ファイルがありません。|~/in/|0")};
-    QTest::newRow("while comparing")
-        << int(StopTrigger::On::Open) << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
-        << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("while listing") << int(StopTrigger::On::ListFiles) << 1
+                                   << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+                                   << QStringList{QStringLiteral("ファイルがありません。|~/in/|0")};
+    QTest::newRow("while comparing") << int(StopTrigger::On::Open) << 1
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
+                                     << QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("while deleting") << int(StopTrigger::On::Delete) << 1
                                     << QStringList{QStringLiteral("a"), QStringLiteral("c")}
                                     << QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")};
@@ -255,8 +255,7 @@ void DuplicatesTest::sameSecondCopiesGoInNameKeyOrder() {
     Harness h;
     h.reportEachItem = true;
     const QDateTime when(QDate(2007, 1, 1), QTime(0, 0));
-    for (const QString& name : names)
-        h.tree.file(QStringLiteral("in/") + name, "same", when);
+    for (const QString& name : names) h.tree.file(QStringLiteral("in/") + name, "same", when);
     QStringList keyOrder = names;
     std::sort(keyOrder.begin(), keyOrder.end(), [&](const QString& a, const QString& b) {
         return (a + u'\t' + h.in(a)).compare(b + u'\t' + h.in(b), Qt::CaseInsensitive) < 0;
@@ -289,7 +288,8 @@ public:
 private:
     class Counted final : public ReadableFile {
     public:
-        Counted(std::unique_ptr<ReadableFile> file, const StopAtRead& owner) : m_file(std::move(file)), m_owner(owner) {}
+        Counted(std::unique_ptr<ReadableFile> file, const StopAtRead& owner)
+            : m_file(std::move(file)), m_owner(owner) {}
         qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
             if (++m_owner.reads == m_owner.m_stopAt)
                 m_owner.m_stop.store(true);

@@ -38,16 +38,17 @@ void ExtensionsTest::keepsListedExtensions_data() {
     QTest::newRow("whole name of a file without extension")
         << QByteArray("README\r\n") << QStringList{QStringLiteral("README"), QStringLiteral("other")}
         << QStringList{QStringLiteral("README")} << 1;
-    QTest::newRow("empty list file keeps everything") << QByteArray() << files
+    QTest::newRow("empty list file keeps everything")
+        << QByteArray() << files
         << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("a.txt"), QStringLiteral("b.TXT"),
                        QStringLiteral("c.jpg.bak"), QStringLiteral("d")}
         << 0;
     QTest::newRow("one empty line keeps names ending in a dot")
         << QByteArray("\r\n") << QStringList{QStringLiteral("a.txt"), QStringLiteral("b."), QStringLiteral("Thumbs.db")}
         << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("b.")} << 1;
-    QTest::newRow("CP932 list")
-        << QByteArray(QStringEncoder("Shift_JIS").encode(QStringLiteral("画像\r\n")))
-        << QStringList{QStringLiteral("a.画像"), QStringLiteral("b.txt")} << QStringList{QStringLiteral("a.画像")} << 1;
+    QTest::newRow("CP932 list") << QByteArray(QStringEncoder("Shift_JIS").encode(QStringLiteral("画像\r\n")))
+                                << QStringList{QStringLiteral("a.画像"), QStringLiteral("b.txt")}
+                                << QStringList{QStringLiteral("a.画像")} << 1;
     QTest::newRow("empty folder") << QByteArray("txt") << QStringList() << QStringList() << 0;
 }
 
@@ -77,7 +78,8 @@ void ExtensionsTest::missingListFile_data() {
     QTest::newRow("everything logged") << false
                                        << QStringList{QStringLiteral("拡張子リストファイルがありません。|~/in/|0"),
                                                       QStringLiteral("ファイルがありません。|~/in/|0")};
-    QTest::newRow("deletions only") << true << QStringList{QStringLiteral("拡張子リストファイルがありません。|~/in/|0")};
+    QTest::newRow("deletions only") << true
+                                    << QStringList{QStringLiteral("拡張子リストファイルがありません。|~/in/|0")};
 }
 
 void ExtensionsTest::missingListFile() {

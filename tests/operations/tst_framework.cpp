@@ -30,7 +30,8 @@ private Q_SLOTS:
 void FrameworkTest::fileListSkipsThumbnailCacheOnlyWhenAsked_data() {
     QTest::addColumn<bool>("skipThumbs");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("kept") << false << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("a"), QStringLiteral("thumbs.db")};
+    QTest::newRow("kept") << false
+                          << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("a"), QStringLiteral("thumbs.db")};
     QTest::newRow("skipped, case counts") << true << QStringList{QStringLiteral("a"), QStringLiteral("thumbs.db")};
 }
 
@@ -160,8 +161,7 @@ void FrameworkTest::reportRules_data() {
     const QString notice = QStringLiteral("ファイルがありません。|~/in/|0");
     const QString always = QStringLiteral("いつも|~/in/|0");
     QTest::newRow("nothing done, everything logged")
-        << false << false << 0
-        << QStringList{notice, always, QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
+        << false << false << 0 << QStringList{notice, always, QStringLiteral("0件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("nothing done, deletions only") << true << true << 0 << QStringList{always};
     QTest::newRow("two done with details, deletions only")
         << true << true << 2

@@ -57,7 +57,8 @@ void snapshot(const QByteArray& folder, const QByteArray& relative, QMap<QByteAr
         if (::lstat(path.constData(), &st) != 0)
             continue;
         QByteArray value = QByteArray::number(st.st_mode, 8) + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
-                           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+                           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+                           QByteArray::number(qint64(st.st_mtim.tv_nsec));
         if (S_ISDIR(st.st_mode)) {
             snapshot(path, key, entries);
         } else if (S_ISLNK(st.st_mode)) {
@@ -97,9 +98,12 @@ void KolvexOpTest::wrongArgumentsGiveUsage_data() {
     QTest::newRow("nothing") << QStringList();
     QTest::newRow("unknown code") << QStringList{QStringLiteral("XX"), QStringLiteral("/tmp"), QStringLiteral("0")};
     QTest::newRow("too few") << QStringList{QStringLiteral("SZ"), QStringLiteral("/tmp"), QStringLiteral("1")};
-    QTest::newRow("too many") << QStringList{QStringLiteral("WF"), QStringLiteral("/tmp"), QStringLiteral("0"), QStringLiteral("1")};
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("WF"), QStringLiteral("/tmp"), QStringLiteral("0")};
-    QTest::newRow("user folder without value") << QStringList{QStringLiteral("WF"), QStringLiteral("/tmp"), QStringLiteral("0"), QStringLiteral("--user-folder")};
+    QTest::newRow("too many") << QStringList{QStringLiteral("WF"), QStringLiteral("/tmp"), QStringLiteral("0"),
+                                             QStringLiteral("1")};
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("WF"),
+                                                   QStringLiteral("/tmp"), QStringLiteral("0")};
+    QTest::newRow("user folder without value") << QStringList{QStringLiteral("WF"), QStringLiteral("/tmp"),
+                                                              QStringLiteral("0"), QStringLiteral("--user-folder")};
 }
 
 void KolvexOpTest::wrongArgumentsGiveUsage() {
@@ -115,8 +119,8 @@ void KolvexOpTest::dryRunReportsWithoutTouching() {
     tree.file(QStringLiteral("in/a"), "same", QDateTime(QDate(2007, 1, 1), QTime(0, 0)));
     tree.file(QStringLiteral("in/b"), "same", QDateTime(QDate(2007, 1, 2), QTime(0, 0)));
     const QString folder = tree.path(QStringLiteral("in")) + u'/';
-    const Result result = run({QStringLiteral("--dry-run"), QStringLiteral("--detail"), QStringLiteral("WF"), folder,
-                               QStringLiteral("0")});
+    const Result result = run(
+        {QStringLiteral("--dry-run"), QStringLiteral("--detail"), QStringLiteral("WF"), folder, QStringLiteral("0")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QStringLiteral("重複ファイル削除\t　bを削除しました。\t%1b\t1\n"
                                         "重複ファイル削除\t1件のファイルを削除しました。\t%1\t0\n")
@@ -131,16 +135,19 @@ void KolvexOpTest::dryRunLeavesEveryByteAsItWas_data() {
     const QString deleted = QStringLiteral("を削除しました。");
     const auto row = [](const char* name, const QStringList& arguments) -> QTestData& {
         return QTest::newRow(name) << QStringList{QStringLiteral("--user-folder"), QStringLiteral("USER"),
-                                                  QStringLiteral("--detail")} + arguments;
+                                                  QStringLiteral("--detail")} +
+                                          arguments;
     };
     const QString in = QStringLiteral("IN");
     row("WF", {QStringLiteral("WF"), in, QStringLiteral("1")}) << 0 << QStringLiteral("b.txt") + deleted;
     row("FF", {QStringLiteral("FF"), in, QStringLiteral("0")}) << 0 << QStringLiteral("pack.zip") + deleted;
     row("EM", {QStringLiteral("EM"), in, QStringLiteral("0")}) << 0 << QStringLiteral("empty") + deleted;
     row("EX", {QStringLiteral("EX"), in, QStringLiteral("1")}) << 0 << QStringLiteral("data.bin") + deleted;
-    row("SZ", {QStringLiteral("SZ"), in, QStringLiteral("1"), QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")})
+    row("SZ", {QStringLiteral("SZ"), in, QStringLiteral("1"), QStringLiteral("KByte"), QStringLiteral("以上"),
+               QStringLiteral("0")})
         << 0 << QStringLiteral("big.txt") + deleted;
-    row("PK", {QStringLiteral("PK"), in, QStringLiteral("0"), QStringLiteral("0")}) << 0 << QStringLiteral("ro.txt") + deleted;
+    row("PK", {QStringLiteral("PK"), in, QStringLiteral("0"), QStringLiteral("0")})
+        << 0 << QStringLiteral("ro.txt") + deleted;
     row("PK to the trash", {QStringLiteral("PK"), in, QStringLiteral("1"), QStringLiteral("0")})
         << 0 << QStringLiteral("old.log") + deleted;
     // Their staging folders, and TR's destination, exist in memory only.
@@ -198,7 +205,8 @@ void KolvexOpTest::realRunWithOptions() {
     Result result = run({QStringLiteral("EX"), folder, QStringLiteral("0"), QStringLiteral("--user-folder"),
                          tree.path(QStringLiteral("user")), QStringLiteral("--deleted-only")});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out, QStringLiteral("登録外拡張子ファイル削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
+    QCOMPARE(result.out,
+             QStringLiteral("登録外拡張子ファイル削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
     result = run({QStringLiteral("--deleted-only"), QStringLiteral("SZ"), folder, QStringLiteral("1"),
                   QStringLiteral("KByte"), QStringLiteral("以上"), QStringLiteral("0")});
@@ -213,14 +221,16 @@ void KolvexOpTest::folderNamedInBytes() {
     QVERIFY(tree.rawFile("in\xff/a", "x"));
     QProcess process;
     // A shell hands the raw byte over, which a QString argument cannot carry.
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --detail PK \"$1$(printf '\\377')\" 0 0"),
-                                              QStringLiteral(KOLVEX_OP_PATH), tree.path(QStringLiteral("in"))});
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --detail PK \"$1$(printf '\\377')\" 0 0"),
+                   QStringLiteral(KOLVEX_OP_PATH), tree.path(QStringLiteral("in"))});
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(tree.rawNames("in\xff").isEmpty());
     const QString folder = tree.path(QStringLiteral("in")) + QChar(0xFFFD);
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-             QStringLiteral("一括削除\t　aを削除しました。\t%1/a\t1\n一括削除\t1件のファイルを削除しました。\t%1\t0\n").arg(folder));
+             QStringLiteral("一括削除\t　aを削除しました。\t%1/a\t1\n一括削除\t1件のファイルを削除しました。\t%1\t0\n")
+                 .arg(folder));
 }
 
 void KolvexOpTest::stagingOperationsRunDry_data() {
@@ -228,16 +238,20 @@ void KolvexOpTest::stagingOperationsRunDry_data() {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("items");
     QTest::newRow("BL") << QStringList{QStringLiteral("BL"), QStringLiteral("IN/"), QStringLiteral("0")}
-                        << QStringLiteral("ブラックリストファイル削除\t　a.txtを削除しました。\tUSER/temp/a.txt\t1\n"
-                                          "ブラックリストファイル削除\t1件のファイルを削除しました。\tIN/\t0\n")
-                        << QStringLiteral("ブラックリストファイル削除\t削除\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
-                                          "キーワード a\t\n");
+                        << QStringLiteral(
+                               "ブラックリストファイル削除\t　a.txtを削除しました。\tUSER/temp/a.txt\t1\n"
+                               "ブラックリストファイル削除\t1件のファイルを削除しました。\tIN/\t0\n")
+                        << QStringLiteral(
+                               "ブラックリストファイル削除\t削除\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
+                               "キーワード a\t\n");
     QTest::newRow("TR") << QStringList{QStringLiteral("TR"), QStringLiteral("OUT/"), QStringLiteral("IN/"),
                                        QStringLiteral("a"), QStringLiteral("txt")}
-                        << QStringLiteral("ファイル転送\t　a.txtを転送しました。\tOUT/a.txt\t1\n"
-                                          "ファイル転送\t1件のファイルを転送しました。\tOUT/\t0\n")
-                        << QStringLiteral("ファイル転送\t転送\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
-                                          "キーワード a、拡張子 txt\tOUT/a.txt\n");
+                        << QStringLiteral(
+                               "ファイル転送\t　a.txtを転送しました。\tOUT/a.txt\t1\n"
+                               "ファイル転送\t1件のファイルを転送しました。\tOUT/\t0\n")
+                        << QStringLiteral(
+                               "ファイル転送\t転送\tIN/a.txt\t3\t2007/01/02 03:04:05\t"
+                               "キーワード a、拡張子 txt\tOUT/a.txt\n");
 }
 
 // BL and TR run dry like the others: their rows are a real run's, from a staging folder that
@@ -254,8 +268,7 @@ void KolvexOpTest::stagingOperationsRunDry() {
             .replace(QStringLiteral("OUT"), tree.path(QStringLiteral("out")))
             .replace(QStringLiteral("USER"), tree.path(QStringLiteral("user")));
     };
-    for (QString& argument : arguments)
-        argument = place(argument);
+    for (QString& argument : arguments) argument = place(argument);
     const QStringList common{QStringLiteral("--user-folder"), tree.path(QStringLiteral("user"))};
 
     Result result = run(common + QStringList{QStringLiteral("--dry-run"), QStringLiteral("--detail")} + arguments);

@@ -50,16 +50,15 @@ void SameNameEmptyFoldersTest::sameName_data() {
     QTest::addColumn<bool>("logOnlyDeleted");
     QTest::addColumn<QStringList>("remaining");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("letter case counts")
-        << QStringList{QStringLiteral("photos/"), QStringLiteral("photos.zip"), QStringLiteral("photos.lzh"),
-                       QStringLiteral("Photos.rar")}
-        << false << QStringList{QStringLiteral("Photos.rar"), QStringLiteral("photos")}
-        << QStringList{QStringLiteral("　photos.zipを削除しました。|~/in/photos.zip|1"),
-                       QStringLiteral("　photos.lzhを削除しました。|~/in/photos.lzh|1"),
-                       QStringLiteral("2件のファイルを削除しました。|~/in/|0")};
+    QTest::newRow("letter case counts") << QStringList{QStringLiteral("photos/"), QStringLiteral("photos.zip"),
+                                                       QStringLiteral("photos.lzh"), QStringLiteral("Photos.rar")}
+                                        << false << QStringList{QStringLiteral("Photos.rar"), QStringLiteral("photos")}
+                                        << QStringList{QStringLiteral("　photos.zipを削除しました。|~/in/photos.zip|1"),
+                                                       QStringLiteral("　photos.lzhを削除しました。|~/in/photos.lzh|1"),
+                                                       QStringLiteral("2件のファイルを削除しました。|~/in/|0")};
     QTest::newRow("last dot ends the base name")
         << QStringList{QStringLiteral("report.tar/"), QStringLiteral("report.tar.gz"), QStringLiteral("data/"),
-                       QStringLiteral("data.zip"), QStringLiteral("README"), QStringLiteral("Thumbs/"),
+                       QStringLiteral("data.zip"),    QStringLiteral("README"),        QStringLiteral("Thumbs/"),
                        QStringLiteral("Thumbs.db")}
         << false
         << QStringList{QStringLiteral("README"), QStringLiteral("Thumbs"), QStringLiteral("data"),
@@ -75,14 +74,14 @@ void SameNameEmptyFoldersTest::sameName_data() {
     QTest::newRow("no match, deletions only")
         << QStringList{QStringLiteral("x/"), QStringLiteral("y.zip")} << true
         << QStringList{QStringLiteral("x"), QStringLiteral("y.zip")} << QStringList();
-    QTest::newRow("files but no folder")
-        << QStringList{QStringLiteral("a.zip")} << false << QStringList{QStringLiteral("a.zip")}
-        << QStringList{QStringLiteral("フォルダがありません。|~/in/|0")};
-    QTest::newRow("folders but no file")
-        << QStringList{QStringLiteral("a/")} << false << QStringList{QStringLiteral("a")}
-        << QStringList{QStringLiteral("ファイルがありません。|~/in/|0")};
-    QTest::newRow("no folder, deletions only") << QStringList{QStringLiteral("a.zip")} << true
-                                               << QStringList{QStringLiteral("a.zip")} << QStringList();
+    QTest::newRow("files but no folder") << QStringList{QStringLiteral("a.zip")} << false
+                                         << QStringList{QStringLiteral("a.zip")}
+                                         << QStringList{QStringLiteral("フォルダがありません。|~/in/|0")};
+    QTest::newRow("folders but no file") << QStringList{QStringLiteral("a/")} << false
+                                         << QStringList{QStringLiteral("a")}
+                                         << QStringList{QStringLiteral("ファイルがありません。|~/in/|0")};
+    QTest::newRow("no folder, deletions only")
+        << QStringList{QStringLiteral("a.zip")} << true << QStringList{QStringLiteral("a.zip")} << QStringList();
 }
 
 void SameNameEmptyFoldersTest::sameName() {
@@ -111,8 +110,7 @@ void SameNameEmptyFoldersTest::emptyFolders_data() {
                        QStringLiteral("2件のフォルダを削除しました。|~/in/|0")};
     QTest::newRow("no subfolder") << QStringList{QStringLiteral("file")} << false << QStringList{QStringLiteral("file")}
                                   << QStringList{QStringLiteral("フォルダがありません。|~/in/|0")};
-    QTest::newRow("no subfolder, deletions only")
-        << QStringList() << true << QStringList() << QStringList();
+    QTest::newRow("no subfolder, deletions only") << QStringList() << true << QStringList() << QStringList();
     QTest::newRow("none empty") << QStringList{QStringLiteral("A/x")} << false << QStringList{QStringLiteral("A")}
                                 << QStringList{QStringLiteral("0件のフォルダを削除しました。|~/in/|0")};
     QTest::newRow("none empty, deletions only")

@@ -25,21 +25,22 @@ void SizeTest::selectsBySize_data() {
     QTest::addColumn<QString>("lead");
     // Files: s0 (empty), s512, s513, s1023, s1024, s1025, s2000, s1049, Thumbs.db (100 bytes).
     QTest::newRow("at least 1 KByte") << QStringLiteral("1") << QStringLiteral("KByte") << QStringLiteral("以上")
-                                      << QStringList{QStringLiteral("s1024"), QStringLiteral("s1025"), QStringLiteral("s1049"),
-                                                     QStringLiteral("s2000")}
+                                      << QStringList{QStringLiteral("s1024"), QStringLiteral("s1025"),
+                                                     QStringLiteral("s1049"), QStringLiteral("s2000")}
                                       << QString();
     QTest::newRow("exactly 1 KByte") << QStringLiteral("1") << QStringLiteral("KByte") << QStringLiteral("同一")
                                      << QStringList{QStringLiteral("s1024")} << QString();
     QTest::newRow("at most 0.5 KByte, thumbnail cache stays")
         << QStringLiteral("0.5") << QStringLiteral("KByte") << QStringLiteral("以下")
         << QStringList{QStringLiteral("s0"), QStringLiteral("s512")} << QStringLiteral("　");
-    QTest::newRow("1024.512 rounds to 1025") << QStringLiteral("1.0005") << QStringLiteral("KByte")
-                                             << QStringLiteral("同一") << QStringList{QStringLiteral("s1025")} << QString();
+    QTest::newRow("1024.512 rounds to 1025")
+        << QStringLiteral("1.0005") << QStringLiteral("KByte") << QStringLiteral("同一")
+        << QStringList{QStringLiteral("s1025")} << QString();
     QTest::newRow("at least 0 takes everything")
         << QStringLiteral("0") << QStringLiteral("Byte") << QStringLiteral("以上")
-        << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("s0"), QStringLiteral("s1023"),
-                       QStringLiteral("s1024"), QStringLiteral("s1025"), QStringLiteral("s1049"),
-                       QStringLiteral("s2000"), QStringLiteral("s512"), QStringLiteral("s513")}
+        << QStringList{QStringLiteral("Thumbs.db"), QStringLiteral("s0"),    QStringLiteral("s1023"),
+                       QStringLiteral("s1024"),     QStringLiteral("s1025"), QStringLiteral("s1049"),
+                       QStringLiteral("s2000"),     QStringLiteral("s512"),  QStringLiteral("s513")}
         << QString();
     QTest::newRow("unknown unit is a threshold of 0")
         << QStringLiteral("5") << QStringLiteral("TByte") << QStringLiteral("以下") << QStringList{QStringLiteral("s0")}

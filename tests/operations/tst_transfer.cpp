@@ -56,12 +56,10 @@ private:
 void runStranding(Harness& h, const QString& destinationFolder, const QStringList& names, const QString& keywords,
                   const QString& extensions) {
     FaultyFileSystem full;
-    for (const auto& [path, volume] : h.volumes)
-        full.setVolume(path, volume);
-    for (const QString& name : names)
-        full.failMoving(joinPath(destinationFolder, name));
-    const OperationContext context{full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")),
-                                   h.programFolder, h.now};
+    for (const auto& [path, volume] : h.volumes) full.setVolume(path, volume);
+    for (const QString& name : names) full.failMoving(joinPath(destinationFolder, name));
+    const OperationContext context{
+        full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.programFolder, h.now};
     S_TransferFiles(context, destinationFolder, h.in(), keywords, extensions);
     h.sink.rows.clear();
 }
@@ -474,7 +472,7 @@ void TransferTest::itemsStrandedByEarlierRunAreTransferred() {
     makeSource(h, {QStringLiteral("c.txt")});
     run(h, QStringLiteral("*"), QStringLiteral("*,フォルダ"));
     QCOMPARE(h.tree.names(QStringLiteral("dst")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
-                                                             QStringLiteral("c.txt"), QStringLiteral("dir")}));
+                                                               QStringLiteral("c.txt"), QStringLiteral("dir")}));
     QVERIFY(h.tree.exists(QStringLiteral("dst/dir/inner.txt")));
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
     QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());

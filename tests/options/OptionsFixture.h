@@ -81,8 +81,7 @@ public:
     QStringList rowCells(int row) const {
         QStringList cells;
         QTreeWidgetItem* item = list()->topLevelItem(row);
-        for (int c = 0; item && c < item->columnCount(); ++c)
-            cells.append(item->text(c));
+        for (int c = 0; item && c < item->columnCount(); ++c) cells.append(item->text(c));
         return cells;
     }
 

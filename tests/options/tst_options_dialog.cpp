@@ -18,7 +18,9 @@ namespace {
 
 const int kWF = 4, kSZ = 16, kTR = 18, kPK = 20;  // creation orders of the registration nodes
 
-QString autostartFile() { return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle()).filePath(); }
+QString autostartFile() {
+    return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle()).filePath();
+}
 
 }  // namespace
 
@@ -119,7 +121,8 @@ void TestOptionsDialog::nodesShowTheirPages() {
     // A click on the current node keeps what was typed.
     f.edit(QStringLiteral("txtPath1"))->setText(QStringLiteral("/typed"));
     f.showNode(kWF);
-    Q_EMIT f.child<QTreeWidget>(QStringLiteral("Tree"))->itemClicked(f.child<QTreeWidget>(QStringLiteral("Tree"))->currentItem(), 0);
+    Q_EMIT f.child<QTreeWidget>(QStringLiteral("Tree"))
+        ->itemClicked(f.child<QTreeWidget>(QStringLiteral("Tree"))->currentItem(), 0);
     QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), QStringLiteral("/typed"));
     f.showNode(1);
     QVERIFY(f.child(QStringLiteral("picOption"))->isVisibleTo(&dialog));
@@ -138,42 +141,74 @@ void TestOptionsDialog::registrationLifecycle_data() {
     const QString t = QStringLiteral("txtTime0"), i = QStringLiteral("txtTime1"), p = QStringLiteral("txtPath1");
     const QString syori = QStringLiteral("comSyori");
     QTest::newRow("WF") << kWF << QStringLiteral("WF")
-                        << QVariantMap{{p, QStringLiteral("/data")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("5")},
-                                       {i, QStringLiteral("60")}, {QStringLiteral("chkSub"), true}}
-                        << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/data/")}, {QStringLiteral("WF_PRO"), QStringLiteral("0")},
-                                       {QStringLiteral("WF_TIME"), QStringLiteral("05")}, {QStringLiteral("WF_INT"), QStringLiteral("60")},
-                                       {QStringLiteral("WF_SUB"), QStringLiteral("1")}, {QStringLiteral("WF_TRANS"), QStringLiteral("0")}}
-                        << QVariantMap{{syori, QStringLiteral("しない")}, {QStringLiteral("chkGomi"), true}, {p, QStringLiteral("/other/")}}
-                        << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/other/")}, {QStringLiteral("WF_PRO"), QStringLiteral("1")},
+                        << QVariantMap{{p, QStringLiteral("/data")},
+                                       {syori, QStringLiteral("する")},
+                                       {t, QStringLiteral("5")},
+                                       {i, QStringLiteral("60")},
+                                       {QStringLiteral("chkSub"), true}}
+                        << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/data/")},
+                                       {QStringLiteral("WF_PRO"), QStringLiteral("0")},
+                                       {QStringLiteral("WF_TIME"), QStringLiteral("05")},
+                                       {QStringLiteral("WF_INT"), QStringLiteral("60")},
+                                       {QStringLiteral("WF_SUB"), QStringLiteral("1")},
+                                       {QStringLiteral("WF_TRANS"), QStringLiteral("0")}}
+                        << QVariantMap{{syori, QStringLiteral("しない")},
+                                       {QStringLiteral("chkGomi"), true},
+                                       {p, QStringLiteral("/other/")}}
+                        << QVariantMap{{QStringLiteral("WF_PATH"), QStringLiteral("/other/")},
+                                       {QStringLiteral("WF_PRO"), QStringLiteral("1")},
                                        {QStringLiteral("WF_TRANS"), QStringLiteral("1")}}
                         << 1;
     QTest::newRow("SZ") << kSZ << QStringLiteral("SZ")
-                        << QVariantMap{{p, QStringLiteral("/big")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("0")},
-                                       {i, QStringLiteral("10")}, {QStringLiteral("txtSize"), QStringLiteral("700")},
-                                       {QStringLiteral("comSize0"), QStringLiteral("MByte")}, {QStringLiteral("comSize1"), QStringLiteral("以上")}}
-                        << QVariantMap{{QStringLiteral("SZ_PATH"), QStringLiteral("/big/")}, {QStringLiteral("SZ_TIME"), QStringLiteral("00")},
-                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}, {QStringLiteral("SZ_UNI"), QStringLiteral("MByte")},
-                                       {QStringLiteral("SZ_JUB"), QStringLiteral("以上")}, {QStringLiteral("SZ_SUB"), QStringLiteral("0")}}
-                        << QVariantMap{{QStringLiteral("comSize1"), QStringLiteral("以下")}, {QStringLiteral("comSize0"), QStringLiteral("GByte")}}
-                        << QVariantMap{{QStringLiteral("SZ_UNI"), QStringLiteral("GByte")}, {QStringLiteral("SZ_JUB"), QStringLiteral("以下")},
+                        << QVariantMap{{p, QStringLiteral("/big")},
+                                       {syori, QStringLiteral("する")},
+                                       {t, QStringLiteral("0")},
+                                       {i, QStringLiteral("10")},
+                                       {QStringLiteral("txtSize"), QStringLiteral("700")},
+                                       {QStringLiteral("comSize0"), QStringLiteral("MByte")},
+                                       {QStringLiteral("comSize1"), QStringLiteral("以上")}}
+                        << QVariantMap{{QStringLiteral("SZ_PATH"), QStringLiteral("/big/")},
+                                       {QStringLiteral("SZ_TIME"), QStringLiteral("00")},
+                                       {QStringLiteral("SZ_SIZE"), QStringLiteral("700")},
+                                       {QStringLiteral("SZ_UNI"), QStringLiteral("MByte")},
+                                       {QStringLiteral("SZ_JUB"), QStringLiteral("以上")},
+                                       {QStringLiteral("SZ_SUB"), QStringLiteral("0")}}
+                        << QVariantMap{{QStringLiteral("comSize1"), QStringLiteral("以下")},
+                                       {QStringLiteral("comSize0"), QStringLiteral("GByte")}}
+                        << QVariantMap{{QStringLiteral("SZ_UNI"), QStringLiteral("GByte")},
+                                       {QStringLiteral("SZ_JUB"), QStringLiteral("以下")},
                                        {QStringLiteral("SZ_SIZE"), QStringLiteral("700")}}
                         << 2;
     QTest::newRow("PK") << kPK << QStringLiteral("PK")
-                        << QVariantMap{{p, QStringLiteral("/tmp/x/")}, {syori, QStringLiteral("する")}, {t, QStringLiteral("15")},
-                                       {i, QStringLiteral("0")}, {QStringLiteral("chkGomi"), true}}
-                        << QVariantMap{{QStringLiteral("PK_PATH"), QStringLiteral("/tmp/x/")}, {QStringLiteral("PK_DATE"), QStringLiteral("0")},
-                                       {QStringLiteral("PK_TRANS"), QStringLiteral("1")}, {QStringLiteral("PK_INT"), QStringLiteral("0")}}
+                        << QVariantMap{{p, QStringLiteral("/tmp/x/")},
+                                       {syori, QStringLiteral("する")},
+                                       {t, QStringLiteral("15")},
+                                       {i, QStringLiteral("0")},
+                                       {QStringLiteral("chkGomi"), true}}
+                        << QVariantMap{{QStringLiteral("PK_PATH"), QStringLiteral("/tmp/x/")},
+                                       {QStringLiteral("PK_DATE"), QStringLiteral("0")},
+                                       {QStringLiteral("PK_TRANS"), QStringLiteral("1")},
+                                       {QStringLiteral("PK_INT"), QStringLiteral("0")}}
                         << QVariantMap{{QStringLiteral("txtDel"), QStringLiteral("30")}}
-                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")}, {QStringLiteral("PK_TRANS"), QStringLiteral("1")}}
+                        << QVariantMap{{QStringLiteral("PK_DATE"), QStringLiteral("30")},
+                                       {QStringLiteral("PK_TRANS"), QStringLiteral("1")}}
                         << 0;
     QTest::newRow("TR") << kTR << QStringLiteral("TR")
-                        << QVariantMap{{QStringLiteral("txtPath0"), QStringLiteral("/in")}, {p, QStringLiteral("/out")},
-                                       {syori, QStringLiteral("する")}, {t, QStringLiteral("59")}, {i, QStringLiteral("999")}}
-                        << QVariantMap{{QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}, {QStringLiteral("TR_SKPATH"), QStringLiteral("/out/")},
-                                       {QStringLiteral("TR_KEY"), QStringLiteral("*")}, {QStringLiteral("TR_TYPE"), QStringLiteral("*")},
-                                       {QStringLiteral("TR_TIME"), QStringLiteral("59")}, {QStringLiteral("TR_INT"), QStringLiteral("999")}}
-                        << QVariantMap{{QStringLiteral("txtName"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("txtType"), QStringLiteral("pdf")}}
-                        << QVariantMap{{QStringLiteral("TR_KEY"), QStringLiteral("report-2024,!draft")}, {QStringLiteral("TR_TYPE"), QStringLiteral("pdf")},
+                        << QVariantMap{{QStringLiteral("txtPath0"), QStringLiteral("/in")},
+                                       {p, QStringLiteral("/out")},
+                                       {syori, QStringLiteral("する")},
+                                       {t, QStringLiteral("59")},
+                                       {i, QStringLiteral("999")}}
+                        << QVariantMap{{QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")},
+                                       {QStringLiteral("TR_SKPATH"), QStringLiteral("/out/")},
+                                       {QStringLiteral("TR_KEY"), QStringLiteral("*")},
+                                       {QStringLiteral("TR_TYPE"), QStringLiteral("*")},
+                                       {QStringLiteral("TR_TIME"), QStringLiteral("59")},
+                                       {QStringLiteral("TR_INT"), QStringLiteral("999")}}
+                        << QVariantMap{{QStringLiteral("txtName"), QStringLiteral("report-2024,!draft")},
+                                       {QStringLiteral("txtType"), QStringLiteral("pdf")}}
+                        << QVariantMap{{QStringLiteral("TR_KEY"), QStringLiteral("report-2024,!draft")},
+                                       {QStringLiteral("TR_TYPE"), QStringLiteral("pdf")},
                                        {QStringLiteral("TR_MTPATH"), QStringLiteral("/in/")}}
                         << 0;
 }
@@ -189,7 +224,8 @@ void TestOptionsDialog::registrationLifecycle() {
     OptionsFixture f;
     f.prompter.yesNoAnswers = {true, true};  // go on, where apply asks first
     const OperationCode operation = *codeFromText(code);
-    test::setRunStates(operation, f.settings[operation], QStringLiteral("1"), QString());  // a run state the dialog must replace
+    test::setRunStates(operation, f.settings[operation], QStringLiteral("1"),
+                       QString());  // a run state the dialog must replace
     frmOption& dialog = f.open();
     f.showNode(node);
 
@@ -206,8 +242,7 @@ void TestOptionsDialog::registrationLifecycle() {
 
     // Apply: memory and file.
     f.button(3)->click();
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        QCOMPARE(f.stored(it.key()), it.value().toString());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) QCOMPARE(f.stored(it.key()), it.value().toString());
     QCOMPARE(f.settings[operation].PRO, QStringLiteral("0"));
     QCOMPARE(test::startedList(f.settings[operation]), QStringLiteral("0"));
     QCOMPARE(test::lastRunList(f.settings[operation]), QStringLiteral("0"));
@@ -253,27 +288,37 @@ void TestOptionsDialog::validationMessages_data() {
     QTest::addColumn<QString>("focus");
     const QString p = QStringLiteral("txtPath1"), s = QStringLiteral("comSyori"), t = QStringLiteral("txtTime0"),
                   i = QStringLiteral("txtTime1");
-    const QVariantMap complete = {{p, QStringLiteral("/d")}, {s, QStringLiteral("する")}, {t, QStringLiteral("1")}, {i, QStringLiteral("1")}};
+    const QVariantMap complete = {
+        {p, QStringLiteral("/d")}, {s, QStringLiteral("する")}, {t, QStringLiteral("1")}, {i, QStringLiteral("1")}};
     auto with = [&](QVariantMap extra) {
         QVariantMap all = complete;
         all.insert(extra);
         return all;
     };
     const QString sizeMessage = QStringLiteral("対象サイズを指定して下さい。");
-    QTest::newRow("source") << kTR << complete << QStringLiteral("転送元フォルダを指定して下さい。") << QStringLiteral("txtPath0");
+    QTest::newRow("source") << kTR << complete << QStringLiteral("転送元フォルダを指定して下さい。")
+                            << QStringLiteral("txtPath0");
     QTest::newRow("size") << kSZ << complete << sizeMessage << QStringLiteral("txtSize");
-    QTest::newRow("unit") << kSZ << with({{QStringLiteral("txtSize"), QStringLiteral("1")}}) << sizeMessage << QStringLiteral("comSize0");
-    QTest::newRow("comparison") << kSZ << with({{QStringLiteral("txtSize"), QStringLiteral("1")}, {QStringLiteral("comSize0"), QStringLiteral("Byte")}})
+    QTest::newRow("unit") << kSZ << with({{QStringLiteral("txtSize"), QStringLiteral("1")}}) << sizeMessage
+                          << QStringLiteral("comSize0");
+    QTest::newRow("comparison") << kSZ
+                                << with({{QStringLiteral("txtSize"), QStringLiteral("1")},
+                                         {QStringLiteral("comSize0"), QStringLiteral("Byte")}})
                                 << sizeMessage << QStringLiteral("comSize1");
     QTest::newRow("folder") << kWF << with({{p, QString()}}) << QStringLiteral("フォルダを指定して下さい。") << p;
     QTest::newRow("process") << kWF << with({{s, QString()}}) << QStringLiteral("処理を指定して下さい。") << s;
-    QTest::newRow("minute empty") << kWF << with({{t, QString()}}) << QStringLiteral("初期起動時間を指定して下さい。") << t;
-    QTest::newRow("minute text") << kWF << with({{t, QStringLiteral("x")}}) << QStringLiteral("初期起動時間には数字を入力して下さい。") << t;
-    QTest::newRow("minute 60") << kWF << with({{t, QStringLiteral("60")}}) << QStringLiteral("初期起動時間は00～59の間で指定してください。") << t;
-    QTest::newRow("interval empty") << kWF << with({{i, QString()}}) << QStringLiteral("実行間隔を指定して下さい。") << i;
-    QTest::newRow("interval text") << kWF << with({{i, QStringLiteral("１０")}}) << QStringLiteral("実行間隔には数字を入力して下さい。") << i;
-    QTest::newRow("days") << kPK << with({{QStringLiteral("txtDel"), QStringLiteral("week")}}) << QStringLiteral("削除日付には数字を入力して下さい。")
-                          << QStringLiteral("txtDel");
+    QTest::newRow("minute empty") << kWF << with({{t, QString()}}) << QStringLiteral("初期起動時間を指定して下さい。")
+                                  << t;
+    QTest::newRow("minute text") << kWF << with({{t, QStringLiteral("x")}})
+                                 << QStringLiteral("初期起動時間には数字を入力して下さい。") << t;
+    QTest::newRow("minute 60") << kWF << with({{t, QStringLiteral("60")}})
+                               << QStringLiteral("初期起動時間は00～59の間で指定してください。") << t;
+    QTest::newRow("interval empty") << kWF << with({{i, QString()}}) << QStringLiteral("実行間隔を指定して下さい。")
+                                    << i;
+    QTest::newRow("interval text") << kWF << with({{i, QStringLiteral("１０")}})
+                                   << QStringLiteral("実行間隔には数字を入力して下さい。") << i;
+    QTest::newRow("days") << kPK << with({{QStringLiteral("txtDel"), QStringLiteral("week")}})
+                          << QStringLiteral("削除日付には数字を入力して下さい。") << QStringLiteral("txtDel");
 }
 
 void TestOptionsDialog::validationMessages() {
@@ -349,15 +394,18 @@ void TestOptionsDialog::editsSurvivePageChanges() {
     OptionsFixture f;
     f.open();
     f.showNode(kTR);
-    f.fill({{QStringLiteral("txtPath0"), QStringLiteral("/in")}, {QStringLiteral("txtPath1"), QStringLiteral("/out")},
-            {QStringLiteral("comSyori"), QStringLiteral("しない")}, {QStringLiteral("txtTime0"), QStringLiteral("1")},
+    f.fill({{QStringLiteral("txtPath0"), QStringLiteral("/in")},
+            {QStringLiteral("txtPath1"), QStringLiteral("/out")},
+            {QStringLiteral("comSyori"), QStringLiteral("しない")},
+            {QStringLiteral("txtTime0"), QStringLiteral("1")},
             {QStringLiteral("txtTime1"), QStringLiteral("1")}});
     f.button(0)->click();
     f.showNode(kWF);
     QCOMPARE(f.list()->topLevelItemCount(), 0);
     f.showNode(kTR);
-    QCOMPARE(f.rowCells(0), QStringList({QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("/in/"), QStringLiteral("/out/"),
-                                         QStringLiteral("しない"), QStringLiteral("01"), QStringLiteral("1")}));
+    QCOMPARE(f.rowCells(0),
+             QStringList({QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("/in/"), QStringLiteral("/out/"),
+                          QStringLiteral("しない"), QStringLiteral("01"), QStringLiteral("1")}));
     QVERIFY(f.stored(QStringLiteral("TR_SKPATH")).isEmpty());
     // The Delete key deletes the selected row, as the button does.
     f.clickRow(0);
@@ -385,7 +433,7 @@ void TestOptionsDialog::damagedListsAreLoggedNotFatal() {
     f.clickRow(1);  // a unit that is no entry of its selector
     QVERIFY(f.errorLogText().contains(QStringLiteral("List_ItemClick")));
     QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), QStringLiteral("/b/"));  // loaded up to the bad cell
-    f.button(2)->click();  // the row did not become selected
+    f.button(2)->click();                                                         // the row did not become selected
     QCOMPARE(f.list()->topLevelItemCount(), 2);
     f.clickRow(0);
     f.button(2)->click();
@@ -465,7 +513,8 @@ void TestOptionsDialog::startupEntryFollowsTheCheckbox() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
-    QVERIFY(text.contains(QStringLiteral("\nExec=") + AutostartEntry::execLine(QCoreApplication::applicationFilePath()) + u'\n'));
+    QVERIFY(text.contains(QStringLiteral("\nExec=") +
+                          AutostartEntry::execLine(QCoreApplication::applicationFilePath()) + u'\n'));
     QVERIFY(!f.button(3)->isEnabled());
     QVERIFY(!f.dialog->hasUnappliedChanges());
     startup->click();

@@ -140,11 +140,12 @@ void TestOptionsFit::firstStartShowsDepthZero() {
 void TestOptionsFit::browseButtonsFollowTheirFields_data() {
     QTest::addColumn<int>("node");
     QTest::addColumn<QStringList>("order");  // Tab from the first
-    QTest::newRow("transfer") << kTR
-                              << QStringList{QStringLiteral("txtType"), QStringLiteral("txtPath0"), QStringLiteral("btnPath0"),
-                                             QStringLiteral("txtPath1"), QStringLiteral("btnPath1"), QStringLiteral("comSyori")};
+    QTest::newRow("transfer") << kTR << QStringList{QStringLiteral("txtType"),  QStringLiteral("txtPath0"),
+                                                    QStringLiteral("btnPath0"), QStringLiteral("txtPath1"),
+                                                    QStringLiteral("btnPath1"), QStringLiteral("comSyori")};
     QTest::newRow("size") << kSZ
-                          << QStringList{QStringLiteral("txtPath1"), QStringLiteral("btnPath1"), QStringLiteral("txtSize")};
+                          << QStringList{QStringLiteral("txtPath1"), QStringLiteral("btnPath1"),
+                                         QStringLiteral("txtSize")};
 }
 
 void TestOptionsFit::browseButtonsFollowTheirFields() {

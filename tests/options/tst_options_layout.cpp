@@ -88,8 +88,7 @@ void TestOptionsLayout::editRows() {
     QFETCH(int, pitch);
     QFETCH(int, folderRow);
     QHash<EditControl, QSize> natural;
-    for (int c = 0; c <= int(EditControl::RecycleCheck); ++c)
-        natural.insert(EditControl(c), QSize(600, 200));
+    for (int c = 0; c <= int(EditControl::RecycleCheck); ++c) natural.insert(EditControl(c), QSize(600, 200));
     const int e = 400, f = 80, listWidth = 8000;
     const QHash<EditControl, QRect> placed =
         layoutEditPane({OperationCode(code), QSize(listWidth, 1600), listWidth, e, f, natural});
@@ -113,8 +112,7 @@ void TestOptionsLayout::editRows() {
 
 void TestOptionsLayout::leastSizeFitsEveryPageAndNoLess() {
     LeastSizeInput in{3000, 300, {}, {}, QSize(6000, 300)};
-    for (int c = 0; c <= int(EditControl::RecycleCheck); ++c)
-        in.natural.insert(EditControl(c), QSize(900, 300));
+    for (int c = 0; c <= int(EditControl::RecycleCheck); ++c) in.natural.insert(EditControl(c), QSize(900, 300));
     for (EditControl field : {EditControl::FolderField, EditControl::ProcessSelector, EditControl::StartField,
                               EditControl::IntervalField, EditControl::DaysField, EditControl::SizeField})
         in.leastWidth.insert(field, 500);

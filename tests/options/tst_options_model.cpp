@@ -1,8 +1,8 @@
 // The options dialog's model: rows from the stored lists and back, sorting, apply, and the
 // category tree's texts.
+#include "settings/SettingsFile.h"
 #include "support/RunStates.h"
 #include "support/TempTree.h"
-#include "settings/SettingsFile.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/NumericText.h"
 #include "ui/options/RegistrationPage.h"
@@ -44,8 +44,12 @@ void TestOptionsModel::rowsShowStoredValues() {
     const LoadedRows loaded = rowsFromSettings(OperationCode::WF, wf);
     QVERIFY(loaded.complete);
     QCOMPARE(loaded.rows.size(), 3);
-    QCOMPARE(loaded.rows[0].cells, QStringList({QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"), QStringLiteral("する"), QStringLiteral("入れない")}));
-    QCOMPARE(loaded.rows[2].cells, QStringList({QStringLiteral("/c/"), QStringLiteral("しない"), QStringLiteral("59"), QStringLiteral("5"), QStringLiteral("しない"), QStringLiteral("入れない")}));
+    QCOMPARE(loaded.rows[0].cells,
+             QStringList({QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"),
+                          QStringLiteral("する"), QStringLiteral("入れない")}));
+    QCOMPARE(loaded.rows[2].cells,
+             QStringList({QStringLiteral("/c/"), QStringLiteral("しない"), QStringLiteral("59"), QStringLiteral("5"),
+                          QStringLiteral("しない"), QStringLiteral("入れない")}));
     QCOMPARE(loaded.rows[0].started, QStringLiteral("1"));
     QCOMPARE(loaded.rows[1].started, QStringLiteral("0"));  // missing run state counts as "0"
     QCOMPARE(loaded.rows[1].lastRun, QStringLiteral("0"));
@@ -61,8 +65,9 @@ void TestOptionsModel::rowsShowStoredValues() {
     tr.TYPE = QStringLiteral("txt");
     const LoadedRows transfer = rowsFromSettings(OperationCode::TR, tr);
     QCOMPARE(transfer.rows.size(), 1);
-    QCOMPARE(transfer.rows[0].cells,
-             QStringList({QStringLiteral("a-b"), QStringLiteral("txt"), QStringLiteral("/src/"), QStringLiteral("/dst/"), QStringLiteral("する"), QStringLiteral("07"), QStringLiteral("10")}));
+    QCOMPARE(transfer.rows[0].cells, QStringList({QStringLiteral("a-b"), QStringLiteral("txt"), QStringLiteral("/src/"),
+                                                  QStringLiteral("/dst/"), QStringLiteral("する"), QStringLiteral("07"),
+                                                  QStringLiteral("10")}));
 }
 
 void TestOptionsModel::rowsOfDamagedLists_data() {
@@ -92,8 +97,14 @@ void TestOptionsModel::rowsOfDamagedLists() {
 
 void TestOptionsModel::storeRowsRebuildsEveryList() {
     const QList<RegistrationRow> rows = {
-        {{QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"), QStringLiteral("しない"), QStringLiteral("入れる"), QStringLiteral("30")}, QStringLiteral("1"), QStringLiteral("100")},
-        {{QStringLiteral("/b/"), QStringLiteral("しない"), QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("する"), QStringLiteral("入れない"), QStringLiteral("0")}, QStringLiteral("0"), QStringLiteral("0")},
+        {{QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"),
+          QStringLiteral("しない"), QStringLiteral("入れる"), QStringLiteral("30")},
+         QStringLiteral("1"),
+         QStringLiteral("100")},
+        {{QStringLiteral("/b/"), QStringLiteral("しない"), QStringLiteral("10"), QStringLiteral("0"),
+          QStringLiteral("する"), QStringLiteral("入れない"), QStringLiteral("0")},
+         QStringLiteral("0"),
+         QStringLiteral("0")},
     };
     OperationSettings pk;
     storeRows(OperationCode::PK, rows, pk);
@@ -124,17 +135,19 @@ void TestOptionsModel::storeRowsOfNoRowsEmptiesLists() {
 
 void TestOptionsModel::sortingMovesHiddenCellsAndSelection() {
     auto row = [](const QString& size, const QString& started) {
-        return RegistrationRow{{u'/' + size + u'/', QStringLiteral("する"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("しない"), QStringLiteral("入れない"), size,
-                                QStringLiteral("Byte"), QStringLiteral("以上")},
+        return RegistrationRow{{u'/' + size + u'/', QStringLiteral("する"), QStringLiteral("00"), QStringLiteral("1"),
+                                QStringLiteral("しない"), QStringLiteral("入れない"), size, QStringLiteral("Byte"),
+                                QStringLiteral("以上")},
                                started,
                                started + QStringLiteral("00")};
     };
-    RegistrationPage page(OperationCode::SZ, {row(QStringLiteral("9"), QStringLiteral("1")), row(QStringLiteral("10"), QStringLiteral("2")), row(QStringLiteral("100"), QStringLiteral("3"))});
+    RegistrationPage page(OperationCode::SZ, {row(QStringLiteral("9"), QStringLiteral("1")),
+                                              row(QStringLiteral("10"), QStringLiteral("2")),
+                                              row(QStringLiteral("100"), QStringLiteral("3"))});
     page.select(0);  // the "9" registration
     page.sortBy(6);  // サイズ, compared as text
     QStringList order;
-    for (const RegistrationRow& r : page.rows())
-        order.append(r.cells[6] + u':' + r.started + u':' + r.lastRun);
+    for (const RegistrationRow& r : page.rows()) order.append(r.cells[6] + u':' + r.started + u':' + r.lastRun);
     QCOMPARE(order, QStringList({QStringLiteral("10:2:200"), QStringLiteral("100:3:300"), QStringLiteral("9:1:100")}));
     QCOMPARE(page.selected(), std::optional<int>(2));
     page.sortBy(6);
@@ -175,14 +188,17 @@ void TestOptionsModel::applyWritesKeysInOrder() {
     QStringList lines;
     ini.EnumSectionString(lines);
     QStringList keys;
-    for (const QString& line : lines)
-        keys.append(line.section(u'=', 0, 0));
-    const QStringList expected = {
-        QStringLiteral("TR_MTPATH"), QStringLiteral("TR_SKPATH"), QStringLiteral("TR_PRO"), QStringLiteral("TR_TIME"), QStringLiteral("TR_INT"), QStringLiteral("TR_KEY"), QStringLiteral("TR_TYPE"),
-        QStringLiteral("WF_PATH"), QStringLiteral("WF_PRO"), QStringLiteral("WF_TIME"), QStringLiteral("WF_INT"), QStringLiteral("WF_SUB"), QStringLiteral("WF_TRANS")};
+    for (const QString& line : lines) keys.append(line.section(u'=', 0, 0));
+    const QStringList expected = {QStringLiteral("TR_MTPATH"), QStringLiteral("TR_SKPATH"), QStringLiteral("TR_PRO"),
+                                  QStringLiteral("TR_TIME"),   QStringLiteral("TR_INT"),    QStringLiteral("TR_KEY"),
+                                  QStringLiteral("TR_TYPE"),   QStringLiteral("WF_PATH"),   QStringLiteral("WF_PRO"),
+                                  QStringLiteral("WF_TIME"),   QStringLiteral("WF_INT"),    QStringLiteral("WF_SUB"),
+                                  QStringLiteral("WF_TRANS")};
     QCOMPARE(keys.mid(0, expected.size()), expected);
-    const QStringList sz = {QStringLiteral("SZ_PATH"), QStringLiteral("SZ_PRO"), QStringLiteral("SZ_TIME"), QStringLiteral("SZ_INT"), QStringLiteral("SZ_SIZE"),
-                            QStringLiteral("SZ_UNI"),  QStringLiteral("SZ_JUB"), QStringLiteral("SZ_SUB"),  QStringLiteral("SZ_TRANS"), QStringLiteral("CM_PATH")};
+    const QStringList sz = {QStringLiteral("SZ_PATH"), QStringLiteral("SZ_PRO"),  QStringLiteral("SZ_TIME"),
+                            QStringLiteral("SZ_INT"),  QStringLiteral("SZ_SIZE"), QStringLiteral("SZ_UNI"),
+                            QStringLiteral("SZ_JUB"),  QStringLiteral("SZ_SUB"),  QStringLiteral("SZ_TRANS"),
+                            QStringLiteral("CM_PATH")};
     QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("SZ_PATH")), sz.size()), sz);
     QCOMPARE(keys.size(), 59);  // every registration key, no run state
     QCOMPARE(keys.last(), QStringLiteral("PK_DATE"));
@@ -224,11 +240,14 @@ void TestOptionsModel::treeHasTwentyNodesMatchedByOrder() {
 }
 
 void TestOptionsModel::descriptionText() {
-    QCOMPARE(categoryDescription(2),
-             QStringLiteral("\r\n\u3000\u3000ファイル管理\r\n\r\n\u3000\u3000\u3000さまざまな方法で不必要なファイルを削除することができます。"));
+    QCOMPARE(categoryDescription(2), QStringLiteral("\r\n\u3000\u3000ファイル管理\r\n\r\n\u3000\u3000\u3000さまざまな方"
+                                                    "法で不必要なファイルを削除することができます。"));
     const QString transfer = categoryDescription(17);
-    QVERIFY(transfer.startsWith(QStringLiteral("\r\n\u3000\u3000ファイル転送\r\n\r\n\u3000\u3000\u3000あるフォルダから")));
-    QVERIFY(transfer.contains(QStringLiteral("\u3000\u3000\u3000キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!\"を付けることでNot条件となります。")));
+    QVERIFY(
+        transfer.startsWith(QStringLiteral("\r\n\u3000\u3000ファイル転送\r\n\r\n\u3000\u3000\u3000あるフォルダから")));
+    QVERIFY(transfer.contains(
+        QStringLiteral("\u3000\u3000\u3000キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!"
+                       "\"を付けることでNot条件となります。")));
     QVERIFY(transfer.endsWith(QStringLiteral("拡張子にはAnd条件は指定できません。")));
     QCOMPARE(transfer.count(QStringLiteral("\r\n\r\n")), 5);
     QVERIFY(categoryDescription(15).startsWith(QStringLiteral("\r\n\u3000\u3000指定サイズ削除\r\n")));

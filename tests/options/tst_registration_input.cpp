@@ -49,29 +49,53 @@ void TestRegistrationInput::checks_data() {
     const OperationCode TR = OperationCode::TR, SZ = OperationCode::SZ, PK = OperationCode::PK, WF = OperationCode::WF;
     const QString sizeMissing = QStringLiteral("対象サイズを指定して下さい。");
     const QString minuteRange = QStringLiteral("初期起動時間は00～59の間で指定してください。");
-    QTest::newRow("1 source") << TR << "source" << "" << QStringLiteral("転送元フォルダを指定して下さい。") << EditField::Source;
-    QTest::newRow("2 size") << SZ << "size" << "" << sizeMissing << EditField::Size;
-    QTest::newRow("3 unit") << SZ << "unit" << "" << sizeMissing << EditField::Unit;
-    QTest::newRow("4 comparison") << SZ << "comparison" << "" << sizeMissing << EditField::Comparison;
-    QTest::newRow("5 folder") << WF << "folder" << "" << QStringLiteral("フォルダを指定して下さい。") << EditField::Folder;
-    QTest::newRow("5 destination") << TR << "folder" << "" << QStringLiteral("フォルダを指定して下さい。") << EditField::Folder;
-    QTest::newRow("6 process") << WF << "process" << "" << QStringLiteral("処理を指定して下さい。") << EditField::Process;
-    QTest::newRow("7 minute empty") << PK << "startMinute" << "" << QStringLiteral("初期起動時間を指定して下さい。") << EditField::StartMinute;
-    QTest::newRow("8 minute text") << WF << "startMinute" << "ab" << QStringLiteral("初期起動時間には数字を入力して下さい。") << EditField::StartMinute;
-    QTest::newRow("9 minute 60") << WF << "startMinute" << "60" << minuteRange << EditField::StartMinute;
-    QTest::newRow("9 minute -1") << WF << "startMinute" << "-1" << minuteRange << EditField::StartMinute;
-    QTest::newRow("9 minute 59.5") << WF << "startMinute" << "59.5" << minuteRange << EditField::StartMinute;
-    QTest::newRow("10 interval") << SZ << "interval" << "" << QStringLiteral("実行間隔を指定して下さい。") << EditField::Interval;
-    QTest::newRow("11 interval text") << TR << "interval" << "1e3" << QStringLiteral("実行間隔には数字を入力して下さい。") << EditField::Interval;
-    QTest::newRow("12 days") << PK << "days" << "x" << QStringLiteral("削除日付には数字を入力して下さい。") << EditField::Days;
+    QTest::newRow("1 source") << TR << "source"
+                              << "" << QStringLiteral("転送元フォルダを指定して下さい。") << EditField::Source;
+    QTest::newRow("2 size") << SZ << "size"
+                            << "" << sizeMissing << EditField::Size;
+    QTest::newRow("3 unit") << SZ << "unit"
+                            << "" << sizeMissing << EditField::Unit;
+    QTest::newRow("4 comparison") << SZ << "comparison"
+                                  << "" << sizeMissing << EditField::Comparison;
+    QTest::newRow("5 folder") << WF << "folder"
+                              << "" << QStringLiteral("フォルダを指定して下さい。") << EditField::Folder;
+    QTest::newRow("5 destination") << TR << "folder"
+                                   << "" << QStringLiteral("フォルダを指定して下さい。") << EditField::Folder;
+    QTest::newRow("6 process") << WF << "process"
+                               << "" << QStringLiteral("処理を指定して下さい。") << EditField::Process;
+    QTest::newRow("7 minute empty") << PK << "startMinute"
+                                    << "" << QStringLiteral("初期起動時間を指定して下さい。") << EditField::StartMinute;
+    QTest::newRow("8 minute text") << WF << "startMinute"
+                                   << "ab" << QStringLiteral("初期起動時間には数字を入力して下さい。")
+                                   << EditField::StartMinute;
+    QTest::newRow("9 minute 60") << WF << "startMinute"
+                                 << "60" << minuteRange << EditField::StartMinute;
+    QTest::newRow("9 minute -1") << WF << "startMinute"
+                                 << "-1" << minuteRange << EditField::StartMinute;
+    QTest::newRow("9 minute 59.5") << WF << "startMinute"
+                                   << "59.5" << minuteRange << EditField::StartMinute;
+    QTest::newRow("10 interval") << SZ << "interval"
+                                 << "" << QStringLiteral("実行間隔を指定して下さい。") << EditField::Interval;
+    QTest::newRow("11 interval text") << TR << "interval"
+                                      << "1e3" << QStringLiteral("実行間隔には数字を入力して下さい。")
+                                      << EditField::Interval;
+    QTest::newRow("12 days") << PK << "days"
+                             << "x" << QStringLiteral("削除日付には数字を入力して下さい。") << EditField::Days;
     // What passes.
-    QTest::newRow("minute 5") << WF << "startMinute" << "5" << QString() << EditField::Folder;
-    QTest::newRow("minute -0.4") << WF << "startMinute" << "-0.4" << QString() << EditField::Folder;
-    QTest::newRow("interval 0") << WF << "interval" << "0" << QString() << EditField::Folder;
-    QTest::newRow("interval -5") << WF << "interval" << "-5" << QString() << EditField::Folder;
-    QTest::newRow("size not numeric") << SZ << "size" << "many" << QString() << EditField::Folder;
-    QTest::newRow("days ignored off PK") << WF << "days" << "x" << QString() << EditField::Folder;
-    QTest::newRow("source ignored off TR") << WF << "source" << "" << QString() << EditField::Folder;
+    QTest::newRow("minute 5") << WF << "startMinute"
+                              << "5" << QString() << EditField::Folder;
+    QTest::newRow("minute -0.4") << WF << "startMinute"
+                                 << "-0.4" << QString() << EditField::Folder;
+    QTest::newRow("interval 0") << WF << "interval"
+                                << "0" << QString() << EditField::Folder;
+    QTest::newRow("interval -5") << WF << "interval"
+                                 << "-5" << QString() << EditField::Folder;
+    QTest::newRow("size not numeric") << SZ << "size"
+                                      << "many" << QString() << EditField::Folder;
+    QTest::newRow("days ignored off PK") << WF << "days"
+                                         << "x" << QString() << EditField::Folder;
+    QTest::newRow("source ignored off TR") << WF << "source"
+                                           << "" << QString() << EditField::Folder;
 }
 
 void TestRegistrationInput::checks() {
@@ -80,12 +104,15 @@ void TestRegistrationInput::checks() {
     QFETCH(QString, value);
     QFETCH(QString, message);
     RegistrationInput in = complete();
-    const QHash<QString, QString*> fields = {
-        {QStringLiteral("source"), &in.source},           {QStringLiteral("folder"), &in.folder},
-        {QStringLiteral("size"), &in.size},               {QStringLiteral("unit"), &in.unit},
-        {QStringLiteral("comparison"), &in.comparison},   {QStringLiteral("process"), &in.process},
-        {QStringLiteral("startMinute"), &in.startMinute}, {QStringLiteral("interval"), &in.interval},
-        {QStringLiteral("days"), &in.days}};
+    const QHash<QString, QString*> fields = {{QStringLiteral("source"), &in.source},
+                                             {QStringLiteral("folder"), &in.folder},
+                                             {QStringLiteral("size"), &in.size},
+                                             {QStringLiteral("unit"), &in.unit},
+                                             {QStringLiteral("comparison"), &in.comparison},
+                                             {QStringLiteral("process"), &in.process},
+                                             {QStringLiteral("startMinute"), &in.startMinute},
+                                             {QStringLiteral("interval"), &in.interval},
+                                             {QStringLiteral("days"), &in.days}};
     *fields.value(field) = value;
     const std::optional<ValidationFailure> failure = F_CheckControls(code, in);
     QCOMPARE(failure.has_value(), !message.isEmpty());
@@ -137,17 +164,18 @@ void TestRegistrationInput::rowFromInputFormats() {
     in.startMinute = QStringLiteral("5");
     in.subfolders = true;
     const RegistrationRow sz = rowFromInput(OperationCode::SZ, in);
-    QCOMPARE(sz.cells, QStringList({QStringLiteral("/data/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"),
-                                    QStringLiteral("する"), QStringLiteral("入れない"), QStringLiteral("10"),
-                                    QStringLiteral("KByte"), QStringLiteral("以上")}));
+    QCOMPARE(sz.cells, QStringList({QStringLiteral("/data/"), QStringLiteral("する"), QStringLiteral("05"),
+                                    QStringLiteral("60"), QStringLiteral("する"), QStringLiteral("入れない"),
+                                    QStringLiteral("10"), QStringLiteral("KByte"), QStringLiteral("以上")}));
     QCOMPARE(sz.started, QStringLiteral("0"));
     QCOMPARE(sz.lastRun, QStringLiteral("0"));
     in.folder = QStringLiteral("/data/");  // already ends in "/": unchanged
     in.keyword = QStringLiteral("a,b");
     in.extension = QStringLiteral("*");
     const RegistrationRow tr = rowFromInput(OperationCode::TR, in);
-    QCOMPARE(tr.cells, QStringList({QStringLiteral("a,b"), QStringLiteral("*"), QStringLiteral("/src/"), QStringLiteral("/data/"),
-                                    QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60")}));
+    QCOMPARE(tr.cells,
+             QStringList({QStringLiteral("a,b"), QStringLiteral("*"), QStringLiteral("/src/"), QStringLiteral("/data/"),
+                          QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60")}));
 }
 
 void TestRegistrationInput::inputFromRowRoundTrip() {

@@ -77,14 +77,12 @@ void TestAutostart::installedProgramStartsLikeItsLauncher_data() {
     QTest::addColumn<QByteArray>("launcher");  // empty: no launcher installed
     QTest::addColumn<bool>("shareFolder");     // <prefix>/share/kolvex/ present
     QTest::addColumn<QString>("exec");         // empty: the executable's own quoted path
-    QTest::newRow("installed launcher")
-        << QByteArray("[Desktop Entry]\nType=Application\nExec=/usr/local/bin/kolvex\n") << true
-        << QStringLiteral("/usr/local/bin/kolvex");
+    QTest::newRow("installed launcher") << QByteArray("[Desktop Entry]\nType=Application\nExec=/usr/local/bin/kolvex\n")
+                                        << true << QStringLiteral("/usr/local/bin/kolvex");
     QTest::newRow("Exec of an action group is not the launcher's")
         << QByteArray("[Desktop Entry]\nType=Application\nExec=kolvex\n[Desktop Action x]\nExec=other\n") << true
         << QStringLiteral("kolvex");
-    QTest::newRow("launcher without Exec") << QByteArray("[Desktop Entry]\nType=Application\n") << true
-                                           << QString();
+    QTest::newRow("launcher without Exec") << QByteArray("[Desktop Entry]\nType=Application\n") << true << QString();
     QTest::newRow("no launcher") << QByteArray() << true << QString();
     QTest::newRow("a launcher beside a copy that is not installed")
         << QByteArray("[Desktop Entry]\nExec=elsewhere\n") << false << QString();

@@ -25,10 +25,11 @@ void ErrorLogTest::lineHasFiveFixedWidthFields_data() {
     QTest::addColumn<QString>("expectedNumber");
     QTest::addColumn<QString>("expectedDescription");
     QTest::newRow("short fields padded") << "Timer1_Timer" << 13 << "型が一致しません。"
-                                         << "Timer1_Timer        " << "13   "
-                                         << QStringLiteral("型が一致しません。").leftJustified(50);
+                                         << "Timer1_Timer        "
+                                         << "13   " << QStringLiteral("型が一致しません。").leftJustified(50);
     QTest::newRow("long label cut to 20") << "S_SetSyoriList_Sub_and_more" << 5 << "x"
-                                          << "S_SetSyoriList_Sub_a" << "5    " << QStringLiteral("x").leftJustified(50);
+                                          << "S_SetSyoriList_Sub_a"
+                                          << "5    " << QStringLiteral("x").leftJustified(50);
     QTest::newRow("number cut to five") << "p" << 1234567 << QString(60, u'あ') << QStringLiteral("p").leftJustified(20)
                                         << "12345" << QString(50, u'あ');
 }

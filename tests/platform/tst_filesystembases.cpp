@@ -50,13 +50,14 @@ private:
     }
 };
 
-const QStringList kQueries{QStringLiteral("folderExists"), QStringLiteral("fileExists"), QStringLiteral("walkFolder"),
-                           QStringLiteral("openForReading"), QStringLiteral("freeSpace"), QStringLiteral("volumeOf")};
+const QStringList kQueries{QStringLiteral("folderExists"),   QStringLiteral("fileExists"), QStringLiteral("walkFolder"),
+                           QStringLiteral("openForReading"), QStringLiteral("freeSpace"),  QStringLiteral("volumeOf")};
 // Holding a folder open and reading a file by name in it change nothing either.
 const QStringList kHeldOpen{QStringLiteral("openFolder"), QStringLiteral("openForReadingIn")};
-const QStringList kChanges{QStringLiteral("deleteFile"),  QStringLiteral("deleteFolder"), QStringLiteral("removeEmptyFolder"),
-                           QStringLiteral("deleteFileIn"), QStringLiteral("moveToTrash"), QStringLiteral("createFolder"),
-                           QStringLiteral("createFile"),  QStringLiteral("moveFile"),    QStringLiteral("moveFolder")};
+const QStringList kChanges{
+    QStringLiteral("deleteFile"),   QStringLiteral("deleteFolder"), QStringLiteral("removeEmptyFolder"),
+    QStringLiteral("deleteFileIn"), QStringLiteral("moveToTrash"),  QStringLiteral("createFolder"),
+    QStringLiteral("createFile"),   QStringLiteral("moveFile"),     QStringLiteral("moveFolder")};
 
 // Makes every call of the service once, queries first; the results of the changing calls, in order.
 QList<bool> callEverything(FileSystem& fs) {
@@ -69,9 +70,10 @@ QList<bool> callEverything(FileSystem& fs) {
     fs.volumeOf(p);
     const auto open = fs.openFolder(p);
     fs.openForReadingIn(*open, QStringLiteral("n"));
-    return {fs.deleteFile(p),   fs.deleteFolder(p),     fs.removeEmptyFolder(p), fs.deleteFileIn(*open, QStringLiteral("n")),
-            fs.moveToTrash(p), fs.createFolder(p), fs.createFile(p, "x"),    fs.moveFile(p, p),
-            fs.moveFolder(p, p)};
+    return {
+        fs.deleteFile(p),   fs.deleteFolder(p), fs.removeEmptyFolder(p), fs.deleteFileIn(*open, QStringLiteral("n")),
+        fs.moveToTrash(p),  fs.createFolder(p), fs.createFile(p, "x"),   fs.moveFile(p, p),
+        fs.moveFolder(p, p)};
 }
 
 }  // namespace

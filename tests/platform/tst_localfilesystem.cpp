@@ -16,8 +16,7 @@ namespace {
 
 QStringList namesOf(const QList<DirEntry>& entries) {
     QStringList names;
-    for (const DirEntry& e : entries)
-        names.append(e.name);
+    for (const DirEntry& e : entries) names.append(e.name);
     names.sort();
     return names;
 }
@@ -70,7 +69,8 @@ void LocalFileSystemTest::listsFilesAndFoldersApart() {
     const auto files = fs.listFiles(tree.rootSlash());
     const auto folders = fs.listFolders(tree.root());
     QVERIFY(files && folders);
-    QCOMPARE(namesOf(*files), (QStringList{QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("link_to_sub")}));
+    QCOMPARE(namesOf(*files),
+             (QStringList{QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("link_to_sub")}));
     QCOMPARE(namesOf(*folders), QStringList{QStringLiteral("sub")});
     for (const DirEntry& e : *files) {
         if (e.name == QStringLiteral("a.txt")) {
@@ -136,9 +136,9 @@ void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
     const auto open = fs.openFolder(tree.path(QStringLiteral("in/")));
     QVERIFY(fs.deleteFileIn(*open, QStringLiteral("a.txt")));
     QVERIFY(fs.deleteFileIn(*open, QStringLiteral("link.txt")));  // the link, not its target
-    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("sub")));       // a folder is no file
+    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("sub")));      // a folder is no file
     QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("../target.txt")));
-    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("a.txt")));     // gone already
+    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("a.txt")));  // gone already
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
     QCOMPARE(tree.read(QStringLiteral("target.txt")), QByteArray("keep"));
 
@@ -231,7 +231,8 @@ void LocalFileSystemTest::movesNeverOverwrite() {
     QVERIFY(fs.moveFolder(tree.path(QStringLiteral("src/sub/")), tree.path(QStringLiteral("dst/sub2"))));
     QCOMPARE(tree.read(QStringLiteral("dst/b.txt")), QByteArray("new"));
     QVERIFY(tree.exists(QStringLiteral("dst/sub2/x")));
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("dst/sub2")), tree.path(QStringLiteral("dst/sub3"))));  // a folder is no file
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("dst/sub2")),
+                         tree.path(QStringLiteral("dst/sub3"))));  // a folder is no file
 }
 
 void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
@@ -311,17 +312,17 @@ void LocalFileSystemTest::walksTheKindsAskedFor() {
     tree.symlink(QStringLiteral("dangling"), tree.path(QStringLiteral("nothing")));
     LocalFileSystem fs;
     QStringList visited;
-    const bool readable = fs.walkFolder(tree.root(), {.files = files, .folders = folders, .sizeAndTime = true},
-                                        [&](const WalkEntry& entry) {
-                                            QString line = entry.name + (entry.isFolder ? QStringLiteral(" folder") : QStringLiteral(" file"));
-                                            if (entry.name == u"a.txt") {
-                                                line += u' ' + QString::number(entry.size);
-                                                if (QDateTime::fromSecsSinceEpoch(entry.modifiedSecs) != when)
-                                                    line += QStringLiteral(" wrong time");
-                                            }
-                                            visited.append(line);
-                                            return true;
-                                        });
+    const bool readable = fs.walkFolder(
+        tree.root(), {.files = files, .folders = folders, .sizeAndTime = true}, [&](const WalkEntry& entry) {
+            QString line = entry.name + (entry.isFolder ? QStringLiteral(" folder") : QStringLiteral(" file"));
+            if (entry.name == u"a.txt") {
+                line += u' ' + QString::number(entry.size);
+                if (QDateTime::fromSecsSinceEpoch(entry.modifiedSecs) != when)
+                    line += QStringLiteral(" wrong time");
+            }
+            visited.append(line);
+            return true;
+        });
     QVERIFY(readable);
     visited.sort();
     QCOMPARE(visited, seen);
@@ -385,8 +386,10 @@ void LocalFileSystemTest::pathsTheSystemCannotTakeReachNothing() {
     QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("new")) + nul + QStringLiteral("x")));
     QVERIFY(!fs.createFolder(tree.path(QStringLiteral("odd")) + QChar(0xD800)));
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"), tree.path(QStringLiteral("g"))));
-    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("outside/s")), tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")));
+    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"),
+                         tree.path(QStringLiteral("g"))));
+    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("outside/s")),
+                           tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")));
     QCOMPARE(tree.names(QStringLiteral("outside")), (QStringList{QStringLiteral("f"), QStringLiteral("s")}));
     QCOMPARE(tree.names(), QStringList{QStringLiteral("outside")});
 }
@@ -430,7 +433,8 @@ void LocalFileSystemTest::namesInBytesReachTheirOwnFile() {
     QVERIFY(fs.deleteFile(inner->first().path));
     QCOMPARE(tree.rawNames("in/d\xfe"), QList<QByteArray>{"moved"});
     QVERIFY(fs.createFolder(joinPath(folder, fromNativeName("new\xfc"))));
-    QVERIFY(fs.moveFolder(joinPath(folder, fromNativeName("new\xfc")), joinPath(folder, fromNativeName("renamed\xfb"))));
+    QVERIFY(
+        fs.moveFolder(joinPath(folder, fromNativeName("new\xfc")), joinPath(folder, fromNativeName("renamed\xfb"))));
     QCOMPARE(tree.rawNames("in/d\xfe"), (QList<QByteArray>{"moved", "renamed\xfb"}));
     QVERIFY(fs.removeEmptyFolder(joinPath(folder, fromNativeName("renamed\xfb"))));
     QVERIFY(!fs.deleteFileIn(*open, lastPathPart(folder)));  // a folder is no file

@@ -20,12 +20,13 @@ namespace {
 // Seven blocks of the copy: six whole ones and a part (a block is 1 MiB).
 QByteArray bigContent() {
     QByteArray pattern(251, '\0');
-    for (qsizetype i = 0; i < pattern.size(); ++i)
-        pattern[i] = char(i * 7);
+    for (qsizetype i = 0; i < pattern.size(); ++i) pattern[i] = char(i * 7);
     return pattern.repeated(6 * (1 << 20) / pattern.size() + 100);
 }
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ void NativeNamesTest::readsAndWritesBackTheSameBytes_data() {
     QTest::newRow("ascii") << QByteArray("a b.txt") << QStringLiteral("a b.txt") << false;
     QTest::newRow("japanese") << QByteArray("\xe8\xb3\x87\xe6\x96\x99.txt") << QStringLiteral("資料.txt") << false;
     QTest::newRow("beyond U+FFFF") << QByteArray("\xf0\x9f\x98\x80") << QStringLiteral("😀") << false;
-    QTest::newRow("replacement character itself") << QByteArray("x\xef\xbf\xbd.tmp") << u'x' + r + QStringLiteral(".tmp") << false;
+    QTest::newRow("replacement character itself")
+        << QByteArray("x\xef\xbf\xbd.tmp") << u'x' + r + QStringLiteral(".tmp") << false;
     QTest::newRow("latin-1 byte") << QByteArray("x\xff.tmp") << u'x' + r + QStringLiteral(".tmp") << true;
     QTest::newRow("shift_jis") << QByteArray("\x8e\x91\x97\xbf") << r + r + r + r << true;
     QTest::newRow("cut sequence") << QByteArray("a\xe3\x81") << QStringLiteral("a") + r + r << true;
@@ -51,11 +52,10 @@ void NativeNamesTest::readsAndWritesBackTheSameBytes() {
 }
 
 void NativeNamesTest::namesThatLookAlikeReadApart() {
-    const QList<QByteArray> names = {"x\xff.tmp", "x\xfe.tmp", "x\xef\xbf\xbd.tmp", "x\xed\xa0\x80.tmp", "x\xc3\xa9.tmp",
-                                     "x\xc3.tmp", "x\xa9.tmp", "x\xc3\xa9"};
+    const QList<QByteArray> names = {"x\xff.tmp",     "x\xfe.tmp", "x\xef\xbf\xbd.tmp", "x\xed\xa0\x80.tmp",
+                                     "x\xc3\xa9.tmp", "x\xc3.tmp", "x\xa9.tmp",         "x\xc3\xa9"};
     QSet<QString> texts;
-    for (const QByteArray& name : names)
-        texts.insert(fromNativeName(name));
+    for (const QByteArray& name : names) texts.insert(fromNativeName(name));
     QCOMPARE(texts.size(), names.size());
 }
 

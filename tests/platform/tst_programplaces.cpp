@@ -37,9 +37,11 @@ void TestProgramPlaces::installedLayout_data() {
     QTest::addColumn<QStringList>("folders");    // made in the tree
     QTest::addColumn<bool>("installed");
     QTest::newRow("<prefix>/bin with <prefix>/share/kolvex")
-        << QStringLiteral("usr/bin") << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share/kolvex")} << true;
+        << QStringLiteral("usr/bin") << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share/kolvex")}
+        << true;
     QTest::newRow("given with a trailing slash")
-        << QStringLiteral("usr/bin/") << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share/kolvex")} << true;
+        << QStringLiteral("usr/bin/") << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share/kolvex")}
+        << true;
     QTest::newRow("bin without the shared folder")
         << QStringLiteral("usr/bin") << QStringList{QStringLiteral("usr/bin"), QStringLiteral("usr/share")} << false;
     QTest::newRow("a build folder beside a share folder")
@@ -51,8 +53,7 @@ void TestProgramPlaces::installedLayout() {
     QFETCH(QStringList, folders);
     QFETCH(bool, installed);
     test::TempTree tree;
-    for (const QString& folder : folders)
-        tree.folder(folder);
+    for (const QString& folder : folders) tree.folder(folder);
     const QString program = tree.path(programFolder);
     QCOMPARE(isInstalledProgram(program), installed);
     // The tree is writable: only an installed program leaves it for the data folder.
@@ -96,8 +97,7 @@ void TestProgramPlaces::helpIsFoundBesideOrInstalled() {
     QFETCH(QString, expected);
     test::TempTree tree;
     tree.folder(QStringLiteral("usr/bin"));
-    for (const QString& file : files)
-        tree.file(file);
+    for (const QString& file : files) tree.file(file);
     QCOMPARE(helpCollectionFile(tree.path(QStringLiteral("usr/bin"))), tree.path(expected));
 }
 

@@ -44,7 +44,8 @@ void TextCodecTest::splitsLines_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
     QTest::newRow("lf") << QStringLiteral("a\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc")
+                           << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     QTest::newRow("empty lines kept") << QStringLiteral("\r\n\r\nx\r\n")
                                       << QStringList{QString(), QString(), QStringLiteral("x")};
     QTest::newRow("one empty line") << QStringLiteral("\r\n") << QStringList{QString()};

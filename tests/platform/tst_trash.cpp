@@ -45,7 +45,9 @@ void TrashTest::initTestCase() {
     QVERIFY(QDir::setCurrent(m_work.root()));
 }
 
-void TrashTest::cleanupTestCase() { QDir::setCurrent(m_previousFolder); }
+void TrashTest::cleanupTestCase() {
+    QDir::setCurrent(m_previousFolder);
+}
 
 QList<QByteArray> TrashTest::trashedPaths() const {
     QList<QByteArray> paths;

@@ -17,8 +17,7 @@ namespace {
 // "c1/c2/.../cN": the chain of folders down to depth n.
 QString chain(int depth) {
     QStringList parts;
-    for (int i = 1; i <= depth; ++i)
-        parts.append(QStringLiteral("c%1").arg(i));
+    for (int i = 1; i <= depth; ++i) parts.append(QStringLiteral("c%1").arg(i));
     return parts.join(u'/');
 }
 
@@ -60,8 +59,7 @@ void TreeRemovalTest::undeletableFileDeepDownStaysAlone() {
         QSKIP("cannot make a read-only mount here");
     QVERIFY2(end.exited, "the removal did not end");
     QCOMPARE(end.code, 0);  // reported as failed, since something stayed
-    for (int i = 1; i < kDepth; ++i)
-        QCOMPARE(tree.names(chain(i)), QStringList{QStringLiteral("c%1").arg(i + 1)});
+    for (int i = 1; i < kDepth; ++i) QCOMPARE(tree.names(chain(i)), QStringList{QStringLiteral("c%1").arg(i + 1)});
     QCOMPARE(tree.names(chain(kDepth)), QStringList{QStringLiteral("locked")});
     QCOMPARE(tree.names(chain(kDepth) + QStringLiteral("/locked")), QStringList{QStringLiteral("stuck")});
 }
@@ -78,7 +76,7 @@ void TreeRemovalTest::treeDeeperThanTheOpenFileLimitGoes() {
     }
     const QString top = tree.path(QStringLiteral("d"));
     const ChildEnd end = runInChild([&] {
-        const struct rlimit limit{kOpenFiles, kOpenFiles};
+        const struct rlimit limit { kOpenFiles, kOpenFiles };
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             return kCannotHere;
         return LocalFileSystem().deleteFolder(top) ? 0 : 1;
@@ -91,8 +89,7 @@ void TreeRemovalTest::treeDeeperThanTheOpenFileLimitGoes() {
 // The stop check is asked between entries; once it says stop, nothing more is removed.
 void TreeRemovalTest::removalEndsWhenStopped() {
     TempTree tree;
-    for (int i = 0; i < 20; ++i)
-        tree.file(QStringLiteral("top/sub%1/file").arg(i % 4) + QString::number(i));
+    for (int i = 0; i < 20; ++i) tree.file(QStringLiteral("top/sub%1/file").arg(i % 4) + QString::number(i));
     LocalFileSystem fs;
     int asked = 0;
     fs.setStopCheck([&] { return ++asked > 6; });

@@ -25,12 +25,13 @@ struct FakeOperation {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime startedAt;
-    int progressItems = 0;           // counted before waiting
-    int pauseAfter = -1;             // rows reported before a pause longer than a hand-over
-    bool untilStopped = false;       // reports detail rows until a stop, then a summary of them
+    int progressItems = 0;      // counted before waiting
+    int pauseAfter = -1;        // rows reported before a pause longer than a hand-over
+    bool untilStopped = false;  // reports detail rows until a stop, then a summary of them
     std::atomic<int> reported{0};
 
-    bool operator()(const OperationContext& context, OperationCode entryCode, const OperationArguments& entryArguments) {
+    bool operator()(const OperationContext& context, OperationCode entryCode,
+                    const OperationArguments& entryArguments) {
         ++calls;
         code = entryCode;
         arguments = entryArguments;
@@ -39,8 +40,7 @@ struct FakeOperation {
         startedAt = context.now;
         if (context.progress)
             context.progress->fetch_add(progressItems);
-        while (!release && !context.StopRequested)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!release && !context.StopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const QString name = operationName(entryCode);
         const QString folder = targetFolder(entryArguments);
         for (const QString& row : rows) {
@@ -54,7 +54,8 @@ struct FakeOperation {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (untilStopped)
-            context.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()), folder, false);
+            context.sink.AppendResult(name, QStringLiteral("%1件のファイルを削除しました。").arg(reported.load()),
+                                      folder, false);
         return true;
     }
 };
@@ -131,7 +132,8 @@ private Q_SLOTS:
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
         QCOMPARE(f.operation.code, OperationCode::PK);
-        QVERIFY(f.operation.arguments == OperationArguments(BulkArguments{QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("7")}));
+        QVERIFY(f.operation.arguments ==
+                OperationArguments(BulkArguments{QStringLiteral("a"), QStringLiteral("0"), QStringLiteral("7")}));
         QCOMPARE(f.operation.logOnlyDeleted, log == QStringLiteral("1"));
         QCOMPARE(f.operation.reportEachItem, fc == QStringLiteral("1"));
         QCOMPARE(f.operation.startedAt, f.clock.now());
@@ -148,7 +150,8 @@ private Q_SLOTS:
         const QList<ResultRow>& rows = f.engine.resultLog().rows();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], (ResultRow{QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"),
-                                     QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("削除日付：7"), QStringLiteral("a")}));
+                                     QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("削除日付：7"),
+                                     QStringLiteral("a")}));
         QCOMPARE(rows[1].result, QStringLiteral("　y を削除しました。"));
         QCOMPARE(rows[2].result, QStringLiteral("　x を削除しました。"));
     }
@@ -195,22 +198,27 @@ private Q_SLOTS:
         QVERIFY(ended.wait(5000));
         QCOMPARE(acted.size(), announced ? 1 : 0);
         if (announced)
-            QCOMPARE(acted.first(), (QVariantList{QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。")}));
+            QCOMPARE(acted.first(),
+                     (QVariantList{QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。")}));
     }
 
     void runningStatusText_data() {
         QTest::addColumn<qint64>("items");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("at the start") << qint64(0) << qint64(0) << QStringLiteral("空フォルダ削除処理を実行中です。（in　0件　0:00）");
-        QTest::newRow("minutes") << qint64(1234) << qint64(601) << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
-        QTest::newRow("hours") << qint64(5) << qint64(3725) << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
+        QTest::newRow("at the start") << qint64(0) << qint64(0)
+                                      << QStringLiteral("空フォルダ削除処理を実行中です。（in　0件　0:00）");
+        QTest::newRow("minutes") << qint64(1234) << qint64(601)
+                                 << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
+        QTest::newRow("hours") << qint64(5) << qint64(3725)
+                               << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
     }
     void runningStatusText() {
         QFETCH(qint64, items);
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds), text);
+        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds),
+                 text);
     }
 
     // The rows of a run reach the log in batches: every row, in the order reported (the newest
@@ -218,8 +226,7 @@ private Q_SLOTS:
     void batchesKeepEveryRowInOrder() {
         Fixture f;
         const int details = 20000;
-        for (int i = 0; i < details; ++i)
-            f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
+        for (int i = 0; i < details; ++i) f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
         f.operation.rows.append(QStringLiteral("S:%1件のファイルを削除しました。").arg(details));
         f.operation.pauseAfter = details / 2;  // so that the rows come in more than one batch
         f.queue({QStringLiteral("a")});
@@ -236,8 +243,7 @@ private Q_SLOTS:
             QCOMPARE(rows[details - i].result, QStringLiteral("　f%1 を削除しました。").arg(i));
         QVERIFY(inserted.size() >= 2);
         QVERIFY(inserted.size() < details / 100);
-        for (const QList<QVariant>& insertion : std::as_const(inserted))
-            QCOMPARE(insertion.at(1).toInt(), 0);
+        for (const QList<QVariant>& insertion : std::as_const(inserted)) QCOMPARE(insertion.at(1).toInt(), 0);
     }
 
     // A run stopped half way, by the stop command or by the exit, keeps every row it reported,
@@ -327,8 +333,7 @@ private Q_SLOTS:
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
         f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
-        for (int i = 0; i < 2000; ++i)
-            f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
+        for (int i = 0; i < 2000; ++i) f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
         f.operation.rows.append(QStringLiteral("S:2000件のファイルを削除しました。"));
         f.queue({QStringLiteral("a")});
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);

@@ -34,8 +34,7 @@ struct Fixture : ContextFixture {
     // The queued folders, relative to the tree.
     QStringList queuedFolders() const {
         QStringList paths;
-        for (const QueueEntry& e : queue.entries())
-            paths.append(e.folder().mid(tree.root().size() + 1));
+        for (const QueueEntry& e : queue.entries()) paths.append(e.folder().mid(tree.root().size() + 1));
         return paths;
     }
 
@@ -49,12 +48,13 @@ struct Fixture : ContextFixture {
 };
 
 // An entry told apart by its folder.
-QueueEntry entry(const QString& folder) { return {QDateTime(), OperationCode::WF, FolderArguments{folder, QString()}}; }
+QueueEntry entry(const QString& folder) {
+    return {QDateTime(), OperationCode::WF, FolderArguments{folder, QString()}};
+}
 
 QStringList folders(const QueueModel& queue) {
     QStringList result;
-    for (const QueueEntry& e : queue.entries())
-        result.append(e.folder());
+    for (const QueueEntry& e : queue.entries()) result.append(e.folder());
     return result;
 }
 
@@ -103,7 +103,8 @@ private Q_SLOTS:
         f.tree.symlink(QStringLiteral("A/B/loop"), f.tree.path(QStringLiteral("A")));
         f.tree.symlink(QStringLiteral("A/elsewhere"), f.tree.folder(QStringLiteral("X")));
         f.queuer.S_SetSyoriList(OperationCode::EM, f.registration(QStringLiteral("A")));
-        QCOMPARE(f.queuedFolders(), (QStringList{QStringLiteral("A/"), QStringLiteral("A/B"), QStringLiteral("A/B/C")}));
+        QCOMPARE(f.queuedFolders(),
+                 (QStringList{QStringLiteral("A/"), QStringLiteral("A/B"), QStringLiteral("A/B/C")}));
     }
 
     void withoutSubfoldersFlag() {
@@ -135,7 +136,8 @@ private Q_SLOTS:
                             << QStringList{QStringLiteral("1")};
         QTest::newRow("SZ") << int(OperationCode::SZ) << QString()
                             << QStringList{QStringLiteral("100MByte以上"), QStringLiteral("100MByte以上")}
-                            << QStringList{QStringLiteral("100"), QStringLiteral("MByte"), QStringLiteral("以上"), QStringLiteral("1")};
+                            << QStringList{QStringLiteral("100"), QStringLiteral("MByte"), QStringLiteral("以上"),
+                                           QStringLiteral("1")};
         QTest::newRow("PK without age") << int(OperationCode::PK) << QString()
                                         << QStringList{QStringLiteral("削除日付：0"), QStringLiteral("削除日付：0")}
                                         << QStringList{QStringLiteral("1"), QString()};
@@ -156,10 +158,10 @@ private Q_SLOTS:
         const QString name = operationName(OperationCode(code));
         f.queuer.S_SetSyoriList(OperationCode(code), registration);
         QCOMPARE(f.queue.size(), 2);
-        QCOMPARE(f.cells(0), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"), infos.at(0),
-                                          f.folder(QStringLiteral("data"))}));
-        QCOMPARE(f.cells(1), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"), infos.at(1),
-                                          f.tree.path(QStringLiteral("data/sub"))}));
+        QCOMPARE(f.cells(0), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"),
+                                          infos.at(0), f.folder(QStringLiteral("data"))}));
+        QCOMPARE(f.cells(1), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"),
+                                          infos.at(1), f.tree.path(QStringLiteral("data/sub"))}));
         for (const QueueEntry& e : f.queue.entries()) {
             QCOMPARE(e.code, OperationCode(code));
             QCOMPARE(furtherArguments(e.arguments), arguments);
@@ -194,8 +196,9 @@ private Q_SLOTS:
         QCOMPARE(f.queue.size(), 1);
         QCOMPARE(f.cells(0).mid(1), (QStringList{QStringLiteral("ファイル転送"), QStringLiteral("処理待ち"),
                                                  QStringLiteral("キーワード：a,b"), *transfer.folder}));
-        QVERIFY(f.queue.entries().first().arguments
-                == OperationArguments(TransferArguments{*transfer.folder, *transfer.source, QStringLiteral("a,b"), QStringLiteral("*")}));
+        QVERIFY(f.queue.entries().first().arguments ==
+                OperationArguments(
+                    TransferArguments{*transfer.folder, *transfer.source, QStringLiteral("a,b"), QStringLiteral("*")}));
         transfer.source = f.tree.path(QStringLiteral("nosource/"));
         f.queuer.S_SetSyoriList(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
@@ -209,8 +212,10 @@ private Q_SLOTS:
         const QString cut = nul + QStringLiteral("registered/");
         QTest::newRow("NUL in folder, subfolders on") << int(OperationCode::WF) << QStringLiteral("folder") << cut;
         QTest::newRow("NUL in bulk deletion folder") << int(OperationCode::PK) << QStringLiteral("folder") << cut;
-        QTest::newRow("NUL at the end") << int(OperationCode::EM) << QStringLiteral("folder") << QStringLiteral("registered") + nul;
-        QTest::newRow("lone surrogate") << int(OperationCode::EX) << QStringLiteral("folder") << QStringLiteral("registered") + QChar(0xD800);
+        QTest::newRow("NUL at the end") << int(OperationCode::EM) << QStringLiteral("folder")
+                                        << QStringLiteral("registered") + nul;
+        QTest::newRow("lone surrogate") << int(OperationCode::EX) << QStringLiteral("folder")
+                                        << QStringLiteral("registered") + QChar(0xD800);
         QTest::newRow("NUL in transfer source") << int(OperationCode::TR) << QStringLiteral("source") << cut;
         QTest::newRow("NUL in transfer destination") << int(OperationCode::TR) << QStringLiteral("destination") << cut;
     }
@@ -227,7 +232,8 @@ private Q_SLOTS:
         const QString bad = f.folder(QStringLiteral("outside")) + tail;
         Registration registration = f.registration(QStringLiteral("outside/registered"));
         if (OperationCode(code) == OperationCode::TR) {
-            registration.source = damaged == QStringLiteral("source") ? bad : f.folder(QStringLiteral("outside/registered"));
+            registration.source =
+                damaged == QStringLiteral("source") ? bad : f.folder(QStringLiteral("outside/registered"));
             registration.folder = damaged == QStringLiteral("destination") ? bad : f.folder(QStringLiteral("dest"));
             registration.keywords = QStringLiteral("*");
             registration.extensions = QStringLiteral("*");
@@ -243,7 +249,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unreadable");
         QTest::addColumn<QStringList>("queued");
         QTest::addColumn<QString>("label");
-        QTest::newRow("registered folder") << QStringLiteral("A") << QStringList{QStringLiteral("A/")} << QStringLiteral("S_SetSyoriList");
+        QTest::newRow("registered folder")
+            << QStringLiteral("A") << QStringList{QStringLiteral("A/")} << QStringLiteral("S_SetSyoriList");
         QTest::newRow("subfolder") << QStringLiteral("A/B") << QStringList{QStringLiteral("A/"), QStringLiteral("A/B")}
                                    << QStringLiteral("S_SetSyoriList_Sub");
     }
@@ -291,10 +298,12 @@ private Q_SLOTS:
     void deleteKey_data() {
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("nothing selected") << 0 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QTest::newRow("nothing selected")
+            << 0 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
         QTest::newRow("head") << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
         QTest::newRow("third") << 3 << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        QTest::newRow("beyond the end") << 4 << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QTest::newRow("beyond the end") << 4
+                                        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     }
     void deleteKey() {
         QFETCH(int, selected);

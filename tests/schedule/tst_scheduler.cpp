@@ -20,7 +20,9 @@ struct Fixture : ContextFixture {
 
     Fixture() { clock.set(at(8, 5)); }
 
-    static QDateTime at(int hour, int minute, int day = 1) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute, 30)); }
+    static QDateTime at(int hour, int minute, int day = 1) {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute, 30));
+    }
 
     // A registered folder that exists, ending in "/".
     QString folder(const QString& name) const { return withTrailingSlash(tree.folder(name)); }
@@ -30,7 +32,9 @@ struct Fixture : ContextFixture {
     // and then calls parse().
     void add(OperationCode code, const QString& folderName, const QString& active = QStringLiteral("0")) {
         OperationSettings& r = settings[code];
-        const auto push = [](QString& list, const QString& value) { list = list.isEmpty() ? value : list + u'\t' + value; };
+        const auto push = [](QString& list, const QString& value) {
+            list = list.isEmpty() ? value : list + u'\t' + value;
+        };
         if (code == OperationCode::TR) {
             push(r.MTPATH, folder(folderName));
             push(r.SKPATH, folder(folderName + QStringLiteral("-dest")));
@@ -82,8 +86,7 @@ struct Fixture : ContextFixture {
                 continue;
             const QString name = key.name.mid(prefix.size());
             QStringList elements;
-            for (int i = 0; i < 5; ++i)
-                elements.append(name != field || i % 2 == 1 ? element(name, i) : QString());
+            for (int i = 0; i < 5; ++i) elements.append(name != field || i % 2 == 1 ? element(name, i) : QString());
             file += (key.name + u'=' + elements.join(u'\t') + QStringLiteral("\r\n")).toUtf8();
         }
         ini.setFileName(tree.file(QStringLiteral("user/Kolvex.ini"), file));
@@ -97,10 +100,13 @@ struct Fixture : ContextFixture {
         if (const auto* folder = std::get_if<FolderArguments>(&entry.arguments))
             fields = {{QStringLiteral("TRANS"), folder->recycleFlag}};
         if (const auto* size = std::get_if<SizeArguments>(&entry.arguments))
-            fields = {{QStringLiteral("TRANS"), size->recycleFlag}, {QStringLiteral("SIZE"), size->size},
-                      {QStringLiteral("UNI"), size->unit}, {QStringLiteral("JUB"), size->judgement}};
+            fields = {{QStringLiteral("TRANS"), size->recycleFlag},
+                      {QStringLiteral("SIZE"), size->size},
+                      {QStringLiteral("UNI"), size->unit},
+                      {QStringLiteral("JUB"), size->judgement}};
         if (const auto* transfer = std::get_if<TransferArguments>(&entry.arguments))
-            fields = {{QStringLiteral("MTPATH"), transfer->source}, {QStringLiteral("KEY"), transfer->keywords},
+            fields = {{QStringLiteral("MTPATH"), transfer->source},
+                      {QStringLiteral("KEY"), transfer->keywords},
                       {QStringLiteral("TYPE"), transfer->extensions}};
         if (const auto* bulk = std::get_if<BulkArguments>(&entry.arguments))
             fields = {{QStringLiteral("TRANS"), bulk->recycleFlag}, {QStringLiteral("DATE"), bulk->days}};
@@ -109,8 +115,7 @@ struct Fixture : ContextFixture {
 
     QStringList queuedNames() const {
         QStringList names;
-        for (const QueueEntry& e : queue.entries())
-            names.append(operationName(e.code));
+        for (const QueueEntry& e : queue.entries()) names.append(operationName(e.code));
         return names;
     }
 };
@@ -127,22 +132,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QTime>("now");
         QTest::addColumn<bool>("due");
-        QTest::newRow("after start-up, any minute") << QString() << QString() << QStringLiteral("60") << QTime(8, 5) << true;
-        QTest::newRow("edited, before its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 10) << false;
-        QTest::newRow("edited, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 30) << true;
-        QTest::newRow("edited, its minute of another hour") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(23, 30) << true;
-        QTest::newRow("interval not yet passed") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60") << QTime(11, 29) << false;
-        QTest::newRow("interval passed") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60") << QTime(11, 30) << true;
-        QTest::newRow("midnight between, due") << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 30) << true;
-        QTest::newRow("midnight between, not yet") << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 29) << false;
-        QTest::newRow("queued at midnight, due") << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(1, 0) << true;
-        QTest::newRow("queued at midnight, not yet") << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(0, 59) << false;
-        QTest::newRow("no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("0") << QTime(20, 30) << false;
-        QTest::newRow("no repetition written 00") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("00") << QTime(20, 30) << false;
-        QTest::newRow("negative interval, no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("-5") << QTime(10, 31) << false;
-        QTest::newRow("largest int interval") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("2147483647") << QTime(10, 31) << false;
-        QTest::newRow("edited, negative interval, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("-5") << QTime(9, 30) << true;
-        QTest::newRow("edited, no repetition, at its minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
+        QTest::newRow("after start-up, any minute")
+            << QString() << QString() << QStringLiteral("60") << QTime(8, 5) << true;
+        QTest::newRow("edited, before its minute")
+            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 10) << false;
+        QTest::newRow("edited, at its minute")
+            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(10, 30) << true;
+        QTest::newRow("edited, its minute of another hour")
+            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("60") << QTime(23, 30) << true;
+        QTest::newRow("interval not yet passed")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60") << QTime(11, 29) << false;
+        QTest::newRow("interval passed") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("60")
+                                         << QTime(11, 30) << true;
+        QTest::newRow("midnight between, due")
+            << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 30) << true;
+        QTest::newRow("midnight between, not yet")
+            << QStringLiteral("1") << QStringLiteral("84600") << QStringLiteral("60") << QTime(0, 29) << false;
+        QTest::newRow("queued at midnight, due")
+            << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(1, 0) << true;
+        QTest::newRow("queued at midnight, not yet")
+            << QStringLiteral("1") << QStringLiteral("86400") << QStringLiteral("60") << QTime(0, 59) << false;
+        QTest::newRow("no repetition") << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("0")
+                                       << QTime(20, 30) << false;
+        QTest::newRow("no repetition written 00")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("00") << QTime(20, 30) << false;
+        QTest::newRow("negative interval, no repetition")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("-5") << QTime(10, 31) << false;
+        QTest::newRow("largest int interval")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("2147483647") << QTime(10, 31) << false;
+        QTest::newRow("edited, negative interval, at its minute")
+            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("-5") << QTime(9, 30) << true;
+        QTest::newRow("edited, no repetition, at its minute")
+            << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
     }
     void due() {
         QFETCH(QString, started);
@@ -158,10 +179,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastRun");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("interval");
-        QTest::newRow("interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30") << QStringLiteral("abc");
-        QTest::newRow("empty interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30") << QString();
-        QTest::newRow("last run") << QStringLiteral("1") << QStringLiteral("x") << QStringLiteral("30") << QStringLiteral("60");
-        QTest::newRow("start minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("ab") << QStringLiteral("60");
+        QTest::newRow("interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30")
+                                  << QStringLiteral("abc");
+        QTest::newRow("empty interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30")
+                                        << QString();
+        QTest::newRow("last run") << QStringLiteral("1") << QStringLiteral("x") << QStringLiteral("30")
+                                  << QStringLiteral("60");
+        QTest::newRow("start minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("ab")
+                                      << QStringLiteral("60");
     }
     void damagedValuesThrow() {
         QFETCH(QString, started);
@@ -191,14 +216,16 @@ private Q_SLOTS:
 
     void codesAreExaminedInTheirOrder() {
         Fixture f;
-        for (OperationCode code : {OperationCode::PK, OperationCode::CM, OperationCode::SZ, OperationCode::BL, OperationCode::EX,
-                                   OperationCode::EM, OperationCode::FF, OperationCode::WF, OperationCode::TR})
+        for (OperationCode code :
+             {OperationCode::PK, OperationCode::CM, OperationCode::SZ, OperationCode::BL, OperationCode::EX,
+              OperationCode::EM, OperationCode::FF, OperationCode::WF, OperationCode::TR})
             f.add(code, codeText(code));
         f.scheduler.Timer1_Timer();
         QStringList expected;
-        for (OperationCode code : {OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
-                                   OperationCode::BL, OperationCode::SZ, OperationCode::WF, OperationCode::FF, OperationCode::EM,
-                                   OperationCode::EX, OperationCode::BL, OperationCode::PK})
+        for (OperationCode code :
+             {OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
+              OperationCode::BL, OperationCode::SZ, OperationCode::WF, OperationCode::FF, OperationCode::EM,
+              OperationCode::EX, OperationCode::BL, OperationCode::PK})
             expected.append(operationName(code));
         QCOMPARE(f.queuedNames(), expected);
         QCOMPARE(f.queue.entries().at(7).folder(), f.folder(QStringLiteral("CM")));  // CM as five entries
@@ -208,8 +235,11 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::EM, QStringLiteral("a"));
         setRunStates(OperationCode::EM, f.settings[OperationCode::EM], QStringLiteral("0"), QStringLiteral("0"));
-        const std::pair<QDateTime, int> ticks[] = {{Fixture::at(10, 10), 0}, {Fixture::at(10, 30), 1}, {Fixture::at(10, 31), 1},
-                                                   {Fixture::at(11, 29), 1}, {Fixture::at(11, 30), 2}};
+        const std::pair<QDateTime, int> ticks[] = {{Fixture::at(10, 10), 0},
+                                                   {Fixture::at(10, 30), 1},
+                                                   {Fixture::at(10, 31), 1},
+                                                   {Fixture::at(11, 29), 1},
+                                                   {Fixture::at(11, 30), 2}};
         for (const auto& [when, queued] : ticks) {
             f.clock.set(when);
             f.scheduler.Timer1_Timer();
@@ -283,11 +313,15 @@ private Q_SLOTS:
         // Queued before at 00:10 and due again; or edited and at its start minute.
         const QString queued = QStringLiteral("1\t1"), at0010 = QStringLiteral("600\t600");
         const QString edited = QStringLiteral("0\t0");
-        QTest::newRow("fewer start minutes than folders") << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
-        QTest::newRow("fewer intervals than folders") << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
-        QTest::newRow("non-numeric last run") << QStringLiteral("LastRun") << QStringLiteral("600\tx") << queued << at0010;
+        QTest::newRow("fewer start minutes than folders")
+            << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
+        QTest::newRow("fewer intervals than folders")
+            << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
+        QTest::newRow("non-numeric last run")
+            << QStringLiteral("LastRun") << QStringLiteral("600\tx") << queued << at0010;
         QTest::newRow("non-numeric interval") << QStringLiteral("INT") << QStringLiteral("60\tx") << queued << at0010;
-        QTest::newRow("non-numeric start minute") << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
+        QTest::newRow("non-numeric start minute")
+            << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
     }
     void damagedListsEndTheTick() {
         QFETCH(QString, field);
@@ -331,37 +365,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("folders");    // the folder name of each queued entry
         QTest::addColumn<QStringList>("arguments");  // what each carries for the field, where it passes one on
-        const QStringList all{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4")};
+        const QStringList all{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"),
+                              QStringLiteral("r4")};
         const QStringList odd{QStringLiteral("r1"), QStringLiteral("r3")};
-        const auto every = [](const QString& value) { return QStringList{QString(), value, QString(), value, QString()}; };
-        const int wf = int(OperationCode::WF), sz = int(OperationCode::SZ), tr = int(OperationCode::TR), pk = int(OperationCode::PK);
+        const auto every = [](const QString& value) {
+            return QStringList{QString(), value, QString(), value, QString()};
+        };
+        const int wf = int(OperationCode::WF), sz = int(OperationCode::SZ), tr = int(OperationCode::TR),
+                  pk = int(OperationCode::PK);
         QTest::newRow("WF PATH") << wf << QStringLiteral("PATH") << odd << QStringList();
         QTest::newRow("WF PRO") << wf << QStringLiteral("PRO") << odd << QStringList();
         QTest::newRow("WF TIME") << wf << QStringLiteral("TIME") << all << QStringList();
         QTest::newRow("WF INT") << wf << QStringLiteral("INT") << all << QStringList();
         QTest::newRow("WF SUB") << wf << QStringLiteral("SUB")
-                                << QStringList{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("s"), QStringLiteral("r2"),
-                                               QStringLiteral("r3"), QStringLiteral("s"), QStringLiteral("r4")}
+                                << QStringList{QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("s"),
+                                               QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("s"),
+                                               QStringLiteral("r4")}
                                 << QStringList();
         QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
         QTest::newRow("CM PATH") << int(OperationCode::CM) << QStringLiteral("PATH")
-                                 << QStringList(5, QStringLiteral("r1")) + QStringList(5, QStringLiteral("r3")) << QStringList();
+                                 << QStringList(5, QStringLiteral("r1")) + QStringList(5, QStringLiteral("r3"))
+                                 << QStringList();
         QTest::newRow("SZ SIZE") << sz << QStringLiteral("SIZE") << all << every(QStringLiteral("100"));
         QTest::newRow("SZ UNI") << sz << QStringLiteral("UNI") << all << every(QStringLiteral("MByte"));
         QTest::newRow("SZ JUB") << sz << QStringLiteral("JUB") << all << every(QStringLiteral("以上"));
         QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
-        QTest::newRow("TR MTPATH") << tr << QStringLiteral("MTPATH") << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
+        QTest::newRow("TR MTPATH") << tr << QStringLiteral("MTPATH")
+                                   << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
         QTest::newRow("TR SKPATH") << tr << QStringLiteral("SKPATH")
-                                   << QStringList{QString(), QStringLiteral("d1"), QString(), QStringLiteral("d3"), QString()} << QStringList();
-        QTest::newRow("TR PRO") << tr << QStringLiteral("PRO") << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
+                                   << QStringList{QString(), QStringLiteral("d1"), QString(), QStringLiteral("d3"),
+                                                  QString()}
+                                   << QStringList();
+        QTest::newRow("TR PRO") << tr << QStringLiteral("PRO")
+                                << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
         QTest::newRow("TR TIME") << tr << QStringLiteral("TIME")
-                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"),
+                                                QStringLiteral("d3"), QStringLiteral("d4")}
                                  << QStringList();
         QTest::newRow("TR KEY") << tr << QStringLiteral("KEY")
-                                << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"),
+                                               QStringLiteral("d3"), QStringLiteral("d4")}
                                 << every(QStringLiteral("k"));
         QTest::newRow("TR TYPE") << tr << QStringLiteral("TYPE")
-                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4")}
+                                 << QStringList{QStringLiteral("d0"), QStringLiteral("d1"), QStringLiteral("d2"),
+                                                QStringLiteral("d3"), QStringLiteral("d4")}
                                  << every(QStringLiteral("t"));
         QTest::newRow("PK DATE") << pk << QStringLiteral("DATE") << all << every(QStringLiteral("7"));
         QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
@@ -396,9 +443,11 @@ private Q_SLOTS:
         f.tree.folder(QStringLiteral("outside/registered"));
         const QByteArray cut = f.folder(QStringLiteral("outside")).toUtf8() + QByteArray("\0registered/", 12);
         f.ini.setFileName(f.tree.file(QStringLiteral("user/Kolvex.ini"),
-                                      "[Kolvex]\r\nPK_PATH=" + cut + "\r\nPK_PRO=0\r\nPK_TIME=30\r\nPK_INT=1\r\nPK_SUB=1\r\n"
-                                      "PK_TRANS=0\r\nPK_DATE=0\r\nTR_MTPATH=" + f.folder(QStringLiteral("outside")).toUtf8()
-                                          + "\r\nTR_SKPATH=" + cut + "\r\nTR_PRO=0\r\nTR_TIME=30\r\nTR_INT=1\r\n"
+                                      "[Kolvex]\r\nPK_PATH=" + cut +
+                                          "\r\nPK_PRO=0\r\nPK_TIME=30\r\nPK_INT=1\r\nPK_SUB=1\r\n"
+                                          "PK_TRANS=0\r\nPK_DATE=0\r\nTR_MTPATH=" +
+                                          f.folder(QStringLiteral("outside")).toUtf8() + "\r\nTR_SKPATH=" + cut +
+                                          "\r\nTR_PRO=0\r\nTR_TIME=30\r\nTR_INT=1\r\n"
                                           "TR_KEY=*\r\nTR_TYPE=*\r\n"));
         f.ini.setSection(settingsSection());
         loadSettings(f.ini, f.settings);

@@ -24,7 +24,8 @@ private Q_SLOTS:
 
 namespace {
 
-cIniFile iniOn(const test::TempTree& tree, const QByteArray& content, const QString& section = QStringLiteral("Kolvex")) {
+cIniFile iniOn(const test::TempTree& tree, const QByteArray& content,
+               const QString& section = QStringLiteral("Kolvex")) {
     cIniFile ini;
     ini.setFileName(tree.file(QStringLiteral("Kolvex.ini"), content));
     ini.setSection(section);
@@ -38,28 +39,47 @@ void IniFileTest::readsProfileSemantics_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
     QStringEncoder sjis("Shift_JIS");
-    QTest::newRow("plain") << QByteArray("[Kolvex]\r\nLOG=1\r\n") << "LOG" << "1";
-    QTest::newRow("trimmed") << QByteArray("[Kolvex]\r\n  LOG  =   1  \r\n") << "LOG" << "1";
-    QTest::newRow("key case ignored") << QByteArray("[Kolvex]\r\nlog=1\r\n") << "LOG" << "1";
-    QTest::newRow("section case ignored") << QByteArray("[KOLVEX]\r\nLOG=1\r\n") << "LOG" << "1";
-    QTest::newRow("lf lines") << QByteArray("[Kolvex]\nA=x\nLOG=1\n") << "LOG" << "1";
-    QTest::newRow("first duplicate wins") << QByteArray("[Kolvex]\r\nLOG=1\r\nLOG=0\r\n") << "LOG" << "1";
-    QTest::newRow("keys outside the section") << QByteArray("LOG=1\r\n[Kolvex]\r\n") << "LOG" << "default";
-    QTest::newRow("other section") << QByteArray("[Other]\r\nLOG=1\r\n[Kolvex]\r\nX=1\r\n") << "LOG" << "default";
-    QTest::newRow("no header line") << QByteArray("LOG=1\r\n") << "LOG" << "default";
-    QTest::newRow("empty value gives default") << QByteArray("[Kolvex]\r\nLOG=\r\n") << "LOG" << "default";
-    QTest::newRow("tabs inside kept") << QByteArray("[Kolvex]\r\nWF_PRO=0\t1\t0\r\n") << "WF_PRO" << "0\t1\t0";
+    QTest::newRow("plain") << QByteArray("[Kolvex]\r\nLOG=1\r\n") << "LOG"
+                           << "1";
+    QTest::newRow("trimmed") << QByteArray("[Kolvex]\r\n  LOG  =   1  \r\n") << "LOG"
+                             << "1";
+    QTest::newRow("key case ignored") << QByteArray("[Kolvex]\r\nlog=1\r\n") << "LOG"
+                                      << "1";
+    QTest::newRow("section case ignored") << QByteArray("[KOLVEX]\r\nLOG=1\r\n") << "LOG"
+                                          << "1";
+    QTest::newRow("lf lines") << QByteArray("[Kolvex]\nA=x\nLOG=1\n") << "LOG"
+                              << "1";
+    QTest::newRow("first duplicate wins") << QByteArray("[Kolvex]\r\nLOG=1\r\nLOG=0\r\n") << "LOG"
+                                          << "1";
+    QTest::newRow("keys outside the section") << QByteArray("LOG=1\r\n[Kolvex]\r\n") << "LOG"
+                                              << "default";
+    QTest::newRow("other section") << QByteArray("[Other]\r\nLOG=1\r\n[Kolvex]\r\nX=1\r\n") << "LOG"
+                                   << "default";
+    QTest::newRow("no header line") << QByteArray("LOG=1\r\n") << "LOG"
+                                    << "default";
+    QTest::newRow("empty value gives default") << QByteArray("[Kolvex]\r\nLOG=\r\n") << "LOG"
+                                               << "default";
+    QTest::newRow("tabs inside kept") << QByteArray("[Kolvex]\r\nWF_PRO=0\t1\t0\r\n") << "WF_PRO"
+                                      << "0\t1\t0";
     // A TAB at either end is an empty first or last list element; only blanks go.
     QTest::newRow("tabs at both ends kept") << QByteArray("[Kolvex]\r\nPK_DATE=\t7\t6.5\t\t99999\t\r\n") << "PK_DATE"
                                             << "\t7\t6.5\t\t99999\t";
-    QTest::newRow("blanks around tabs trimmed") << QByteArray("[Kolvex]\r\nWF_TRANS=  \t1\t  \r\n") << "WF_TRANS" << "\t1\t";
-    QTest::newRow("blanks inside tabs kept") << QByteArray("[Kolvex]\r\nTR_KEY=\t a \t\r\n") << "TR_KEY" << "\t a \t";
-    QTest::newRow("tabs only") << QByteArray("[Kolvex]\r\nWF_SUB=\t\t\r\n") << "WF_SUB" << "\t\t";
-    QTest::newRow("equals sign in value") << QByteArray("[Kolvex]\r\nK=a=b\r\n") << "K" << "a=b";
-    QTest::newRow("cp932 value") << (QByteArray("[Kolvex]\r\nSZ_JUB=") + QByteArray(sjis.encode(QStringLiteral("以上\t以下"))) + "\r\n")
-                                 << "SZ_JUB" << "以上\t以下";
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[Kolvex\x01\r\n=\r\n\x80\x81=\x82\r\n", 21) << "LOG" << "default";
-    QTest::newRow("missing file") << QByteArray() << "LOG" << "default";
+    QTest::newRow("blanks around tabs trimmed") << QByteArray("[Kolvex]\r\nWF_TRANS=  \t1\t  \r\n") << "WF_TRANS"
+                                                << "\t1\t";
+    QTest::newRow("blanks inside tabs kept") << QByteArray("[Kolvex]\r\nTR_KEY=\t a \t\r\n") << "TR_KEY"
+                                             << "\t a \t";
+    QTest::newRow("tabs only") << QByteArray("[Kolvex]\r\nWF_SUB=\t\t\r\n") << "WF_SUB"
+                               << "\t\t";
+    QTest::newRow("equals sign in value") << QByteArray("[Kolvex]\r\nK=a=b\r\n") << "K"
+                                          << "a=b";
+    QTest::newRow("cp932 value") << (QByteArray("[Kolvex]\r\nSZ_JUB=") +
+                                     QByteArray(sjis.encode(QStringLiteral("以上\t以下"))) + "\r\n")
+                                 << "SZ_JUB"
+                                 << "以上\t以下";
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[Kolvex\x01\r\n=\r\n\x80\x81=\x82\r\n", 21) << "LOG"
+                                 << "default";
+    QTest::newRow("missing file") << QByteArray() << "LOG"
+                                  << "default";
 }
 
 void IniFileTest::readsProfileSemantics() {
@@ -90,7 +110,8 @@ void IniFileTest::setStringKeepsPlaceOrAppendsToSection() {
     cIniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n\r\n[Other]\r\nC=3\r\n");
     QVERIFY(ini.SetString(QStringLiteral("a"), QStringLiteral("10")));
     QVERIFY(ini.SetString(QStringLiteral("NEW"), QStringLiteral("x")));
-    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray("[Kolvex]\r\na=10\r\nB=2\r\nNEW=x\r\n\r\n[Other]\r\nC=3\r\n"));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")),
+             QByteArray("[Kolvex]\r\na=10\r\nB=2\r\nNEW=x\r\n\r\n[Other]\r\nC=3\r\n"));
 }
 
 void IniFileTest::setStringCreatesFileAndSection() {
@@ -102,7 +123,8 @@ void IniFileTest::setStringCreatesFileAndSection() {
     QCOMPARE(tree.read(QStringLiteral("new.ini")), QByteArray("[Kolvex]\r\nLOG=1\r\n"));
     ini.setSection(QStringLiteral("Second"));
     QVERIFY(ini.SetString(QStringLiteral("K"), QStringLiteral("削除")));
-    QCOMPARE(decodeText(tree.read(QStringLiteral("new.ini"))), QStringLiteral("[Kolvex]\r\nLOG=1\r\n[Second]\r\nK=削除\r\n"));
+    QCOMPARE(decodeText(tree.read(QStringLiteral("new.ini"))),
+             QStringLiteral("[Kolvex]\r\nLOG=1\r\n[Second]\r\nK=削除\r\n"));
     ini.setFileName(tree.path(QStringLiteral("missing/folder.ini")));
     QVERIFY(!ini.SetString(QStringLiteral("K"), QStringLiteral("v")));
 }

@@ -31,8 +31,7 @@ cIniFile iniOn(const QString& path) {
 
 QStringList keyNames(const QList<SettingKey>& keys) {
     QStringList names;
-    for (const SettingKey& k : keys)
-        names.append(k.name);
+    for (const SettingKey& k : keys) names.append(k.name);
     return names;
 }
 
@@ -49,10 +48,10 @@ void SettingsFileTest::keyTablesHoldSixtyEightKeys() {
     const QStringList save = keyNames(saveOrder());
     QCOMPARE(save.size(), 68);
     QCOMPARE(QSet<QString>(save.begin(), save.end()).size(), 68);
-    QCOMPARE(save.mid(0, 9), (QStringList{QStringLiteral("LOG"), QStringLiteral("STATUSBAR"), QStringLiteral("TOOLBAR"),
-                                           QStringLiteral("SYS_SYSTEM"), QStringLiteral("SYS_STARTUP"),
-                                           QStringLiteral("SYS_TIMER"), QStringLiteral("SYS_SUB"),
-                                           QStringLiteral("SYS_AUTO"), QStringLiteral("SYS_FC")}));
+    QCOMPARE(save.mid(0, 9),
+             (QStringList{QStringLiteral("LOG"), QStringLiteral("STATUSBAR"), QStringLiteral("TOOLBAR"),
+                          QStringLiteral("SYS_SYSTEM"), QStringLiteral("SYS_STARTUP"), QStringLiteral("SYS_TIMER"),
+                          QStringLiteral("SYS_SUB"), QStringLiteral("SYS_AUTO"), QStringLiteral("SYS_FC")}));
     QCOMPARE(save.mid(39, 9).join(u','),
              QStringLiteral("SZ_PATH,SZ_PRO,SZ_TIME,SZ_INT,SZ_SUB,SZ_SIZE,SZ_UNI,SZ_JUB,SZ_TRANS"));
     QCOMPARE(save.mid(48, 7).join(u','), QStringLiteral("TR_MTPATH,TR_SKPATH,TR_PRO,TR_TIME,TR_INT,TR_KEY,TR_TYPE"));
@@ -78,7 +77,8 @@ void SettingsFileTest::loadsTrimmedValuesIntoTheirFields() {
     test::TempTree tree;
     const QString path = tree.file(QStringLiteral("Kolvex.ini"),
                                    "[Kolvex]\r\nEM_TRANS=1\t0\r\nSYS_SUB=  3  \r\nTOOLBAR=0\r\nPK_DATE=7\r\n"
-                                   "TR_SKPATH=/dst/\r\nSZ_JUB=" + QStringLiteral("以上").toUtf8() + "\r\n");
+                                   "TR_SKPATH=/dst/\r\nSZ_JUB=" +
+                                       QStringLiteral("以上").toUtf8() + "\r\n");
     Settings settings;
     loadSettings(iniOn(path), settings);
     QCOMPARE(settings[OperationCode::EM].TRANS, QStringLiteral("1\t0"));
@@ -103,8 +103,7 @@ void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
     QCOMPARE(lines.size(), 69);
     QCOMPARE(lines.first(), QStringLiteral("[Kolvex]"));
     QCOMPARE(lines[1], QStringLiteral("LOG=1"));
-    for (int i = 0; i < 68; ++i)
-        QVERIFY(lines[i + 1].startsWith(saveOrder()[i].name + u'='));
+    for (int i = 0; i < 68; ++i) QVERIFY(lines[i + 1].startsWith(saveOrder()[i].name + u'='));
     QVERIFY(tree.read(QStringLiteral("Kolvex.ini")).endsWith("PK_DATE=\r\n"));
     QVERIFY(!decodeText(tree.read(QStringLiteral("Kolvex.ini"))).contains(QStringLiteral("37800")));
 }
@@ -113,14 +112,12 @@ void SettingsFileTest::roundTripsEveryField() {
     test::TempTree tree;
     Settings written;
     int n = 0;
-    for (const SettingKey& key : saveOrder())
-        key.field(written) = QStringLiteral("v%1\tw").arg(++n);
+    for (const SettingKey& key : saveOrder()) key.field(written) = QStringLiteral("v%1\tw").arg(++n);
     const QString path = tree.path(QStringLiteral("Kolvex.ini"));
     QVERIFY(saveSettingsFile(path, written));
     Settings read;
     loadSettings(iniOn(path), read);
-    for (const SettingKey& key : saveOrder())
-        QCOMPARE(key.field(read), key.field(written));
+    for (const SettingKey& key : saveOrder()) QCOMPARE(key.field(read), key.field(written));
 }
 
 void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements_data() {
@@ -136,12 +133,15 @@ void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements() {
     QFETCH(QString, key);
     const QString value = QStringLiteral("\ta\t\tb\t");
     test::TempTree tree;
-    const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n" + (key + QStringLiteral("=  ") + value + QStringLiteral(" \r\n")).toUtf8());
+    const QString path =
+        tree.file(QStringLiteral("Kolvex.ini"),
+                  "[Kolvex]\r\n" + (key + QStringLiteral("=  ") + value + QStringLiteral(" \r\n")).toUtf8());
     Settings settings;
     loadSettings(iniOn(path), settings);
     QCOMPARE(keyNamed(key).field(settings), value);
     QVERIFY(saveSettingsFile(path, settings));
-    QVERIFY(decodeText(tree.read(QStringLiteral("Kolvex.ini"))).contains(QStringLiteral("\r\n") + key + u'=' + value + QStringLiteral("\r\n")));
+    QVERIFY(decodeText(tree.read(QStringLiteral("Kolvex.ini")))
+                .contains(QStringLiteral("\r\n") + key + u'=' + value + QStringLiteral("\r\n")));
     Settings again;
     loadSettings(iniOn(path), again);
     QCOMPARE(keyNamed(key).field(again), value);

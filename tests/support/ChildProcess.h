@@ -11,8 +11,8 @@ namespace kolvex::test {
 // What a child process ended with.
 struct ChildEnd {
     bool exited = false;
-    int code = -1;    // the exit code, when it exited
-    int signal = 0;   // the signal that ended it, otherwise
+    int code = -1;   // the exit code, when it exited
+    int signal = 0;  // the signal that ended it, otherwise
 };
 
 // Runs body in a forked child, for what a test must not do to its own process (mount in a

@@ -39,8 +39,7 @@ struct ContextFixture {
     QStringList errorLabels() const {
         QStringList labels;
         const auto text = readTextFile(userFolder + QStringLiteral("/ErrorLog.txt"));
-        for (const QString& line : splitLines(text.value_or(QString())))
-            labels.append(line.mid(45, 20).trimmed());
+        for (const QString& line : splitLines(text.value_or(QString()))) labels.append(line.mid(45, 20).trimmed());
         return labels;
     }
 };

@@ -4,7 +4,9 @@
 
 namespace kolvex::test {
 
-QString FaultyFileSystem::clean(const QString& path) { return withoutTrailingSlash(path); }
+QString FaultyFileSystem::clean(const QString& path) {
+    return withoutTrailingSlash(path);
+}
 
 void FaultyFileSystem::recordChange(const QString& path) {
     const std::lock_guard lock(m_changes);

@@ -9,7 +9,9 @@
 namespace kolvex::test {
 
 // Where a file can carry any 64-bit time: tmpfs keeps it, most disk file systems clamp it.
-inline QString anyTimeFolderTemplate() { return QStringLiteral("/dev/shm/kolvex-test-XXXXXX"); }
+inline QString anyTimeFolderTemplate() {
+    return QStringLiteral("/dev/shm/kolvex-test-XXXXXX");
+}
 
 // Sets the file's modification time to these seconds since the epoch; false when its file
 // system cannot keep that time.

@@ -8,21 +8,20 @@ namespace kolvex::test {
 // element per registration.
 inline QString startedList(const OperationSettings& record) {
     QStringList elements;
-    for (const Registration& registration : record.registrations)
-        elements.append(registration.run.started);
+    for (const Registration& registration : record.registrations) elements.append(registration.run.started);
     return joinList(elements);
 }
 
 inline QString lastRunList(const OperationSettings& record) {
     QStringList elements;
-    for (const Registration& registration : record.registrations)
-        elements.append(registration.run.lastRun);
+    for (const Registration& registration : record.registrations) elements.append(registration.run.lastRun);
     return joinList(elements);
 }
 
 // Parses the record's registrations afresh from its lists and gives them these run states,
 // element by element; a registration beyond a list's end gets an empty one.
-inline void setRunStates(OperationCode code, OperationSettings& record, const QString& started, const QString& lastRun) {
+inline void setRunStates(OperationCode code, OperationSettings& record, const QString& started,
+                         const QString& lastRun) {
     record.registrations = parseRegistrations(code, record);
     const QStringList startedElements = splitList(started);
     const QStringList lastRunElements = splitList(lastRun);

@@ -32,11 +32,12 @@ QString ScriptedPrompter::pickFolder(const QString& title, const QString& initia
 
 QStringList ScriptedPrompter::texts() const {
     QStringList result;
-    for (const Shown& s : shown)
-        result.append(s.text);
+    for (const Shown& s : shown) result.append(s.text);
     return result;
 }
 
-QString ScriptedPrompter::nextPath() { return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst(); }
+QString ScriptedPrompter::nextPath() {
+    return pathAnswers.isEmpty() ? QString() : pathAnswers.takeFirst();
+}
 
 }  // namespace kolvex::test

@@ -12,9 +12,9 @@ namespace kolvex::test {
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind;  // "warn", "error", "ask", "save", "open", "folder"
-        QString text;  // the message, or the dialog's caption
-        QString caption;  // the box's caption, or the dialog's initial path
+        QString kind;                                // "warn", "error", "ask", "save", "open", "folder"
+        QString text;                                // the message, or the dialog's caption
+        QString caption;                             // the box's caption, or the dialog's initial path
         QuestionIcon icon = QuestionIcon::Question;  // for "ask"
     };
 

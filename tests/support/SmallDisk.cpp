@@ -2,18 +2,17 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace kolvex::test {
 
 SmallDisk::SmallDisk(QString folder, int kibibytes) : m_folder(std::move(folder)) {
     const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0755";
     m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                        options.constData())
-        == 0;
+                        options.constData()) == 0;
 }
 
 SmallDisk::~SmallDisk() {

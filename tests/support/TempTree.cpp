@@ -15,7 +15,9 @@
 
 namespace kolvex::test {
 
-TempTree::TempTree() { m_dir.setAutoRemove(true); }
+TempTree::TempTree() {
+    m_dir.setAutoRemove(true);
+}
 
 // QTemporaryDir cannot remove a name that is not UTF-8; the file-system service can.
 TempTree::~TempTree() {

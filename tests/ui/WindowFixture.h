@@ -18,7 +18,8 @@ namespace kolvex::test {
 // A main window on a temporary user folder. Its engine's timers stay off and no operation
 // runs: the tests drive the window's commands and look at what they reached.
 struct WindowFixture : ContextFixture {
-    ScheduleEngine engine{context, [](const OperationContext&, OperationCode, const OperationArguments&) { return true; }};
+    ScheduleEngine engine{context,
+                          [](const OperationContext&, OperationCode, const OperationArguments&) { return true; }};
     std::unique_ptr<frmMain> window;
     int endCalls = 0;
 
@@ -33,7 +34,8 @@ struct WindowFixture : ContextFixture {
     void queueEntries(int count) {
         QList<QueueEntry> entries;
         for (int i = 1; i <= count; ++i)
-            entries.append({QDateTime(), OperationCode::WF, FolderArguments{QStringLiteral("/folder%1/").arg(i), QStringLiteral("1")}});
+            entries.append({QDateTime(), OperationCode::WF,
+                            FolderArguments{QStringLiteral("/folder%1/").arg(i), QStringLiteral("1")}});
         engine.queue().append(entries);
     }
 };

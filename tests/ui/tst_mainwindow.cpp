@@ -473,7 +473,8 @@ private Q_SLOTS:
         ContextFixture f;
         f.settings.system.SYS_SYSTEM = kOn;
         std::atomic<int> items = 0;
-        ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code, const OperationArguments& a) {
+        ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code,
+                                                  const OperationArguments& a) {
             c.progress->fetch_add(items);
             c.sink.AppendResult(operationName(code), QStringLiteral("%1件のファイルを削除しました。").arg(items.load()),
                                 targetFolder(a), false);
@@ -484,7 +485,8 @@ private Q_SLOTS:
         window.show();
         const auto runOnce = [&](int count) {
             items = count;
-            engine.queue().append({{f.clock.now(), OperationCode::PK, BulkArguments{QStringLiteral("/data/"), kOff, kOff}}});
+            engine.queue().append(
+                {{f.clock.now(), OperationCode::PK, BulkArguments{QStringLiteral("/data/"), kOff, kOff}}});
             QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
             engine.dispatcherTick();
             QVERIFY(ended.wait(5000));

@@ -180,7 +180,8 @@ private Q_SLOTS:
                  QStringLiteral("%1 ページ見つかりました。").arg(named.size()));
         QCOMPARE(searchHelp(f, QStringLiteral("kOLVEX")).searchHits(), named);  // letter case does not matter
         searchHelp(f, QStringLiteral("存在しない語"));
-        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("searchStatus"))->text(), QStringLiteral("見つかりませんでした。"));
+        QCOMPARE(help.findChild<QLabel*>(QStringLiteral("searchStatus"))->text(),
+                 QStringLiteral("見つかりませんでした。"));
     }
 
     // Japanese has no blanks between words: a word is found inside a sentence, on every page
@@ -193,12 +194,12 @@ private Q_SLOTS:
         QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱")
                                 << QStringList{QStringLiteral("operations.html"), QStringLiteral("start.html")};
         QTest::newRow("削除") << QStringLiteral("削除")
-                              << QStringList{QStringLiteral("history.html"), QStringLiteral("index.html"),
-                                             QStringLiteral("lists.html"), QStringLiteral("mainwindow.html"),
+                              << QStringList{QStringLiteral("history.html"),    QStringLiteral("index.html"),
+                                             QStringLiteral("lists.html"),      QStringLiteral("mainwindow.html"),
                                              QStringLiteral("operations.html"), QStringLiteral("options.html"),
                                              QStringLiteral("start.html")};
-        QTest::newRow("two words, ideographic space") << QStringLiteral("ごみ箱　空フォルダ")
-                                                      << QStringList{QStringLiteral("operations.html")};
+        QTest::newRow("two words, ideographic space")
+            << QStringLiteral("ごみ箱　空フォルダ") << QStringList{QStringLiteral("operations.html")};
         QTest::newRow("no such word") << QStringLiteral("存在しない語") << QStringList{};
         QTest::newRow("blanks only") << QStringLiteral(" 　") << QStringList{};
     }

@@ -116,7 +116,8 @@ void TestWidgetPrompter::folderPickerOpensAtTheFolderAskedFor() {
         if (auto* picker = qobject_cast<QFileDialog*>(box))
             opened = picker->directory().absolutePath();
     });
-    QCOMPARE(desk.prompter.pickFolder(QStringLiteral("フォルダを選択してください"), folder.path()), QString());  // cancelled
+    QCOMPARE(desk.prompter.pickFolder(QStringLiteral("フォルダを選択してください"), folder.path()),
+             QString());  // cancelled
     QCOMPARE(opened, QDir(folder.path()).absolutePath());
 }
 
@@ -127,8 +128,7 @@ void TestWidgetPrompter::qtTextsAreJapanese() {
 
     QStringList buttons;
     whenShown(nullptr, [&buttons](QWidget* box) {
-        for (QAbstractButton* button : static_cast<QMessageBox*>(box)->buttons())
-            buttons.append(button->text());
+        for (QAbstractButton* button : static_cast<QMessageBox*>(box)->buttons()) buttons.append(button->text());
     });
     ask(desk.prompter, QStringLiteral("ask"), {});
     buttons.sort();

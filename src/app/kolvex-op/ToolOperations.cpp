@@ -20,10 +20,9 @@ const std::array kOperations = {
                   [](const OperationContext& c, const QString& f, Args a) { S_DeleteUnlistedTypes(c, f, a[0]); }},
     ToolOperation{u"BL", u"RECYCLE", 1,
                   [](const OperationContext& c, const QString& f, Args a) { S_DeleteBlacklistFiles(c, f, a[0]); }},
-    ToolOperation{u"SZ", u"SIZE UNIT JUDGEMENT RECYCLE", 4,
-                  [](const OperationContext& c, const QString& f, Args a) {
-                      S_DeleteBySize(c, f, a[0], a[1], a[2], a[3]);
-                  }},
+    ToolOperation{
+        u"SZ", u"SIZE UNIT JUDGEMENT RECYCLE", 4,
+        [](const OperationContext& c, const QString& f, Args a) { S_DeleteBySize(c, f, a[0], a[1], a[2], a[3]); }},
     ToolOperation{u"PK", u"RECYCLE DAYS", 2,
                   [](const OperationContext& c, const QString& f, Args a) { S_DeleteBulk(c, f, a[0], a[1]); }},
     ToolOperation{u"TR", u"SOURCE KEYWORDS EXTENSIONS", 3,
@@ -33,7 +32,9 @@ const std::array kOperations = {
 
 }  // namespace
 
-std::span<const ToolOperation> toolOperations() { return kOperations; }
+std::span<const ToolOperation> toolOperations() {
+    return kOperations;
+}
 
 const ToolOperation* findToolOperation(const QString& code) {
     for (const ToolOperation& operation : kOperations)

@@ -53,8 +53,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     // Read as file names are: a folder whose name is not UTF-8 keeps its bytes.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(kolvex::fromNativeName(argv[i]));
+    for (int i = 1; i < argc; ++i) arguments.append(kolvex::fromNativeName(argv[i]));
     const auto request = kolvex::parseToolArguments(arguments);
     if (!request) {
         std::fputs(kolvex::usageText().toUtf8().constData(), stderr);
@@ -65,15 +64,14 @@ int main(int argc, char* argv[]) {
     kolvex::SimulatedFileSystem simulated(local);
     PrintingSink sink(request->items, local);
     std::atomic<bool> stopRequested = false;
-    const kolvex::OperationContext context{
-        request->dryRun ? static_cast<kolvex::FileSystem&>(simulated) : local,
-        sink,
-        stopRequested,
-        request->deletedOnly,
-        request->detail,
-        request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
-        QCoreApplication::applicationDirPath(),
-        QDateTime::currentDateTime()};
+    const kolvex::OperationContext context{request->dryRun ? static_cast<kolvex::FileSystem&>(simulated) : local,
+                                           sink,
+                                           stopRequested,
+                                           request->deletedOnly,
+                                           request->detail,
+                                           request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
+                                           QCoreApplication::applicationDirPath(),
+                                           QDateTime::currentDateTime()};
     request->operation->run(context, request->folder, request->arguments);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

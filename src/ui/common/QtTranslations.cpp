@@ -14,7 +14,8 @@ int installQtJapanese(QCoreApplication& app) {
     // "qt" gathers Qt's base modules; the help viewer's widgets have a file of their own.
     for (const QString& name : {QStringLiteral("qt"), QStringLiteral("qt_help")}) {
         auto* translator = new QTranslator(&app);
-        if (translator->load(japanese, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator)) {
+        if (translator->load(japanese, name, QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator)) {
             ++loaded;
         } else {
             delete translator;

@@ -34,8 +34,8 @@ QTreeView* makeList(const QString& name, QWidget* parent) {
 
 // The least height at which a list still shows its header, one row and its scroll bar.
 int shownListHeight(const QTreeView* view) {
-    return view->header()->sizeHint().height() + view->fontMetrics().lineSpacing() + 4
-        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + 2 * view->frameWidth();
+    return view->header()->sizeHint().height() + view->fontMetrics().lineSpacing() + 4 +
+           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + 2 * view->frameWidth();
 }
 
 }  // namespace
@@ -102,7 +102,8 @@ void MainArea::keepBothListsShown() {
     // Before the window is shown the area has no real size yet.
     if (!isVisible())
         return;
-    const int room = height() - resultLogTopPixels() - Twips(*this).toPixels(kDragBarHeight) - shownListHeight(m_scheduleList);
+    const int room =
+        height() - resultLogTopPixels() - Twips(*this).toPixels(kDragBarHeight) - shownListHeight(m_scheduleList);
     m_resultLogRect.height = std::max(0, std::min(m_resultLogRect.height, toTwips(room)));
 }
 

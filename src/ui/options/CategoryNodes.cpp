@@ -8,7 +8,8 @@ namespace {
 const QString kRegistrationText = QStringLiteral("実行パスと時間");
 
 CategoryNode description(int order, const QString& key, int parent, std::optional<OperationCode> code) {
-    return {order, key, code ? operationName(*code) : QStringLiteral("ファイル管理"), parent, NodeKind::Description, code};
+    return {order, key, code ? operationName(*code) : QStringLiteral("ファイル管理"), parent, NodeKind::Description,
+            code};
 }
 
 CategoryNode registrations(int order, const QString& key, int parent, OperationCode code) {
@@ -45,58 +46,66 @@ QList<CategoryNode> buildNodes() {
 QString describe(const QString& heading, const QStringList& paragraphs) {
     const QString crlf = QStringLiteral("\r\n");
     QString text = crlf + QStringLiteral("\u3000\u3000") + heading;
-    for (const QString& paragraph : paragraphs)
-        text += crlf + crlf + QStringLiteral("\u3000\u3000\u3000") + paragraph;
+    for (const QString& paragraph : paragraphs) text += crlf + crlf + QStringLiteral("\u3000\u3000\u3000") + paragraph;
     return text;
 }
 
 QString describeCode(OperationCode code) {
     switch (code) {
-    case OperationCode::WF:
-        return describe(QStringLiteral("重複ファイル削除"),
-                        {QStringLiteral("サイズが一致していて中身が同じファイルが複数見つかった場合、"),
-                         QStringLiteral("更新日時の一番古いファイルを一つ残し、すべてを削除します。"),
-                         QStringLiteral("削除対象として、ファイルのプロパティで「サイズ」と「ディスク上のサイズ」の二つが表示されますが、"),
-                         QStringLiteral("「サイズ」の要領が一致しているものが対象になります。")});
-    case OperationCode::FF:
-        return describe(QStringLiteral("同一フォルダ⇔ファイル名削除"),
-                        {QStringLiteral("ファイルとフォルダの名前が一致しているもの、（解凍前の圧縮ファイルや解凍後のフォルダ等）"),
-                         QStringLiteral("が存在した場合、ファイルの方を削除します。")});
-    case OperationCode::EM:
-        return describe(QStringLiteral("空フォルダ削除"),
-                        {QStringLiteral("フォルダ内にファイルもフォルダも存在しない空フォルダを削除します。")});
-    case OperationCode::EX:
-        return describe(QStringLiteral("登録外拡張子ファイル削除"),
-                        {QStringLiteral("登録外拡張子設定で登録した拡張子以外のファイルをすべて削除します。"),
-                         QStringLiteral("この操作を実行すると拡張子を持たないファイルは必ず削除されます。")});
-    case OperationCode::BL:
-        return describe(QStringLiteral("ブラックリストファイル削除"),
-                        {QStringLiteral("ブラックリスト設定で登録したキーワードを含むファイルをすべて削除します。"),
-                         QStringLiteral("この機能を使うときは特に注意してください。"),
-                         QStringLiteral("削除したくないファイルでも、登録したキーワードを含んでいれば削除の対象とみなされます。")});
-    case OperationCode::CM:
-        return describe(QStringLiteral("共通フォルダ"),
-                        {QStringLiteral("重複ファイル削除、同一フォルダ⇔ファイル名削除、空フォルダ削除、"),
-                         QStringLiteral("登録外拡張子ファイル削除、ブラックリストファイル削除の五つの機能をすべて実行させたい場合、"),
-                         QStringLiteral("ここに登録することによって五つの機能を一括登録できます。"),
-                         QStringLiteral("初期起動時間や実行間隔はすべて共通で登録されます。")});
-    case OperationCode::SZ:
-        return describe(QStringLiteral("指定サイズ削除"),
-                        {QStringLiteral("指定したフォルダ内にあるファイルをサイズ単位で削除することができます。"),
-                         QStringLiteral("サイズはByte、KByte、MByte、GByte単位で指定でき、"),
-                         QStringLiteral("削除の範囲を指定したサイズと同一、以上、以下の中から指定できます。")});
-    case OperationCode::TR:
-        return describe(QStringLiteral("ファイル転送"),
-                        {QStringLiteral("あるフォルダからあるフォルダへファイルを移動できます。"),
-                         QStringLiteral("転送キーワード、転送拡張子を細かく指定でき、\",\"で区切ることでOr条件、"),
-                         QStringLiteral("キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!\"を付けることでNot条件となります。"),
-                         QStringLiteral("And条件は3つ以上の単語は\"-\"でつないでも実行できません。"),
-                         QStringLiteral("拡張子にはAnd条件は指定できません。")});
-    case OperationCode::PK:
-        return describe(QStringLiteral("一括削除"),
-                        {QStringLiteral("指定したフォルダ内にある、読み取り専用も含め"),
-                         QStringLiteral("現在使用していないファイルを一括で削除します。"),
-                         QStringLiteral("削除日付指定で入力した日数以前のファイルのみ削除することもできます。（ver1.1以降）")});
+        case OperationCode::WF:
+            return describe(QStringLiteral("重複ファイル削除"),
+                            {QStringLiteral("サイズが一致していて中身が同じファイルが複数見つかった場合、"),
+                             QStringLiteral("更新日時の一番古いファイルを一つ残し、すべてを削除します。"),
+                             QStringLiteral("削除対象として、ファイルのプロパティで「サイズ」と「ディスク上のサイズ」の"
+                                            "二つが表示されますが、"),
+                             QStringLiteral("「サイズ」の要領が一致しているものが対象になります。")});
+        case OperationCode::FF:
+            return describe(
+                QStringLiteral("同一フォルダ⇔ファイル名削除"),
+                {QStringLiteral(
+                     "ファイルとフォルダの名前が一致しているもの、（解凍前の圧縮ファイルや解凍後のフォルダ等）"),
+                 QStringLiteral("が存在した場合、ファイルの方を削除します。")});
+        case OperationCode::EM:
+            return describe(QStringLiteral("空フォルダ削除"),
+                            {QStringLiteral("フォルダ内にファイルもフォルダも存在しない空フォルダを削除します。")});
+        case OperationCode::EX:
+            return describe(QStringLiteral("登録外拡張子ファイル削除"),
+                            {QStringLiteral("登録外拡張子設定で登録した拡張子以外のファイルをすべて削除します。"),
+                             QStringLiteral("この操作を実行すると拡張子を持たないファイルは必ず削除されます。")});
+        case OperationCode::BL:
+            return describe(
+                QStringLiteral("ブラックリストファイル削除"),
+                {QStringLiteral("ブラックリスト設定で登録したキーワードを含むファイルをすべて削除します。"),
+                 QStringLiteral("この機能を使うときは特に注意してください。"),
+                 QStringLiteral(
+                     "削除したくないファイルでも、登録したキーワードを含んでいれば削除の対象とみなされます。")});
+        case OperationCode::CM:
+            return describe(
+                QStringLiteral("共通フォルダ"),
+                {QStringLiteral("重複ファイル削除、同一フォルダ⇔ファイル名削除、空フォルダ削除、"),
+                 QStringLiteral(
+                     "登録外拡張子ファイル削除、ブラックリストファイル削除の五つの機能をすべて実行させたい場合、"),
+                 QStringLiteral("ここに登録することによって五つの機能を一括登録できます。"),
+                 QStringLiteral("初期起動時間や実行間隔はすべて共通で登録されます。")});
+        case OperationCode::SZ:
+            return describe(QStringLiteral("指定サイズ削除"),
+                            {QStringLiteral("指定したフォルダ内にあるファイルをサイズ単位で削除することができます。"),
+                             QStringLiteral("サイズはByte、KByte、MByte、GByte単位で指定でき、"),
+                             QStringLiteral("削除の範囲を指定したサイズと同一、以上、以下の中から指定できます。")});
+        case OperationCode::TR:
+            return describe(QStringLiteral("ファイル転送"),
+                            {QStringLiteral("あるフォルダからあるフォルダへファイルを移動できます。"),
+                             QStringLiteral("転送キーワード、転送拡張子を細かく指定でき、\",\"で区切ることでOr条件、"),
+                             QStringLiteral("キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!"
+                                            "\"を付けることでNot条件となります。"),
+                             QStringLiteral("And条件は3つ以上の単語は\"-\"でつないでも実行できません。"),
+                             QStringLiteral("拡張子にはAnd条件は指定できません。")});
+        case OperationCode::PK:
+            return describe(
+                QStringLiteral("一括削除"),
+                {QStringLiteral("指定したフォルダ内にある、読み取り専用も含め"),
+                 QStringLiteral("現在使用していないファイルを一括で削除します。"),
+                 QStringLiteral("削除日付指定で入力した日数以前のファイルのみ削除することもできます。（ver1.1以降）")});
     }
     return {};
 }
@@ -119,7 +128,8 @@ QString categoryDescription(int order) {
     if (!node || node->kind != NodeKind::Description)
         return {};
     if (!node->code)
-        return describe(QStringLiteral("ファイル管理"), {QStringLiteral("さまざまな方法で不必要なファイルを削除することができます。")});
+        return describe(QStringLiteral("ファイル管理"),
+                        {QStringLiteral("さまざまな方法で不必要なファイルを削除することができます。")});
     return describeCode(*node->code);
 }
 

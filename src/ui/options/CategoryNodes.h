@@ -13,7 +13,7 @@ namespace kolvex {
 enum class NodeKind { General, Description, Registrations };
 
 struct CategoryNode {
-    int order;        // 1 to 20, the creation order by which a click is matched to its node
+    int order;  // 1 to 20, the creation order by which a click is matched to its node
     QString key;
     QString text;
     int parentOrder;  // 0 for a top-level node

@@ -1,8 +1,8 @@
 #include "ui/options/GeneralPage.h"
 
+#include "ui/common/Twips.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/OptionsLayout.h"
-#include "ui/common/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,8 +53,8 @@ void GeneralPage::store(SystemSettings& system) const {
 
 QSize GeneralPage::rowsExtent(const Twips& twips) const {
     using namespace optionslayout;
-    const int depthRow = twips.toTwips(m_depthLabel->sizeHint().width()) + kGeneralIndent + kDepthFieldWidth
-        + kGeneralIndent + twips.toTwips(m_depthNote->sizeHint().width());
+    const int depthRow = twips.toTwips(m_depthLabel->sizeHint().width()) + kGeneralIndent + kDepthFieldWidth +
+                         kGeneralIndent + twips.toTwips(m_depthNote->sizeHint().width());
     int width = kGeneralIndent + depthRow;
     int height = twips.toTwips(m_depth->sizeHint().height());
     for (const QCheckBox* box : {m_closeToTray, m_timerOff, m_startAtLogOn}) {

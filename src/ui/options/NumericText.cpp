@@ -18,7 +18,9 @@ std::optional<double> parseNumber(const QString& text) {
     return text.trimmed().startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
 }
 
-double roundedWhole(double value) { return std::round(value); }
+double roundedWhole(double value) {
+    return std::round(value);
+}
 
 QString formatMinute(const QString& text) {
     const std::optional<double> value = parseNumber(text);

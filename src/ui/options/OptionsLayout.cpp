@@ -13,7 +13,9 @@ std::optional<QRect> placed(int left, int top, int width, int height) {
     return QRect(left, top, width, height);
 }
 
-int percentOf(double fraction, int length) { return static_cast<int>(std::lround(fraction * length)); }
+int percentOf(double fraction, int length) {
+    return static_cast<int>(std::lround(fraction * length));
+}
 
 // One item of an edit row: the control, its width, and the gap before it.
 struct RowItem {
@@ -75,33 +77,43 @@ QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& in) {
                               {field, in.pane.width() - 2 * e - f - w(label) - w(button), f},
                               {button, w(button), 0}};
     };
-    const int timeWidth = percentOf(0.33, in.listWidth - w(E::ProcessLabel) - w(E::StartLabel) - w(E::IntervalLabel)
-                                              - w(E::EveryLabel) - 4 * e);
-    const QList<RowItem> times = {{E::ProcessLabel, w(E::ProcessLabel), 0}, {E::ProcessSelector, timeWidth, f},
-                                  {E::StartLabel, w(E::StartLabel), e},     {E::StartField, timeWidth, f},
+    const int timeWidth = percentOf(
+        0.33, in.listWidth - w(E::ProcessLabel) - w(E::StartLabel) - w(E::IntervalLabel) - w(E::EveryLabel) - 4 * e);
+    const QList<RowItem> times = {{E::ProcessLabel, w(E::ProcessLabel), 0},   {E::ProcessSelector, timeWidth, f},
+                                  {E::StartLabel, w(E::StartLabel), e},       {E::StartField, timeWidth, f},
                                   {E::IntervalLabel, w(E::IntervalLabel), f}, {E::IntervalField, timeWidth, f},
                                   {E::EveryLabel, w(E::EveryLabel), f}};
-    const QList<RowItem> checks = {{E::SubfolderCheck, w(E::SubfolderCheck), 0}, {E::RecycleCheck, w(E::RecycleCheck), e}};
+    const QList<RowItem> checks = {{E::SubfolderCheck, w(E::SubfolderCheck), 0},
+                                   {E::RecycleCheck, w(E::RecycleCheck), e}};
     const QList<RowItem> folder = folderRow(E::FolderLabel, E::FolderField, E::FolderButton);
     const int sizeWidth = percentOf(0.33, in.listWidth - w(E::SizeLabel) - f - 2 * e);
-    const QList<RowItem> size = {{E::SizeLabel, w(E::SizeLabel), 0}, {E::SizeField, sizeWidth, f},
-                                 {E::UnitSelector, sizeWidth, f}, {E::ComparisonSelector, sizeWidth, f}};
-    const QList<RowItem> days = {
-        {E::DaysLabel, w(E::DaysLabel), 0},
-        {E::DaysField, in.listWidth - w(E::DaysLabel) - w(E::DaysNote) - 3 * f - 2 * e, f},
-        {E::DaysNote, w(E::DaysNote), f}};
+    const QList<RowItem> size = {{E::SizeLabel, w(E::SizeLabel), 0},
+                                 {E::SizeField, sizeWidth, f},
+                                 {E::UnitSelector, sizeWidth, f},
+                                 {E::ComparisonSelector, sizeWidth, f}};
+    const QList<RowItem> days = {{E::DaysLabel, w(E::DaysLabel), 0},
+                                 {E::DaysField, in.listWidth - w(E::DaysLabel) - w(E::DaysNote) - 3 * f - 2 * e, f},
+                                 {E::DaysNote, w(E::DaysNote), f}};
     const int keywordWidth = percentOf(0.45, in.listWidth - w(E::KeywordLabel) - w(E::ExtensionLabel) - 2 * f - 2 * e);
-    const QList<RowItem> keyword = {{E::KeywordLabel, w(E::KeywordLabel), 0}, {E::KeywordField, keywordWidth, f},
-                                    {E::ExtensionLabel, w(E::ExtensionLabel), e}, {E::ExtensionField, keywordWidth, f}};
+    const QList<RowItem> keyword = {{E::KeywordLabel, w(E::KeywordLabel), 0},
+                                    {E::KeywordField, keywordWidth, f},
+                                    {E::ExtensionLabel, w(E::ExtensionLabel), e},
+                                    {E::ExtensionField, keywordWidth, f}};
 
     QList<QList<RowItem>> rows;
     switch (in.code) {
-    case OperationCode::SZ: rows = {folder, size, times, checks}; break;
-    case OperationCode::PK: rows = {folder, times, days, checks}; break;
-    case OperationCode::TR:
-        rows = {keyword, folderRow(E::SourceLabel, E::SourceField, E::SourceButton), folder, times};
-        break;
-    default: rows = {folder, times, checks}; break;
+        case OperationCode::SZ:
+            rows = {folder, size, times, checks};
+            break;
+        case OperationCode::PK:
+            rows = {folder, times, days, checks};
+            break;
+        case OperationCode::TR:
+            rows = {keyword, folderRow(E::SourceLabel, E::SourceField, E::SourceButton), folder, times};
+            break;
+        default:
+            rows = {folder, times, checks};
+            break;
     }
     const bool tall = in.code == OperationCode::SZ || in.code == OperationCode::PK || in.code == OperationCode::TR;
     const int pitch = in.pane.height() / (tall ? 5 : 4);
@@ -156,8 +168,8 @@ bool buttonsFit(const Regions& regions) {
 
 bool generalPageFits(const Regions& regions, const LeastSizeInput& in) {
     const int lastRowBottom = kGeneralRowPitch * kGeneralRows + in.generalPage.height() / 2;
-    return regions.generalPage && regions.generalPage->width() >= in.generalPage.width()
-        && regions.generalPage->height() >= lastRowBottom;
+    return regions.generalPage && regions.generalPage->width() >= in.generalPage.width() &&
+           regions.generalPage->height() >= lastRowBottom;
 }
 
 }  // namespace
@@ -178,11 +190,9 @@ QSize leastWindowSize(const LeastSizeInput& in) {
     constexpr int step = 15;
     constexpr int limit = 1 << 16;
     int width = in.treeWidth + kSplitterMargin;
-    while (width < limit && !fitsEveryPage(QSize(width, limit), in))
-        width += step;
+    while (width < limit && !fitsEveryPage(QSize(width, limit), in)) width += step;
     int height = step;
-    while (height < limit && !fitsEveryPage(QSize(width, height), in))
-        height += step;
+    while (height < limit && !fitsEveryPage(QSize(width, height), in)) height += step;
     return {width, height};
 }
 

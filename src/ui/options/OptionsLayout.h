@@ -30,10 +30,10 @@ inline constexpr int kColumnWidth = 1000;
 int clampSplitter(int position, int windowWidth);
 
 struct RegionInput {
-    QSize window;      // the window's size
-    int treeWidth;     // the splitter position
-    int titleHeight;   // height of the title bars
-    bool tallEditPane; // the SZ, PK and TR pages give the list 0.4 of the height instead of half
+    QSize window;       // the window's size
+    int treeWidth;      // the splitter position
+    int titleHeight;    // height of the title bars
+    bool tallEditPane;  // the SZ, PK and TR pages give the list 0.4 of the height instead of half
 };
 
 enum Button { Add, Update, Delete, Apply };
@@ -43,8 +43,8 @@ struct Regions {
         separator;
     std::array<std::optional<QRect>, 4> buttons;  // indexed by Button
     std::optional<QRect> previewButton;           // 試行, left of 追加
-    int margin = 0;  // e: 5 % of the list's width
-    int gap = 0;     // f: 1 % of the list's width
+    int margin = 0;                               // e: 5 % of the list's width
+    int gap = 0;                                  // f: 1 % of the list's width
     int listWidth = 0;
 };
 
@@ -52,22 +52,41 @@ Regions layoutRegions(const RegionInput& input);
 
 // The controls of the edit pane.
 enum class EditControl {
-    KeywordLabel, KeywordField, ExtensionLabel, ExtensionField,
-    SourceLabel, SourceField, SourceButton,
-    FolderLabel, FolderField, FolderButton,
-    SizeLabel, SizeField, UnitSelector, ComparisonSelector,
-    ProcessLabel, ProcessSelector, StartLabel, StartField, IntervalLabel, IntervalField, EveryLabel,
-    DaysLabel, DaysField, DaysNote,
-    SubfolderCheck, RecycleCheck,
+    KeywordLabel,
+    KeywordField,
+    ExtensionLabel,
+    ExtensionField,
+    SourceLabel,
+    SourceField,
+    SourceButton,
+    FolderLabel,
+    FolderField,
+    FolderButton,
+    SizeLabel,
+    SizeField,
+    UnitSelector,
+    ComparisonSelector,
+    ProcessLabel,
+    ProcessSelector,
+    StartLabel,
+    StartField,
+    IntervalLabel,
+    IntervalField,
+    EveryLabel,
+    DaysLabel,
+    DaysField,
+    DaysNote,
+    SubfolderCheck,
+    RecycleCheck,
 };
 
 struct EditPaneInput {
     OperationCode code;
-    QSize pane;                               // the edit pane's size
+    QSize pane;  // the edit pane's size
     int listWidth;
-    int margin;                               // e
-    int gap;                                  // f
-    QHash<EditControl, QSize> natural;        // preferred sizes; labels and buttons keep their width
+    int margin;                         // e
+    int gap;                            // f
+    QHash<EditControl, QSize> natural;  // preferred sizes; labels and buttons keep their width
 };
 
 // Places the rows of the page's edit pane, in the pane's coordinates.
@@ -82,10 +101,10 @@ inline constexpr int kGeneralRows = 4;
 struct LeastSizeInput {
     int treeWidth;
     int titleHeight;
-    QHash<EditControl, QSize> natural;     // as for the edit pane
-    QHash<EditControl, int> leastWidth;    // fields and selectors: the narrowest that still shows them
-    QSize generalPage;                     // the general page's widest row (its indent included) and
-                                           // its tallest row
+    QHash<EditControl, QSize> natural;   // as for the edit pane
+    QHash<EditControl, int> leastWidth;  // fields and selectors: the narrowest that still shows them
+    QSize generalPage;                   // the general page's widest row (its indent included) and
+                                         // its tallest row
 };
 
 // Whether a window of `size` shows every page whole: on each registration page the edit rows

@@ -7,7 +7,9 @@
 
 namespace kolvex {
 
-QFont editFont() { return gothicFont(9); }
+QFont editFont() {
+    return gothicFont(9);
+}
 
 void styleTitleBar(QLabel* label) {
     QFont font = proportionalGothicFont(12);
@@ -22,7 +24,11 @@ void styleTitleBar(QLabel* label) {
     label->setPalette(palette);
 }
 
-QColor focusedFieldColor() { return QColor(192, 255, 255); }
-QColor fieldColor() { return Qt::white; }
+QColor focusedFieldColor() {
+    return QColor(192, 255, 255);
+}
+QColor fieldColor() {
+    return Qt::white;
+}
 
 }  // namespace kolvex

@@ -24,18 +24,23 @@ bool selectEntry(QComboBox* selector, const QString& text) {
     return true;
 }
 
-QString selectedText(const QComboBox* selector) { return selector->currentIndex() < 0 ? QString() : selector->currentText(); }
+QString selectedText(const QComboBox* selector) {
+    return selector->currentIndex() < 0 ? QString() : selector->currentText();
+}
 
 // The controls each kind of page shows beyond the folder row, 処理 and the times.
 QList<E> extraControls(OperationCode code) {
     switch (code) {
-    case OperationCode::SZ:
-        return {E::SizeLabel, E::SizeField, E::UnitSelector, E::ComparisonSelector, E::SubfolderCheck, E::RecycleCheck};
-    case OperationCode::PK: return {E::DaysLabel, E::DaysField, E::DaysNote, E::SubfolderCheck, E::RecycleCheck};
-    case OperationCode::TR:
-        return {E::KeywordLabel, E::KeywordField, E::ExtensionLabel, E::ExtensionField,
-                E::SourceLabel, E::SourceField, E::SourceButton};
-    default: return {E::SubfolderCheck, E::RecycleCheck};
+        case OperationCode::SZ:
+            return {E::SizeLabel,          E::SizeField,      E::UnitSelector,
+                    E::ComparisonSelector, E::SubfolderCheck, E::RecycleCheck};
+        case OperationCode::PK:
+            return {E::DaysLabel, E::DaysField, E::DaysNote, E::SubfolderCheck, E::RecycleCheck};
+        case OperationCode::TR:
+            return {E::KeywordLabel, E::KeywordField, E::ExtensionLabel, E::ExtensionField,
+                    E::SourceLabel,  E::SourceField,  E::SourceButton};
+        default:
+            return {E::SubfolderCheck, E::RecycleCheck};
     }
 }
 
@@ -55,7 +60,8 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
     m_folderLabel = addLabel(E::FolderLabel, QStringLiteral("実行フォルダ(&S)"), QStringLiteral("lblPath1"), m_folder);
     addBrowseButton(E::FolderButton, QStringLiteral("btnPath1"), 1);
     m_size = addLineEdit(E::SizeField, QStringLiteral("txtSize"), true);
-    addLabel(E::SizeLabel, QStringLiteral("右記に指定したサイズのファイルを削除(&F)"), QStringLiteral("lblSize"), m_size);
+    addLabel(E::SizeLabel, QStringLiteral("右記に指定したサイズのファイルを削除(&F)"), QStringLiteral("lblSize"),
+             m_size);
     m_unit = addSelector(E::UnitSelector, QStringLiteral("comSize0"), unitEntries());
     m_comparison = addSelector(E::ComparisonSelector, QStringLiteral("comSize1"), comparisonEntries());
     m_process = addSelector(E::ProcessSelector, QStringLiteral("comSyori"), processEntries());
@@ -67,23 +73,27 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
     addLabel(E::EveryLabel, QStringLiteral("分おき"), QStringLiteral("lblTime2"), nullptr);
     m_days = addLineEdit(E::DaysField, QStringLiteral("txtDel"), true);
     addLabel(E::DaysLabel, QStringLiteral("削除日付(&V)"), QStringLiteral("lblDel"), m_days);
-    addLabel(E::DaysNote, QStringLiteral("（入力した日数以前のファイル削除　0：日付指定無し）"), QStringLiteral("lblDelNote"), nullptr);
+    addLabel(E::DaysNote, QStringLiteral("（入力した日数以前のファイル削除　0：日付指定無し）"),
+             QStringLiteral("lblDelNote"), nullptr);
     m_subfolders = new QCheckBox(QStringLiteral("サブフォルダもチェック(&C)"), this);
     m_subfolders->setObjectName(QStringLiteral("chkSub"));
     m_recycle = new QCheckBox(QStringLiteral("ゴミ箱に移動(&L)"), this);
     m_recycle->setObjectName(QStringLiteral("chkGomi"));
-    for (QCheckBox* box : {m_subfolders, m_recycle})
-        box->setFont(editFont());
+    for (QCheckBox* box : {m_subfolders, m_recycle}) box->setFont(editFont());
     m_controls.insert(E::SubfolderCheck, m_subfolders);
     m_controls.insert(E::RecycleCheck, m_recycle);
     m_highlighter.watch(m_keyword, true);
     m_highlighter.watch(m_extension, true);
     // Tab order follows the rows from top to bottom; a "..." button comes right after its field.
-    const QList<QWidget*> order = {m_keyword, m_extension, m_source, m_controls.value(E::SourceButton), m_folder,
-                                   m_controls.value(E::FolderButton), m_size, m_unit, m_comparison, m_process,
-                                   m_start, m_interval, m_days, m_subfolders, m_recycle};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {m_keyword,    m_extension,
+                                   m_source,     m_controls.value(E::SourceButton),
+                                   m_folder,     m_controls.value(E::FolderButton),
+                                   m_size,       m_unit,
+                                   m_comparison, m_process,
+                                   m_start,      m_interval,
+                                   m_days,       m_subfolders,
+                                   m_recycle};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QLabel* RegistrationEditor::addLabel(E id, const QString& caption, const QString& name, QWidget* buddy) {
@@ -129,15 +139,13 @@ void RegistrationEditor::addBrowseButton(E id, const QString& name, int index) {
 }
 
 void RegistrationEditor::setFieldSet(std::optional<OperationCode> code) {
-    for (QWidget* control : std::as_const(m_controls))
-        control->hide();
+    for (QWidget* control : std::as_const(m_controls)) control->hide();
     if (!code)
         return;
-    QList<E> shown = {E::FolderLabel, E::FolderField, E::FolderButton, E::ProcessLabel, E::ProcessSelector,
-                      E::StartLabel, E::StartField, E::IntervalLabel, E::IntervalField, E::EveryLabel};
+    QList<E> shown = {E::FolderLabel, E::FolderField, E::FolderButton,  E::ProcessLabel,  E::ProcessSelector,
+                      E::StartLabel,  E::StartField,  E::IntervalLabel, E::IntervalField, E::EveryLabel};
     shown += extraControls(*code);
-    for (E id : shown)
-        m_controls.value(id)->show();
+    for (E id : shown) m_controls.value(id)->show();
 }
 
 void RegistrationEditor::setFolderIsDestination(bool destination) {
@@ -147,8 +155,7 @@ void RegistrationEditor::setFolderIsDestination(bool destination) {
 void RegistrationEditor::clear() {
     for (QLineEdit* edit : {m_keyword, m_extension, m_source, m_folder, m_size, m_start, m_interval, m_days})
         edit->clear();
-    for (QComboBox* selector : {m_unit, m_comparison, m_process})
-        selector->setCurrentIndex(-1);
+    for (QComboBox* selector : {m_unit, m_comparison, m_process}) selector->setCurrentIndex(-1);
     m_subfolders->setChecked(false);
     m_recycle->setChecked(false);
 }
@@ -203,27 +210,39 @@ bool RegistrationEditor::load(OperationCode code, const RegistrationInput& in) {
 
 QWidget* RegistrationEditor::field(EditField field) const {
     switch (field) {
-    case EditField::Keyword: return m_keyword;
-    case EditField::Extension: return m_extension;
-    case EditField::Source: return m_source;
-    case EditField::Folder: return m_folder;
-    case EditField::Size: return m_size;
-    case EditField::Unit: return m_unit;
-    case EditField::Comparison: return m_comparison;
-    case EditField::Process: return m_process;
-    case EditField::StartMinute: return m_start;
-    case EditField::Interval: return m_interval;
-    case EditField::Days: return m_days;
+        case EditField::Keyword:
+            return m_keyword;
+        case EditField::Extension:
+            return m_extension;
+        case EditField::Source:
+            return m_source;
+        case EditField::Folder:
+            return m_folder;
+        case EditField::Size:
+            return m_size;
+        case EditField::Unit:
+            return m_unit;
+        case EditField::Comparison:
+            return m_comparison;
+        case EditField::Process:
+            return m_process;
+        case EditField::StartMinute:
+            return m_start;
+        case EditField::Interval:
+            return m_interval;
+        case EditField::Days:
+            return m_days;
     }
     return nullptr;
 }
 
-QLineEdit* RegistrationEditor::folderField(int index) const { return index == 0 ? m_source : m_folder; }
+QLineEdit* RegistrationEditor::folderField(int index) const {
+    return index == 0 ? m_source : m_folder;
+}
 
 QHash<E, QSize> RegistrationEditor::naturalSizes() const {
     QHash<E, QSize> sizes;
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
-        sizes.insert(it.key(), it.value()->sizeHint());
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) sizes.insert(it.key(), it.value()->sizeHint());
     // The "..." buttons are square to their field's height.
     const int fieldHeight = m_folder->sizeHint().height();
     sizes[E::SourceButton] = sizes[E::FolderButton] = QSize(fieldHeight + 4, fieldHeight);
@@ -234,7 +253,8 @@ QHash<E, int> RegistrationEditor::leastWidths() const {
     // Room for two digits in a line edit's frame (Qt's own least width holds the font's widest
     // character, a full-width one); a selector then still shows its arrow.
     const QFontMetrics metrics = m_start->fontMetrics();
-    const int least = m_start->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(QStringLiteral("00"));
+    const int least =
+        m_start->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(QStringLiteral("00"));
     QHash<E, int> widths;
     for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
         if (qobject_cast<QLineEdit*>(it.value()) || qobject_cast<QComboBox*>(it.value()))

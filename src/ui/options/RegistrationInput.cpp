@@ -6,25 +6,40 @@
 namespace kolvex {
 namespace {
 
-QString withTrailingSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+QString withTrailingSeparator(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 // The text a column takes from the input, as the list shows it.
 QString cellFromInput(Column column, const RegistrationInput& input) {
     switch (column) {
-    case Column::Folder:
-    case Column::Destination: return withTrailingSeparator(input.folder);
-    case Column::Source: return withTrailingSeparator(input.source);
-    case Column::Keyword: return input.keyword;
-    case Column::Extension: return input.extension;
-    case Column::Process: return input.process;
-    case Column::StartMinute: return formatMinute(input.startMinute);
-    case Column::Interval: return input.interval;
-    case Column::Subfolder: return input.subfolders ? QStringLiteral("する") : QStringLiteral("しない");
-    case Column::Recycle: return input.recycle ? QStringLiteral("入れる") : QStringLiteral("入れない");
-    case Column::Days: return input.days;
-    case Column::Size: return input.size;
-    case Column::Unit: return input.unit;
-    case Column::Comparison: return input.comparison;
+        case Column::Folder:
+        case Column::Destination:
+            return withTrailingSeparator(input.folder);
+        case Column::Source:
+            return withTrailingSeparator(input.source);
+        case Column::Keyword:
+            return input.keyword;
+        case Column::Extension:
+            return input.extension;
+        case Column::Process:
+            return input.process;
+        case Column::StartMinute:
+            return formatMinute(input.startMinute);
+        case Column::Interval:
+            return input.interval;
+        case Column::Subfolder:
+            return input.subfolders ? QStringLiteral("する") : QStringLiteral("しない");
+        case Column::Recycle:
+            return input.recycle ? QStringLiteral("入れる") : QStringLiteral("入れない");
+        case Column::Days:
+            return input.days;
+        case Column::Size:
+            return input.size;
+        case Column::Unit:
+            return input.unit;
+        case Column::Comparison:
+            return input.comparison;
     }
     return {};
 }
@@ -79,8 +94,7 @@ std::optional<ValidationFailure> F_CheckControls(OperationCode code, Registratio
 
 RegistrationRow rowFromInput(OperationCode code, const RegistrationInput& input) {
     RegistrationRow row{{}, QStringLiteral("0"), QStringLiteral("0")};
-    for (Column column : pageColumns(code))
-        row.cells.append(cellFromInput(column, input));
+    for (Column column : pageColumns(code)) row.cells.append(cellFromInput(column, input));
     return row;
 }
 
@@ -90,20 +104,46 @@ RegistrationInput inputFromRow(OperationCode code, const RegistrationRow& row) {
     for (qsizetype c = 0; c < columns.size(); ++c) {
         const QString cell = row.cells.value(c);
         switch (columns[c]) {
-        case Column::Folder:
-        case Column::Destination: input.folder = cell; break;
-        case Column::Source: input.source = cell; break;
-        case Column::Keyword: input.keyword = cell; break;
-        case Column::Extension: input.extension = cell; break;
-        case Column::Process: input.process = cell; break;
-        case Column::StartMinute: input.startMinute = cell; break;
-        case Column::Interval: input.interval = cell; break;
-        case Column::Subfolder: input.subfolders = cell == QStringLiteral("する"); break;
-        case Column::Recycle: input.recycle = cell == QStringLiteral("入れる"); break;
-        case Column::Days: input.days = cell; break;
-        case Column::Size: input.size = cell; break;
-        case Column::Unit: input.unit = cell; break;
-        case Column::Comparison: input.comparison = cell; break;
+            case Column::Folder:
+            case Column::Destination:
+                input.folder = cell;
+                break;
+            case Column::Source:
+                input.source = cell;
+                break;
+            case Column::Keyword:
+                input.keyword = cell;
+                break;
+            case Column::Extension:
+                input.extension = cell;
+                break;
+            case Column::Process:
+                input.process = cell;
+                break;
+            case Column::StartMinute:
+                input.startMinute = cell;
+                break;
+            case Column::Interval:
+                input.interval = cell;
+                break;
+            case Column::Subfolder:
+                input.subfolders = cell == QStringLiteral("する");
+                break;
+            case Column::Recycle:
+                input.recycle = cell == QStringLiteral("入れる");
+                break;
+            case Column::Days:
+                input.days = cell;
+                break;
+            case Column::Size:
+                input.size = cell;
+                break;
+            case Column::Unit:
+                input.unit = cell;
+                break;
+            case Column::Comparison:
+                input.comparison = cell;
+                break;
         }
     }
     return input;

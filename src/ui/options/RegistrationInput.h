@@ -10,7 +10,19 @@
 namespace kolvex {
 
 // The fields of the edit pane that hold one registration.
-enum class EditField { Keyword, Extension, Source, Folder, Size, Unit, Comparison, Process, StartMinute, Interval, Days };
+enum class EditField {
+    Keyword,
+    Extension,
+    Source,
+    Folder,
+    Size,
+    Unit,
+    Comparison,
+    Process,
+    StartMinute,
+    Interval,
+    Days
+};
 
 // What the edit pane holds. A selector's text is empty when nothing is selected.
 struct RegistrationInput {

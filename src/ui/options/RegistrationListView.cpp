@@ -1,7 +1,7 @@
 #include "ui/options/RegistrationListView.h"
 
-#include "ui/options/OptionsLayout.h"
 #include "ui/common/Twips.h"
+#include "ui/options/OptionsLayout.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,10 +30,9 @@ void RegistrationListView::showPage(const RegistrationPage& page, const Twips& t
     setHeaderLabels(page.headers());
     for (int c = 0; c < page.columns().size(); ++c)
         setColumnWidth(c, twips.toPixels(isFolderColumn(page.columns()[c]) ? optionslayout::kFolderColumnWidth
-                                                                             : optionslayout::kColumnWidth));
+                                                                           : optionslayout::kColumnWidth));
     QList<QTreeWidgetItem*> items;
-    for (const RegistrationRow& row : page.rows())
-        items.append(new QTreeWidgetItem(row.cells));
+    for (const RegistrationRow& row : page.rows()) items.append(new QTreeWidgetItem(row.cells));
     addTopLevelItems(items);
     if (page.selected())
         setCurrentItem(topLevelItem(*page.selected()));

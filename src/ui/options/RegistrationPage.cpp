@@ -9,14 +9,15 @@ namespace {
 const QChar kAscending = QChar(0x25B3);   // △
 const QChar kDescending = QChar(0x25BD);  // ▽
 
-bool hasMarker(const QString& header) { return header.endsWith(kAscending) || header.endsWith(kDescending); }
+bool hasMarker(const QString& header) {
+    return header.endsWith(kAscending) || header.endsWith(kDescending);
+}
 
 }  // namespace
 
 RegistrationPage::RegistrationPage(OperationCode code, QList<RegistrationRow> rows)
     : m_code(code), m_columns(pageColumns(code)), m_rows(std::move(rows)) {
-    for (Column column : m_columns)
-        m_headers.append(columnHeader(column));
+    for (Column column : m_columns) m_headers.append(columnHeader(column));
 }
 
 void RegistrationPage::select(int row) {
@@ -24,7 +25,9 @@ void RegistrationPage::select(int row) {
         m_selected = row;
 }
 
-void RegistrationPage::add(const RegistrationRow& row) { m_rows.append(row); }
+void RegistrationPage::add(const RegistrationRow& row) {
+    m_rows.append(row);
+}
 
 bool RegistrationPage::replaceSelected(const RegistrationRow& row) {
     if (!m_selected)
@@ -57,12 +60,12 @@ void RegistrationPage::sortBy(int column) {
     QList<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int result = QString::compare(m_rows[a].cells.value(column), m_rows[b].cells.value(column), Qt::CaseInsensitive);
+        const int result =
+            QString::compare(m_rows[a].cells.value(column), m_rows[b].cells.value(column), Qt::CaseInsensitive);
         return descending ? result > 0 : result < 0;
     });
     QList<RegistrationRow> sorted;
-    for (int index : order)
-        sorted.append(m_rows[index]);
+    for (int index : order) sorted.append(m_rows[index]);
     m_rows = sorted;
     if (m_selected)
         m_selected = static_cast<int>(order.indexOf(*m_selected));

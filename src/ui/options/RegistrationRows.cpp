@@ -5,11 +5,15 @@
 namespace kolvex {
 namespace {
 
-QString runStateCell(const QString& value) { return value.isEmpty() ? QStringLiteral("0") : value; }
+QString runStateCell(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("0") : value;
+}
 
 // The recycle-bin and day lists may be empty as a whole: every registration then has an
 // empty element.
-bool mayBeEmptyList(Column column) { return column == Column::Recycle || column == Column::Days; }
+bool mayBeEmptyList(Column column) {
+    return column == Column::Recycle || column == Column::Days;
+}
 
 }  // namespace
 
@@ -21,8 +25,7 @@ LoadedRows rowsFromSettings(OperationCode code, const OperationSettings& record)
     const qsizetype count = splitList(transfer ? record.SKPATH : record.PATH).size();
     const QList<Column> columns = pageColumns(code);
     QList<QStringList> lists;
-    for (Column column : columns)
-        lists.append(splitList(record.*columnList(column)));
+    for (Column column : columns) lists.append(splitList(record.*columnList(column)));
 
     for (qsizetype i = 0; i < count; ++i) {
         RegistrationRow row;
@@ -46,8 +49,7 @@ void storeRows(OperationCode code, const QList<RegistrationRow>& rows, Operation
     const QList<Column> columns = pageColumns(code);
     for (qsizetype c = 0; c < columns.size(); ++c) {
         QStringList elements;
-        for (const RegistrationRow& row : rows)
-            elements.append(storedValue(columns[c], row.cells.value(c)));
+        for (const RegistrationRow& row : rows) elements.append(storedValue(columns[c], row.cells.value(c)));
         record.*columnList(columns[c]) = joinList(elements);
     }
     record.registrations = parseRegistrations(code, record);

@@ -11,7 +11,8 @@ class RepaintLock {
 public:
     enum Pointer { KeepPointer, BusyPointer };
 
-    explicit RepaintLock(QWidget* window, Pointer pointer = KeepPointer) : m_window(window), m_busy(pointer == BusyPointer) {
+    explicit RepaintLock(QWidget* window, Pointer pointer = KeepPointer)
+        : m_window(window), m_busy(pointer == BusyPointer) {
         if (m_busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         m_window->setUpdatesEnabled(false);

@@ -1,6 +1,8 @@
 #include "ui/options/frmOption.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "ui/common/SplitterGrip.h"
+#include "ui/common/Twips.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/GeneralPage.h"
@@ -9,11 +11,9 @@
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
-#include "ui/common/SplitterGrip.h"
-#include "ui/common/Twips.h"
 
-#include <QGuiApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,8 +117,7 @@ void frmOption::createWidgets() {
 void frmOption::connectHandlers() {
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
-    for (int i = 0; i < 4; ++i)
-        connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
+    for (int i = 0; i < 4; ++i) connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
     connect(m_previewButton, &QPushButton::clicked, this, &frmOption::btnPreview_Click);
     connect(m_list, &RegistrationListView::rowClicked, this, &frmOption::List_ItemClick);
     connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
@@ -188,8 +187,8 @@ void frmOption::fitTreeToLabels() {
     m_tree->expandAll();
     // The tree's own width of its column counts each label's indentation.
     const QAbstractItemView* view = m_tree;
-    const int labels = view->sizeHintForColumn(0) + 2 * m_tree->frameWidth()
-        + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    const int labels = view->sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
+                       m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     m_tree->collapseAll();
     m_splitter = std::max(m_splitter, Twips(*this).toTwips(labels));
 }
@@ -227,8 +226,7 @@ void frmOption::S_SetControls() {
         if (!m_page)
             return;
         const LoadedRows loaded = rowsFromSettings(m_page->code(), m_working[m_page->code()]);
-        for (const RegistrationRow& row : loaded.rows)
-            m_page->add(row);
+        for (const RegistrationRow& row : loaded.rows) m_page->add(row);
         m_list->showPage(*m_page, Twips(*this));
         if (!loaded.complete)
             throw KolvexError(FailureKind::OutOfRange);
@@ -241,8 +239,8 @@ void frmOption::S_SetVisible(const QString& code) {
     m_editor->setVisible(operation.has_value());
     m_editor->setFieldSet(operation);
     m_general->setVisible(general);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1], m_buttons[2],
-                                                           m_previewButton})
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1],
+                                                           m_buttons[2], m_previewButton})
         widget->setVisible(operation.has_value());
     m_buttons[optionslayout::Apply]->show();
     m_pageTitle->setVisible(operation.has_value());
@@ -270,19 +268,19 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
         m_description->show();
         m_editor->setFolderIsDestination(false);
         switch (clicked->kind) {
-        case NodeKind::Description:
-            m_description->setText(categoryDescription(order));
-            S_SetVisible(QString());
-            break;
-        case NodeKind::Registrations:
-            m_pageTitle->setText(operationName(*clicked->code));
-            S_SetVisible(codeText(*clicked->code));
-            m_editor->setFolderIsDestination(*clicked->code == OperationCode::TR);
-            break;
-        case NodeKind::General:
-            m_pageTitle->setText(QStringLiteral("全般"));
-            S_SetVisible(QStringLiteral("AL"));
-            break;
+            case NodeKind::Description:
+                m_description->setText(categoryDescription(order));
+                S_SetVisible(QString());
+                break;
+            case NodeKind::Registrations:
+                m_pageTitle->setText(operationName(*clicked->code));
+                S_SetVisible(codeText(*clicked->code));
+                m_editor->setFolderIsDestination(*clicked->code == OperationCode::TR);
+                break;
+            case NodeKind::General:
+                m_pageTitle->setText(QStringLiteral("全般"));
+                S_SetVisible(QStringLiteral("AL"));
+                break;
         }
         m_currentNode = order;
         S_InitList(order);
@@ -306,8 +304,8 @@ void frmOption::layoutWindow() {
     using namespace optionslayout;
     const Twips twips(*this);
     const QSize window = twips.toTwips(size());
-    const Regions regions = layoutRegions(
-        {window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), hasTallEditPane(m_page)});
+    const Regions regions =
+        layoutRegions({window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), hasTallEditPane(m_page)});
     // Each placement stands on its own: one that cannot be made is skipped.
     placeIfSized(m_treeTitle, regions.leftTitle, twips);
     placeIfSized(m_tree, regions.tree, twips);
@@ -320,21 +318,18 @@ void frmOption::layoutWindow() {
     placeIfSized(m_editor, regions.editPane, twips);
     placeIfSized(m_description, regions.description, twips);
     placeIfSized(m_separator, regions.separator, twips);
-    for (int i = 0; i < 4; ++i)
-        placeIfSized(m_buttons[i], regions.buttons[i], twips);
+    for (int i = 0; i < 4; ++i) placeIfSized(m_buttons[i], regions.buttons[i], twips);
     placeIfSized(m_previewButton, regions.previewButton, twips);
     m_general->placeRows(twips);
     if (!m_page || !regions.editPane)
         return;
     QHash<EditControl, QSize> natural;
     const QHash<EditControl, QSize> pixels = m_editor->naturalSizes();
-    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
-        natural.insert(it.key(), twips.toTwips(it.value()));
+    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it) natural.insert(it.key(), twips.toTwips(it.value()));
     const QHash<EditControl, QRect> placed = layoutEditPane(
         {m_page->code(), regions.editPane->size(), regions.listWidth, regions.margin, regions.gap, natural});
     QHash<EditControl, QRect> inPixels;
-    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
-        inPixels.insert(it.key(), twips.toPixels(it.value()));
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it) inPixels.insert(it.key(), twips.toPixels(it.value()));
     m_editor->place(inPixels);
 }
 

@@ -99,7 +99,7 @@ private:
     std::optional<RegistrationPage> m_page;
     int m_currentNode = 0;  // creation order of the current node; 0 for none
     bool m_changed = false;
-    int m_splitter;         // 1/1440 inch
+    int m_splitter;  // 1/1440 inch
 
     FocusHighlighter* m_highlighter;
     QLabel* m_treeTitle;

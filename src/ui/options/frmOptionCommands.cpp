@@ -5,12 +5,12 @@
 #include "platform/Autostart.h"
 #include "platform/ErrorLogLabels.h"
 #include "ui/common/CBrowseFolder.h"
+#include "ui/common/Twips.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/OptionsLayout.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
-#include "ui/common/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +24,9 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
-AutostartEntry startupEntry() { return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle()); }
+AutostartEntry startupEntry() {
+    return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle());
+}
 
 }  // namespace
 
@@ -32,11 +34,20 @@ void frmOption::btnRegist_Click(int index) {
     const RepaintLock lock(this);
     m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, [&] {
         switch (index) {
-        case optionslayout::Add: addOrUpdate(false); break;
-        case optionslayout::Update: addOrUpdate(true); break;
-        case optionslayout::Delete: deleteSelected(); break;
-        case optionslayout::Apply: applyAll(); break;
-        default: break;
+            case optionslayout::Add:
+                addOrUpdate(false);
+                break;
+            case optionslayout::Update:
+                addOrUpdate(true);
+                break;
+            case optionslayout::Delete:
+                deleteSelected();
+                break;
+            case optionslayout::Apply:
+                applyAll();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -155,9 +166,8 @@ void frmOption::F_GetFolder(int index) {
 }
 
 void frmOption::reject() {
-    if (m_changed
-        && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"), programTitle(),
-                                             Prompter::QuestionIcon::Warning))
+    if (m_changed && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"),
+                                                  programTitle(), Prompter::QuestionIcon::Warning))
         return;
     QDialog::reject();
 }

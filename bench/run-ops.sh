@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times kolvex-op against physical floors (a program that reads each file once, cat, find) and
-# against Debian's duplicate finders, on generated data, and prints each ratio of medians
+# against jdupes, on generated data, and prints each ratio of medians
 # (kolvex-op / reference) beside its target, then the peak memory figures. Warm cache unless a
 # case says cold: every warm command runs once before it is timed. The commands of a case run in
 # turn, round after round, so that a busy shared machine slows them alike.
@@ -17,8 +17,8 @@
 #
 # OP=path/to/kolvex-op times another build (an older one, for a before-and-after table).
 # Data lives in bench/data (about 6 GiB at scale 1); each set is generated once per size.
-# PK deletes for real, and on a disk that discards freed blocks each deletion waits for the
-# device: at scale 1, find alone needs minutes per run.
+# WF, EM and EX run as dry runs; PK deletes for real, and on a disk that discards freed blocks at
+# each deletion find alone can need minutes per run at scale 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -108,8 +109,6 @@ bool SimulatedFileSystem::changedBelow(const QString& prefix) const {
 // The real entries that the picture still shows, then the entries added to the folder. While the
 // picture holds no change below the folder, its real entries pass straight through.
 bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
-    if (m_gone.empty() && m_added.isEmpty())
-        return inner().walkFolder(folder, request, visit);
     const QString clean = withoutTrailingSlash(folder);
     const auto n = node(clean);
     if (!n || (n->added && !n->added->isFolder))
@@ -118,10 +117,16 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
     bool going = true;
     if (!n->real.isEmpty()) {
         const bool filtered = changedBelow(prefix);
+        Visit walk{prefix, nullptr, m_changes, 0, false};
+        Visit* const outer = m_visit;
         const bool readable = inner().walkFolder(n->real, request, [&](const WalkEntry& entry) {
             const QString path = filtered ? prefix + entry.name : QString();
             if (filtered && (m_gone.count(path) != 0 || m_added.contains(path)))
                 return true;
+            walk.entry = &entry;
+            walk.deleted = false;
+            m_visit = &walk;
+            const auto restore = qScopeGuard([&] { m_visit = outer; });
             return going = visit(entry);
         });
         if (!readable)
@@ -132,17 +137,22 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
     return true;
 }
 
+// The entries are gathered before the first visit, since a visitor may change the picture (take
+// the entry it was handed) while the walk goes on.
 void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
     RealEntries files(inner(), false), folders(inner(), true);
+    QList<WalkEntry> entries;
     for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
         const QString name = it.key().mid(prefix.size());
         if (name.contains(u'/') || !(it->isFolder ? request.folders : request.files))
             continue;
         const DirEntry origin = it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs}
                                                      : (it->isFolder ? folders : files).find(it->origin);
-        if (!visit({name, it->isFolder, origin.size, origin.modifiedSecs}))
-            return;
+        entries.append({name, it->isFolder, origin.size, origin.modifiedSecs});
     }
+    for (const WalkEntry& entry : entries)
+        if (!visit(entry))
+            return;
 }
 
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString& path) const {
@@ -168,7 +178,15 @@ void SimulatedFileSystem::changedAt(const QString& path) {
         m_lastParent.reset();
 }
 
+bool SimulatedFileSystem::isFileBeingVisited(const QString& path) const {
+    const Visit* v = m_visit;
+    return v && !v->deleted && !v->entry->isFolder && m_changes == v->changesAtStart + v->ownDeletions &&
+           path.size() == v->prefix.size() + v->entry->name.size() && path.startsWith(v->prefix) &&
+           path.endsWith(v->entry->name);
+}
+
 void SimulatedFileSystem::take(const QString& path) {
+    ++m_changes;
     changedAt(path);
     // What was added below a folder that goes, goes with it.
     const QString prefix = childPrefix(path);
@@ -179,6 +197,7 @@ void SimulatedFileSystem::take(const QString& path) {
 }
 
 void SimulatedFileSystem::add(const QString& path, Added entry) {
+    ++m_changes;
     changedAt(path);
     m_gone.erase(path);
     m_added.insert(path, std::move(entry));
@@ -190,6 +209,16 @@ bool SimulatedFileSystem::canMake(const QString& to) const {
 
 bool SimulatedFileSystem::deleteFile(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
+    // A file of the folder being walked, deleted as the walk hands it over (the usual case), goes
+    // without a look-up; nothing lies below a file, and nothing was added in its place.
+    if (isFileBeingVisited(clean)) {
+        ++m_changes;
+        ++m_visit->ownDeletions;
+        m_visit->deleted = true;
+        changedAt(clean);
+        m_gone.insert(clean);
+        return true;
+    }
     if (!fileExists(clean))
         return false;
     take(clean);

@@ -64,7 +64,22 @@ private:
     void add(const QString& path, Added entry);
     // Forgets the kept parent node when a change at `path` can alter it.
     void changedAt(const QString& path);
+    // Whether `path` is the file a walk is handing to its visitor right now, still untouched: it
+    // is there without a look-up, since the walk has just read it.
+    bool isFileBeingVisited(const QString& path) const;
 
+    // The real entry a walk is handing to its visitor. The picture below the walked folder is
+    // known to be as the walk found it while nothing changed but the entries this walk visited.
+    struct Visit {
+        QString prefix;  // the walked folder's path with its trailing "/"
+        const WalkEntry* entry = nullptr;
+        quint64 changesAtStart = 0;  // m_changes when the walk began
+        quint64 ownDeletions = 0;    // visited entries deleted since
+        bool deleted = false;        // the entry handed over now
+    };
+
+    quint64 m_changes = 0;  // counts every change to the picture
+    mutable Visit* m_visit = nullptr;
     std::set<QString> m_gone;      // paths taken away, with everything below them
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
     // The parent folder of the last path looked up, with what it names.

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void laterReadsSeeDeletionsMovesAndNewEntries();
     void movedFolderCarriesWhatChangedBelowIt();
     void lookupsInOneFolderSeeTheFolderChange();
+    void deletionsDuringAWalkAnswerAsLookupsWould_data();
+    void deletionsDuringAWalkAnswerAsLookupsWould();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
 };
@@ -127,6 +129,64 @@ void SimulatedFileSystemTest::lookupsInOneFolderSeeTheFolderChange() {
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
     QVERIFY(sim.deleteFolder(moved));
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/b.txt")));
+}
+
+// The usual dry run deletes each file as the walk of its folder hands it over. Such a deletion
+// succeeds exactly when a look-up would find the file: once, and not after something else took
+// it or the folder it is in, whatever happened while the walk went on.
+void SimulatedFileSystemTest::deletionsDuringAWalkAnswerAsLookupsWould_data() {
+    QTest::addColumn<QString>("atFirstVisit");
+    QTest::addColumn<int>("deletedAtTheirVisit");
+    QTest::newRow("nothing else") << QString() << 3;
+    QTest::newRow("a file made beside, handed over last") << QStringLiteral("make") << 4;
+    QTest::newRow("a file not yet visited taken") << QStringLiteral("take other") << 2;
+    QTest::newRow("the folder walked again inside") << QStringLiteral("walk again") << 0;
+    QTest::newRow("the folder taken") << QStringLiteral("take folder") << 0;
+    QTest::newRow("the folder moved") << QStringLiteral("move folder") << 0;
+}
+
+void SimulatedFileSystemTest::deletionsDuringAWalkAnswerAsLookupsWould() {
+    QFETCH(QString, atFirstVisit);
+    QFETCH(int, deletedAtTheirVisit);
+    TempTree tree;
+    const QStringList files{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")};
+    for (const QString& name : files) tree.file(QStringLiteral("in/") + name);
+    tree.folder(QStringLiteral("in/sub"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString in = tree.path(QStringLiteral("in"));
+    const auto deleteEvery = [&](const WalkEntry& entry) { return sim.deleteFile(in + u'/' + entry.name), true; };
+
+    int deleted = 0;
+    bool first = true;
+    QVERIFY(sim.walkFolder(in, {.files = true, .folders = true}, [&](const WalkEntry& entry) {
+        const QString path = in + u'/' + entry.name;
+        if (entry.isFolder) {
+            [&] { QVERIFY(!sim.deleteFile(path)); }();
+            return true;
+        }
+        if (std::exchange(first, false)) {
+            if (atFirstVisit == u"make")
+                sim.createFile(in + QStringLiteral("/new.txt"), "n");
+            else if (atFirstVisit == u"take other")
+                sim.deleteFile(in + u'/' + (entry.name == files[0] ? files[1] : files[0]));
+            else if (atFirstVisit == u"walk again")
+                sim.walkFolder(in, {}, deleteEvery);
+            else if (atFirstVisit == u"take folder")
+                sim.deleteFolder(in);
+            else if (atFirstVisit == u"move folder")
+                sim.moveFolder(in, tree.path(QStringLiteral("moved")));
+        }
+        const bool gone = sim.deleteFile(path);
+        deleted += gone ? 1 : 0;
+        [&] { QVERIFY2(!sim.deleteFile(path), qPrintable(entry.name)); }();
+        [&] { QVERIFY(!sim.fileExists(path)); }();
+        return true;
+    }));
+    QCOMPARE(deleted, deletedAtTheirVisit);
+    QCOMPARE(names(sim.listFiles(in)), QStringList());
+    QCOMPARE(tree.names(QStringLiteral("in")), files + QStringList{QStringLiteral("sub")});
+    QVERIFY(real.changedPaths.isEmpty());
 }
 
 void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {

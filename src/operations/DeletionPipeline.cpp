@@ -34,7 +34,11 @@ void DeletionPipeline::start(const FileEntry& file) {
 
 DeletionPipeline::Outcome DeletionPipeline::takeOldest() {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_slots.front().done; });
+    if (!m_slots.front().done) {
+        m_takerWaiting = true;
+        m_done.wait(lock, [this] { return m_slots.front().done; });
+        m_takerWaiting = false;
+    }
     Outcome outcome{std::move(m_slots.front().file), m_slots.front().deleted};
     m_slots.pop_front();
     return outcome;
@@ -54,7 +58,10 @@ void DeletionPipeline::work() {
         lock.lock();
         slot->deleted = deleted;
         slot->done = true;
-        m_done.notify_all();
+        // Only the oldest deletion's end can let the waiting caller go on; waking it for any
+        // other would cost a switch of threads for nothing.
+        if (m_takerWaiting && slot == &m_slots.front())
+            m_done.notify_one();
     }
 }
 

@@ -54,6 +54,7 @@ private:
     std::condition_variable m_work;
     std::condition_variable m_done;
     bool m_closing = false;
+    bool m_takerWaiting = false;  // takeOldest waits for the oldest deletion to end
     std::vector<std::thread> m_workers;
 };
 

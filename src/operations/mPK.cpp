@@ -40,7 +40,7 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
     // Held open for the run: each file then goes by its name, without walking the path again.
     const std::unique_ptr<OpenFolder> open = fs.openFolder(folder);
     const bool toTrash = recycleFlag == u"1";
-    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(), [&](const FileEntry& file) {
+    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(*open), [&](const FileEntry& file) {
         return F_DeleteItem(context, file.Path(), recycleFlag, false, open.get());
     });
     const qint64 today = context.now.date().toJulianDay();

@@ -104,9 +104,12 @@ public:
         return std::make_unique<OpenFolder>(folder);
     }
     virtual bool deleteFileIn(const OpenFolder& folder, const QString& name);
-    // How many deleteFileIn calls on one open folder may run at once, each on its own thread.
+    // How many deleteFileIn calls on the open folder may run at once, each on its own thread.
     // More than one keeps a disk that waits on each deletion busy with several.
-    virtual int deletionsAtOnce() const { return 1; }
+    virtual int deletionsAtOnce(const OpenFolder& folder) const {
+        Q_UNUSED(folder);
+        return 1;
+    }
     // The user's trash; true when the item was taken.
     virtual bool moveToTrash(const QString& path) = 0;
 
@@ -126,28 +129,45 @@ public:
     virtual QString volumeOf(const QString& path) const = 0;
 };
 
+// Passes the queries, and holding a folder open, to another service: the common part of the two
+// bases below, which differ in what they do with the calls that change files.
+class QueryForwardingFileSystem : public FileSystem {
+public:
+    bool folderExists(const QString& path) const override { return m_queried.folderExists(path); }
+    bool fileExists(const QString& path) const override { return m_queried.fileExists(path); }
+    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        return m_queried.walkFolder(folder, request, visit);
+    }
+    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
+        return m_queried.openForReading(path);
+    }
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        return m_queried.openForReadingIn(folder, name);
+    }
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override {
+        return m_queried.openFolder(folder);
+    }
+    std::optional<qint64> freeSpace(const QString& path) const override { return m_queried.freeSpace(path); }
+    QString volumeOf(const QString& path) const override { return m_queried.volumeOf(path); }
+
+protected:
+    explicit QueryForwardingFileSystem(const FileSystem& queried) : m_queried(queried) {}
+    const FileSystem& inner() const { return m_queried; }
+
+private:
+    const FileSystem& m_queried;
+};
+
 // Passes every call to another service; a base for services that change a few of them. Deletions
 // run one at a time through it (deletionsAtOnce), unless a service built on it says that its own
 // calls may run on several threads at once.
-class ForwardingFileSystem : public FileSystem {
+class ForwardingFileSystem : public QueryForwardingFileSystem {
 public:
-    explicit ForwardingFileSystem(FileSystem& inner) : m_inner(inner) {}
+    explicit ForwardingFileSystem(FileSystem& inner) : QueryForwardingFileSystem(inner), m_inner(inner) {}
 
-    bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
-    bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
-    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
-        return m_inner.walkFolder(folder, request, visit);
-    }
-    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
-        return m_inner.openForReading(path);
-    }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
-        return m_inner.openForReadingIn(folder, name);
-    }
     bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
     bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
     bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override { return m_inner.openFolder(folder); }
     bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
         return m_inner.deleteFileIn(folder, name);
     }
@@ -158,8 +178,6 @@ public:
     }
     bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
     bool moveFolder(const QString& from, const QString& to) override { return m_inner.moveFolder(from, to); }
-    std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
-    QString volumeOf(const QString& path) const override { return m_inner.volumeOf(path); }
 
 protected:
     FileSystem& inner() const { return m_inner; }
@@ -171,30 +189,18 @@ private:
 // Passes the queries to another service and refuses every call that would change anything: a
 // base for services that must never touch the files (a dry run), which then decide call by call
 // what they simulate. A new changing call of the service is refused here until one decides.
-class QueryOnlyFileSystem : public FileSystem {
+class QueryOnlyFileSystem : public QueryForwardingFileSystem {
 public:
-    explicit QueryOnlyFileSystem(const FileSystem& inner) : m_inner(inner) {}
-
-    bool folderExists(const QString& path) const override { return m_inner.folderExists(path); }
-    bool fileExists(const QString& path) const override { return m_inner.fileExists(path); }
-    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
-        return m_inner.walkFolder(folder, request, visit);
-    }
-    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
-        return m_inner.openForReading(path);
-    }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
-        return m_inner.openForReadingIn(folder, name);
-    }
-    std::optional<qint64> freeSpace(const QString& path) const override { return m_inner.freeSpace(path); }
-    QString volumeOf(const QString& path) const override { return m_inner.volumeOf(path); }
+    explicit QueryOnlyFileSystem(const FileSystem& inner) : QueryForwardingFileSystem(inner) {}
 
     bool deleteFile(const QString&) override { return false; }
     bool deleteFolder(const QString&) override { return false; }
     bool removeEmptyFolder(const QString&) override { return false; }
     // Holding a folder open changes nothing, and reading its files by name is fast only through the
     // other service's folder; deleteFileIn still goes through this service's deleteFile.
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final { return m_inner.openFolder(folder); }
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final {
+        return QueryForwardingFileSystem::openFolder(folder);
+    }
     bool deleteFileIn(const OpenFolder& folder, const QString& name) final {
         return FileSystem::deleteFileIn(folder, name);
     }
@@ -203,12 +209,6 @@ public:
     bool createFile(const QString&, const QByteArray&) override { return false; }
     bool moveFile(const QString&, const QString&) override { return false; }
     bool moveFolder(const QString&, const QString&) override { return false; }
-
-protected:
-    const FileSystem& inner() const { return m_inner; }
-
-private:
-    const FileSystem& m_inner;
 };
 
 }  // namespace kolvex

@@ -12,8 +12,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -192,6 +194,16 @@ bool LocalFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name
         return FileSystem::deleteFileIn(folder, name);
     // unlinkat without AT_REMOVEDIR refuses folders, and a name holding "/" is refused first.
     return isPlainName(name) && ::unlinkat(open->fd(), native(name).constData(), 0) == 0;
+}
+
+int LocalFileSystem::deletionsAtOnce(const OpenFolder& folder) const {
+    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
+    if (!open)
+        return 1;  // deleteFileIn goes by path, one at a time
+    struct statfs volume;
+    if (::fstatfs(open->fd(), &volume) == 0 && (volume.f_type == TMPFS_MAGIC || volume.f_type == RAMFS_MAGIC))
+        return 1;
+    return 8;
 }
 
 bool LocalFileSystem::deleteFolder(const QString& path) {

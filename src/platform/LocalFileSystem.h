@@ -23,8 +23,10 @@ public:
     std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override;
     bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
     // Deleting a file may wait on the disk (a file system that discards freed blocks waits on
-    // the device for each), so several run at once.
-    int deletionsAtOnce() const override { return 8; }
+    // the device for each), so several run at once there. A file system in memory never waits:
+    // its deletions in one folder take turns on the folder's lock, and handing each to another
+    // thread would only add the cost of waking it.
+    int deletionsAtOnce(const OpenFolder& folder) const override;
     bool removeEmptyFolder(const QString& path) override;
     bool moveToTrash(const QString& path) override;
     bool createFolder(const QString& path) override;

@@ -60,7 +60,7 @@ public:
         return count(On::Delete), ForwardingFileSystem::deleteFileIn(folder, name);
     }
     // Counting is safe from several threads, so deletions run as the inner service allows.
-    int deletionsAtOnce() const override { return inner().deletionsAtOnce(); }
+    int deletionsAtOnce(const OpenFolder& folder) const override { return inner().deletionsAtOnce(folder); }
     bool moveToTrash(const QString& path) override {
         return count(On::Delete), ForwardingFileSystem::moveToTrash(path);
     }

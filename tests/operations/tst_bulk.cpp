@@ -47,7 +47,7 @@ public:
             ++m_started;
             most = std::max(most, ++m_running);
             m_changed.notify_all();
-            if (m_started == 1 && deletionsAtOnce() > 1)
+            if (m_started == 1 && deletionsAtOnce(folder) > 1)
                 m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_started > 1; });
         }
         const bool deleted = ForwardingFileSystem::deleteFileIn(folder, name);
@@ -55,7 +55,7 @@ public:
         --m_running;
         return deleted;
     }
-    int deletionsAtOnce() const override { return inner().deletionsAtOnce(); }
+    int deletionsAtOnce(const OpenFolder& folder) const override { return inner().deletionsAtOnce(folder); }
 
     int most = 0;
 

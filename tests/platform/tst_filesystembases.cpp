@@ -25,7 +25,7 @@ public:
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder&, const QString&) const override {
         return note(u"openForReadingIn"), std::make_unique<NoBytes>();
     }
-    int deletionsAtOnce() const override { return 8; }
+    int deletionsAtOnce(const OpenFolder&) const override { return 8; }
     bool deleteFile(const QString&) override { return note(u"deleteFile"); }
     bool deleteFolder(const QString&) override { return note(u"deleteFolder"); }
     bool removeEmptyFolder(const QString&) override { return note(u"removeEmptyFolder"); }
@@ -95,7 +95,7 @@ void FileSystemBasesTest::forwardingPassesEveryCallOn() {
     QCOMPARE(inner.calls, kQueries + kHeldOpen + kChanges);
     QVERIFY(!changed.contains(false));
     // Whether deletions may run on several threads at once is the wrapper's own to say.
-    QCOMPARE(forwarding.deletionsAtOnce(), 1);
+    QCOMPARE(forwarding.deletionsAtOnce(OpenFolder(QStringLiteral("/x"))), 1);
 }
 
 void FileSystemBasesTest::queryOnlyRefusesEveryChange() {
@@ -104,7 +104,7 @@ void FileSystemBasesTest::queryOnlyRefusesEveryChange() {
     const QList<bool> changed = callEverything(queryOnly);
     QCOMPARE(inner.calls, kQueries + kHeldOpen);
     QCOMPARE(changed, QList<bool>(9, false));
-    QCOMPARE(queryOnly.deletionsAtOnce(), 1);
+    QCOMPARE(queryOnly.deletionsAtOnce(OpenFolder(QStringLiteral("/x"))), 1);
 }
 
 QTEST_GUILESS_MAIN(FileSystemBasesTest)

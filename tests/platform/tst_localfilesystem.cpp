@@ -34,6 +34,7 @@ private Q_SLOTS:
     void deletesFileAndLinkButNotTarget();
     void deletesReadOnlyItems();
     void deletesByNameWithinAnOpenFolder();
+    void deletesSeveralAtOnceOnlyWhereTheDiskWaits();
     void deletesFolderTreeWithoutFollowingLinks();
     void removesFolderOnlyWhenEmpty();
     void trashTakesFileIntoUserTrash();
@@ -255,6 +256,23 @@ void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
     QVERIFY(!fs.moveFile(tree.path(QStringLiteral("taken.bin")), other.filePath(QStringLiteral("taken.bin"))));
     QVERIFY(tree.exists(QStringLiteral("taken.bin")));
     QVERIFY(fs.volumeOf(target) != fs.volumeOf(tree.root()));
+}
+
+// Deletions overlap to keep a disk busy; in memory they would only take turns on the folder's
+// lock and pay for waking threads.
+void LocalFileSystemTest::deletesSeveralAtOnceOnlyWhereTheDiskWaits() {
+    test::TempTree tree;
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kolvex-test-XXXXXX"));
+    LocalFileSystem fs;
+    const auto inMemory = [](const QString& folder) {
+        const QByteArray type = QStorageInfo(folder).fileSystemType();
+        return type == "tmpfs" || type == "ramfs";
+    };
+    for (const QString& folder : {tree.root(), shm.isValid() ? shm.path() : tree.root()}) {
+        const int atOnce = fs.deletionsAtOnce(*fs.openFolder(folder));
+        QVERIFY2(inMemory(folder) ? atOnce == 1 : atOnce > 1, qPrintable(folder));
+    }
+    QCOMPARE(fs.deletionsAtOnce(*fs.openFolder(tree.path(QStringLiteral("missing")))), 1);
 }
 
 void LocalFileSystemTest::opensFileButNotThroughLink() {

@@ -33,7 +33,7 @@ public:
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
-    int deletionsAtOnce() const override { return m_deletionsAtOnce; }
+    int deletionsAtOnce(const OpenFolder&) const override { return m_deletionsAtOnce; }
     bool deleteFile(const QString& path) override;
     bool deleteFolder(const QString& path) override;
     bool removeEmptyFolder(const QString& path) override;

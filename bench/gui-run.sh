@@ -11,6 +11,16 @@ cd "$(dirname "$0")/.."
 FILES=${FILES:-100000}
 RUNS=${RUNS:-3}
 
+# kolvex-op's rows go to /dev/null: were it a regular file, its time would include writing them.
+check_null() {
+    if [ ! -c /dev/null ]; then
+        echo "gui-run.sh: /dev/null is not a character device; fix it (rm /dev/null; mknod -m 666 /dev/null c 1 3)" >&2
+        exit 1
+    fi
+}
+check_null
+trap check_null EXIT
+
 if [ ! -x /usr/bin/time ]; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -60,13 +70,16 @@ for run in $(seq "$RUNS"); do
     timed kolvex-op-detail "$op" --detail PK "$data/gui/" 0 0 >/dev/null
     fresh
     timed kolvex-op "$op" PK "$data/gui/" 0 0 >/dev/null
+    # This round's ratio: the window's run over kolvex-op --detail's wall time.
+    awk '$1 == "run" { w = $2 } $1 == "kolvex-op-detail" { o = $2 } END { print "ratio", w / o }' \
+        <(grep -E "^(run|kolvex-op-detail) " "$results" | tail -2) >>"$results"
 done
 rm -rf "$data/gui" "$data/gui-user"
 
 median() { grep "^$1 " "$results" | awk '{ print $'"${2:-2}"' }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo "--- medians of $RUNS runs"
 echo "window run (start to history saved): $(median run) s; kolvex-op --detail: $(median kolvex-op-detail) s; kolvex-op: $(median kolvex-op) s"
-awk -v w="$(median run)" -v o="$(median kolvex-op-detail)" 'BEGIN { printf "ratio window / kolvex-op --detail: %.2f [target <= 1.1]\n", w / o }'
+awk -v r="$(median ratio)" 'BEGIN { printf "window / kolvex-op --detail, median of the rounds: %.2f [target <= 1.1]\n", r }'
 echo "user-interface thread busy: $(median busy) % of the run [target <= 15]"
 echo "peak memory of the window process: $(($(median window 3) / 1024)) MB [target <= 120]"
 rm -f "$results" "$results.time" "$results.window"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times kolvex-op against physical floors (a program that reads each file once, cat, find) and
-# against jdupes, on generated data, and prints each ratio of medians
-# (kolvex-op / reference) beside its target, then the peak memory figures. Warm cache unless a
+# against jdupes, on generated data, and prints for each the median over the rounds of the ratio
+# kolvex-op / reference, beside its target, then the peak memory figures. Warm cache unless a
 # case says cold: every warm command runs once before it is timed. The commands of a case run in
 # turn, round after round, so that a busy shared machine slows them alike.
 #
@@ -92,16 +92,18 @@ generate() {  # kind name count [mib]
     fi
 }
 
-# The median of the first command divided by the median of each other one, from hyperfine's CSV.
+# Each reference beside the first command: both medians, and the median of the ratios of the
+# rounds (the first command's time over the reference's in the same round), from the CSV below.
 ratios() {  # label csv
     awk -F, -v name="$1" -v data="$data/" -v bin="$PWD/build-release/bench/" 'NR == 2 { ours = $4; next }
         NR > 2 { ref = $1; gsub(data, "", ref); gsub(bin, "", ref); gsub(/"/, "", ref)
-                 printf "%-42s %-40s %7.3f s / %7.3f s = %5.2f\n", name, substr(ref, 1, 40), ours, $4, ours / $4 }' "$2"
+                 printf "%-42s %-40s %7.3f s / %7.3f s, ratio %5.2f\n", name, substr(ref, 1, 40), ours, $4, $5 }' "$2"
 }
 
 # Times the commands in rounds, each round running every command once in turn, so that the load
-# of a shared machine weighs on all of them alike; each command's median over the rounds goes to
-# one CSV laid out like hyperfine's. A warm case runs one round first that is not counted.
+# of a shared machine weighs on all of them alike. One CSV laid out like hyperfine's gets each
+# command's median over the rounds, and a fifth column with the median over the rounds of the
+# first command's time divided by this one's. A warm case runs one round first that is not counted.
 bench() {  # file-name label warm|cold prepare-command-or-"" commands...
     local name=$1 label=$2 warm=$3 prepare=$4 round first=1
     shift 4
@@ -115,14 +117,16 @@ bench() {  # file-name label warm|cold prepare-command-or-"" commands...
         check_null
     done
     rm -f "$results/$name.round-0.csv"
-    awk -F, 'FNR > 1 { key = FNR; cmd[key] = $1; times[key] = times[key] " " $4; n = key }
-        END { print "command,mean,stddev,median"
-              for (k = 2; k <= n; ++k) {
-                  c = split(substr(times[k], 2), t, " ")
-                  for (i = 2; i <= c; ++i)  # insertion sort: a handful of rounds
-                      for (j = i; j > 1 && t[j - 1] + 0 > t[j] + 0; --j) { x = t[j]; t[j] = t[j - 1]; t[j - 1] = x }
-                  m = c % 2 ? t[(c + 1) / 2] : (t[c / 2] + t[c / 2 + 1]) / 2
-                  printf "%s,,,%.6f\n", cmd[k], m } }' "$results/$name".round-*.csv >"$results/$name.csv"
+    awk -F, 'function median(list,    t, c, i, j, x) {
+                 c = split(substr(list, 2), t, " ")
+                 for (i = 2; i <= c; ++i)  # insertion sort: a handful of rounds
+                     for (j = i; j > 1 && t[j - 1] + 0 > t[j] + 0; --j) { x = t[j]; t[j] = t[j - 1]; t[j - 1] = x }
+                 return c % 2 ? t[(c + 1) / 2] : (t[c / 2] + t[c / 2 + 1]) / 2 }
+        FNR == 2 { ours = $4 }
+        FNR > 1 { key = FNR; cmd[key] = $1; times[key] = times[key] " " $4; ratio[key] = ratio[key] " " ours / $4; n = key }
+        END { print "command,mean,stddev,median,ratio"
+              for (k = 2; k <= n; ++k) printf "%s,,,%.6f,%.4f\n", cmd[k], median(times[k]), median(ratio[k]) }' \
+        "$results/$name".round-*.csv >"$results/$name.csv"
     ratios "$label" "$results/$name.csv"
 }
 
@@ -137,7 +141,7 @@ pk_copy() {  # count
     echo "bash -c 'rm -rf $data/pk && cp -a $data/pk-template-$1 $data/pk && sync'"
 }
 
-echo "ratio of medians: kolvex-op / reference [target]"
+echo "kolvex-op / reference: medians of the times, median of the ratios of the rounds [target]"
 
 if wanted wf; then
     generate duplicates duplicates "$WF_FILES"

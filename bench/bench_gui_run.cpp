@@ -131,6 +131,14 @@ double threadCpuMs() {
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
+// The processor time of the whole process so far, every thread's, user and system.
+double processCpuMs() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -178,6 +186,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = threadCpuMs();
+    const double processCpuBefore = processCpuMs();
     engine.dispatcherTick();
     loop.exec();
     const qint64 rowsShownMs = wall.elapsed();
@@ -185,6 +194,7 @@ int main(int argc, char* argv[]) {
     engine.history().waitForWrites();
     const qint64 savedMs = wall.elapsed();
     const double busyMs = threadCpuMs() - cpuBefore;
+    const double processBusyMs = processCpuMs() - processCpuBefore;
     app.setCounting(false);
     probe.stop();
     QCoreApplication::processEvents();
@@ -202,5 +212,6 @@ int main(int argc, char* argv[]) {
     out << "posted events (every 10 ms) answered within " << QString::number(probe.percentile(0.99), 'f', 1)
         << " ms (99 %), " << QString::number(probe.percentile(1.0), 'f', 1) << " ms (max)\n";
     out << "peak memory " << usage.ru_maxrss / 1024 << " MB\n";
+    out << "processor time of all threads during the run " << qint64(processBusyMs) << " ms\n";
     return prompter.shown == 0 ? 0 : 1;
 }

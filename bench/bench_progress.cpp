@@ -48,7 +48,7 @@ qint64 timedRun(const QString& folder, bool counted) {
     NoRows sink;
     std::atomic<bool> stop = false;
     std::atomic<qint64> items = 0;
-    OperationContext context{fs, sink, stop, false, false, folder, folder, QDateTime::currentDateTime()};
+    OperationContext context{fs, sink, stop, false, false, folder, QDateTime::currentDateTime()};
     if (counted)
         context.progress = &items;
     std::atomic<bool> running = true;

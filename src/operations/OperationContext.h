@@ -32,7 +32,6 @@ struct OperationContext {
     bool logOnlyDeleted = false;  // the tick of "削除した項目のみ履歴に出力(&D)" (LOG)
     bool reportEachItem = false;  // SYS_FC "1": one detail row per deleted or moved item
     QString userFolder;           // holds Type.txt, Del.txt and the staging folder temp (no trailing "/")
-    QString programFolder;        // the folder of the executable (its volume matters to TR)
     QDateTime now;                // when the run started (PK's age of a file counts from this date)
     // Items deleted or moved so far, for a display to read while the run goes on; none when null.
     std::atomic<qint64>* progress = nullptr;

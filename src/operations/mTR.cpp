@@ -26,12 +26,13 @@ struct StagingPlace {
     QStringView stem;
 };
 
-// Staging stays on the source's volume where it can: inside the destination when the source lies
-// on another volume than the program and on the destination's, in the user folder otherwise.
+// Staging stays on the source's volume where it can, so that items move by rename (a folder can
+// move no other way): inside the destination when the source lies on another volume than the user
+// folder and on the destination's, in the user folder otherwise.
 StagingPlace chooseStagingPlace(const OperationContext& context, const QString& destination, const QString& source) {
     const FileSystem& fs = context.fileSystem;
     const QString sourceVolume = fs.volumeOf(source);
-    if (sourceVolume != fs.volumeOf(context.programFolder) && sourceVolume == fs.volumeOf(destination))
+    if (sourceVolume != fs.volumeOf(context.userFolder) && sourceVolume == fs.volumeOf(destination))
         return {destination, kDestinationStagingName};
     return {context.userFolder, kUserStagingName};
 }

@@ -98,8 +98,7 @@ void RegistrationPreview::run() {
     SimulatedFileSystem simulated(m_fileSystem);
     StopKeeper files(simulated, m_cancel, m_stopRequested);
     Sink sink(*this);
-    const OperationContext context{
-        files, sink, m_stopRequested, false, false, m_request.userFolder, m_request.programFolder, m_request.now};
+    const OperationContext context{files, sink, m_stopRequested, false, false, m_request.userFolder, m_request.now};
     for (const QueueEntry& entry : std::as_const(entries)) {
         if (m_cancel)
             break;

@@ -21,8 +21,7 @@ struct PreviewRequest {
     Registration registration;  // looked at as active
     QString depthLimit;         // the subfolder depth, read as SYS_SUB is
     QString userFolder;         // Type.txt, Del.txt and the staging folders
-    QString programFolder;
-    QDateTime now;  // PK counts a file's age from this date
+    QDateTime now;              // PK counts a file's age from this date
 };
 
 // What a preview has found so far.

@@ -96,7 +96,6 @@ struct Harness {
     bool logOnlyDeleted = false;
     bool reportEachItem = false;
     QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
-    QString programFolder;
 
     // Simulated volumes, kept so that a second file system of a test can take them over.
     QList<std::pair<QString, QString>> volumes;
@@ -109,8 +108,7 @@ struct Harness {
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {
-        return {files,         sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")),
-                programFolder, now};
+        return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), now};
     }
     // "text|path|0 or 1" per row.
     QStringList rows() const {

@@ -27,7 +27,7 @@ void run(Harness& h, const QString& recycleFlag = QStringLiteral("0")) {
 void runWithoutFaults(Harness& h, const QString& recycleFlag) {
     LocalFileSystem local;
     const OperationContext context{
-        local, h.sink, h.stop, h.logOnlyDeleted, h.reportEachItem, h.tree.path(QStringLiteral("user")), {}, h.now};
+        local, h.sink, h.stop, h.logOnlyDeleted, h.reportEachItem, h.tree.path(QStringLiteral("user")), h.now};
     S_DeleteBlacklistFiles(context, h.in(), recycleFlag);
 }
 

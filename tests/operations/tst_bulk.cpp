@@ -227,7 +227,7 @@ void BulkTest::deletionsAtOnceKeepTheListingOrder() {
             h.faulty.failDeleting(h.in(listed[i]));
     }
     OverlapMeter files(h.files);
-    const OperationContext context{files, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), {}, h.now};
+    const OperationContext context{files, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), h.now};
     S_DeleteBulk(context, h.in(), QStringLiteral("0"), QStringLiteral("7"));
     QCOMPARE(h.rows(), detailRows(deleted) << QStringLiteral("32件のファイルを削除しました。|~/in/|0"));
     refused.sort();
@@ -280,7 +280,7 @@ void BulkTest::fileWhoseTimeCannotBeReadStays() {
     h.reportEachItem = true;
     h.now = QDateTime::currentDateTime();
     LocalFileSystem local;
-    const OperationContext context{local, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), {}, h.now};
+    const OperationContext context{local, h.sink, h.stop, false, true, h.tree.path(QStringLiteral("user")), h.now};
     S_DeleteBulk(context, folder.path(), QStringLiteral("0"), QStringLiteral("0"));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("odd"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plain"))));

@@ -232,7 +232,7 @@ void DuplicatesTest::copyWhoseTimeCannotBeReadStays() {
     QVERIFY(write(QStringLiteral("a"), 1'000'000'000) && write(QStringLiteral("b"), 1'100'000'000));
     Harness h;
     LocalFileSystem local;
-    const OperationContext context{local, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), {}, h.now};
+    const OperationContext context{local, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     S_DeleteDuplicateFiles(context, folder.path(), QStringLiteral("0"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("a"), QStringLiteral("odd")}));
 }
@@ -321,7 +321,7 @@ void DuplicatesTest::stopEndsAComparisonBetweenBlocks() {
     QVERIFY(setModifiedSeconds(h.in(QStringLiteral("b")), 1'100'000'000));
     const int stopAt = 10;
     StopAtRead files(h.files, h.stop, stopAt);
-    const OperationContext context{files, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), {}, h.now};
+    const OperationContext context{files, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     S_DeleteDuplicateFiles(context, h.in(), QStringLiteral("0"));
     QVERIFY2(files.reads <= stopAt + 2, qPrintable(QString::number(files.reads)));
     QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));

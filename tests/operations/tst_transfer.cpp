@@ -58,13 +58,12 @@ void runStranding(Harness& h, const QString& destinationFolder, const QStringLis
     FaultyFileSystem full;
     for (const auto& [path, volume] : h.volumes) full.setVolume(path, volume);
     for (const QString& name : names) full.failMoving(joinPath(destinationFolder, name));
-    const OperationContext context{
-        full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.programFolder, h.now};
+    const OperationContext context{full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     S_TransferFiles(context, destinationFolder, h.in(), keywords, extensions);
     h.sink.rows.clear();
 }
 
-// Source and destination on one volume, the program on another: staging inside the destination.
+// Source and destination on one volume, the user folder on another: staging inside the destination.
 void stageInDestination(Harness& h) {
     h.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
     h.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
@@ -259,17 +258,20 @@ void TransferTest::endsWithoutRow() {
     QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));
 }
 
+// Staging keeps items on the source's volume where it can. The user folder's volume decides, not
+// the program's: an installed program keeps the user folder under the home folder, often on a
+// volume of its own, where staging would copy every file across and leave the folders behind.
 void TransferTest::choosesStagingFolderByVolume_data() {
     QTest::addColumn<QString>("sourceVolume");
     QTest::addColumn<QString>("destinationVolume");
     QTest::addColumn<QString>("staging");
-    QTest::newRow("source and destination apart from the program")
+    QTest::newRow("source and destination apart from the user folder")
         << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/d") << QStringLiteral("dst/temp");
     QTest::newRow("destination on a third volume")
         << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/e") << QStringLiteral("user/transfer-temp");
-    QTest::newRow("all on the program's volume")
+    QTest::newRow("all on the user folder's volume")
         << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/c") << QStringLiteral("user/transfer-temp");
-    QTest::newRow("source on the program's volume")
+    QTest::newRow("source on the user folder's volume")
         << QStringLiteral("/mnt/c") << QStringLiteral("/mnt/d") << QStringLiteral("user/transfer-temp");
 }
 
@@ -278,8 +280,7 @@ void TransferTest::choosesStagingFolderByVolume() {
     QFETCH(QString, destinationVolume);
     QFETCH(QString, staging);
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
-    h.faulty.setVolume(h.programFolder, QStringLiteral("/mnt/c"));
+    h.faulty.setVolume(h.tree.path(QStringLiteral("user")), QStringLiteral("/mnt/c"));
     h.faulty.setVolume(h.tree.path(QStringLiteral("in")), sourceVolume);
     h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), destinationVolume);
     makeSource(h, {QStringLiteral("x.txt")});
@@ -296,7 +297,6 @@ void TransferTest::stagesOnRealSecondVolume() {
     Harness h;
     if (!other.isValid() || h.faulty.volumeOf(other.path()) == h.faulty.volumeOf(h.tree.root()))
         QSKIP("/dev/shm is no volume of its own here; the volume choice is tested with simulated volumes");
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     const QString source = other.filePath(QStringLiteral("src")) + u'/';
     QVERIFY(QDir().mkpath(source + QStringLiteral("xdir")));
     for (const char* name : {"x.txt", "xdir/inner.txt"}) {
@@ -311,7 +311,7 @@ void TransferTest::stagesOnRealSecondVolume() {
              (QStringList{QStringLiteral("x.txt"), QStringLiteral("xdir")}));
     QVERIFY(h.faulty.changedPaths.contains(near + QStringLiteral("temp/x.txt")));
 
-    // Destination on the program's volume: staging in the user folder; the folder stays.
+    // Destination on the user folder's volume: staging in the user folder; the folder stays.
     QDir(near).rename(QStringLiteral("x.txt"), source + QStringLiteral("x.txt"));
     QDir(near).rename(QStringLiteral("xdir"), source + QStringLiteral("xdir"));
     S_TransferFiles(h.context(), destination(h), source, QStringLiteral("x"), QStringLiteral("*,フォルダ"));
@@ -324,7 +324,6 @@ void TransferTest::stagesOnRealSecondVolume() {
 // in it moves, and it keeps all it held.
 void TransferTest::existingTempInDestinationKeepsItsContent() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     h.faulty.setVolume(h.tree.path(QStringLiteral("in")), QStringLiteral("/mnt/d"));
     h.faulty.setVolume(h.tree.path(QStringLiteral("dst")), QStringLiteral("/mnt/d"));
     h.tree.file(QStringLiteral("dst/temp/x_mine.txt"), "mine");
@@ -342,7 +341,6 @@ void TransferTest::existingTempInDestinationKeepsItsContent() {
 // Neither BL's staging folder nor a temp folder in the destination is a source.
 void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     h.tree.file(QStringLiteral("user/temp/blacklisted.txt"));
     h.tree.file(QStringLiteral("dst/temp/mine.txt"));
     makeSource(h, {QStringLiteral("a.txt")});
@@ -362,15 +360,14 @@ void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
 // in the staging folder: not transferred, not destroyed.
 void TransferTest::excludedItemThatCannotReturnStaysStaged() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     h.tree.file(QStringLiteral("in/old.txt"), "staged");
     h.tree.file(QStringLiteral("in/a.txt"));
     AfterMove newFileInSource(h.files, [&h](const QString& to) {
         if (to.endsWith(QStringLiteral("transfer-temp/old.txt")))
             h.tree.file(QStringLiteral("in/old.txt"), "new");
     });
-    const OperationContext context{newFileInSource, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")),
-                                   h.programFolder, h.now};
+    const OperationContext context{
+        newFileInSource, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     S_TransferFiles(context, destination(h), h.in(), QStringLiteral("*,!old"), QStringLiteral("*"));
     QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
@@ -389,7 +386,6 @@ void TransferTest::excludedItemThatCannotReturnStaysStaged() {
 // as it stood staged after the Not conditions.
 void TransferTest::nameTakenInDestinationStaysStaged() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     h.tree.file(QStringLiteral("dst/a.txt"), "old");
     h.tree.file(QStringLiteral("in/a.txt"), "new");
     h.tree.file(QStringLiteral("in/b.txt"));
@@ -459,7 +455,6 @@ void TransferTest::itemsStrandedByEarlierRunAreTransferred() {
     QFETCH(bool, inDestination);
     QFETCH(QString, staging);
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     if (inDestination)
         stageInDestination(h);
     makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir/")});
@@ -489,7 +484,6 @@ void TransferTest::itemsStrandedByEarlierRunAreTransferred() {
 // folder it was staged from, the rest is transferred.
 void TransferTest::strandedItemsPassTheNotConditions() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     makeSource(h, {QStringLiteral("a.txt"), QStringLiteral("setup.exe")});
     runStranding(h, destination(h), {QStringLiteral("a.txt"), QStringLiteral("setup.exe")}, QStringLiteral("*"),
                  QStringLiteral("*"));
@@ -505,7 +499,6 @@ void TransferTest::strandedItemsPassTheNotConditions() {
 // destination, not BL's staging folder, not a temp folder of the user's own.
 void TransferTest::stagingFoldersOfOthersAreLeftAlone() {
     Harness h;
-    h.programFolder = h.tree.path(QStringLiteral("program"));
     makeSource(h, {QStringLiteral("other.txt")});
     runStranding(h, h.tree.path(QStringLiteral("elsewhere/")), {QStringLiteral("other.txt")}, QStringLiteral("*"),
                  QStringLiteral("*"));

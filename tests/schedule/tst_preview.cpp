@@ -209,10 +209,9 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     const QMap<QString, QString> before = snapshot(previewed);
     const FakeClock clock(kNow);
     const ErrorLog errorLog(previewed.path(QStringLiteral("user")), clock);
-    RegistrationPreview preview(
-        local, errorLog,
-        {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
-         previewed.path(QStringLiteral("user")), previewed.path(QStringLiteral("program")), kNow});
+    RegistrationPreview preview(local, errorLog,
+                                {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
+                                 previewed.path(QStringLiteral("user")), kNow});
     preview.run();
     QCOMPARE(snapshot(previewed), before);
     const QList<ActedItem> items = preview.takeItems();
@@ -231,8 +230,7 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     const RegistrationWalk walk(local, clock, realErrorLog);
     NoRows sink;
     std::atomic<bool> stop = false;
-    const OperationContext context{
-        local, sink, stop, false, false, real.path(QStringLiteral("user")), real.path(QStringLiteral("program")), kNow};
+    const OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")), kNow};
     const Registration realRegistration = registration(real, code, sub, values);
     for (const OperationCode part : queuedCodes(operation))
         for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0")))
@@ -267,7 +265,7 @@ void PreviewTest::measuresFoldersAndCountsEntries() {
     const ErrorLog errorLog(tree.path(QStringLiteral("user")), clock);
     RegistrationPreview preview(local, errorLog,
                                 {OperationCode::CM, registration(tree, QStringLiteral("CM"), QStringLiteral("1"), {}),
-                                 QStringLiteral("1"), tree.path(QStringLiteral("user")), QString(), kNow});
+                                 QStringLiteral("1"), tree.path(QStringLiteral("user")), kNow});
     preview.run();
     const PreviewProgress progress = preview.progress();
     QCOMPARE(progress.entriesTotal, 5 * 3);  // in, in/junkdir and in/sub; in/sub/c lies below the depth limit
@@ -291,7 +289,7 @@ void PreviewTest::stopEndsThePreviewEarly() {
         held, errorLog,
         {OperationCode::PK,
          registration(tree, QStringLiteral("PK"), QStringLiteral("1"), {{QStringLiteral("days"), QStringLiteral("0")}}),
-         QStringLiteral("0"), tree.path(QStringLiteral("user")), QString(), kNow});
+         QStringLiteral("0"), tree.path(QStringLiteral("user")), kNow});
     preview.start();
     QVERIFY(held.reached.tryAcquire(1, 10000));  // in the first subfolder's entry
     preview.requestStop();

@@ -70,7 +70,6 @@ int main(int argc, char* argv[]) {
                                            request->deletedOnly,
                                            request->detail,
                                            request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
-                                           QCoreApplication::applicationDirPath(),
                                            QDateTime::currentDateTime()};
     request->operation->run(context, request->folder, request->arguments);
     return std::fflush(stdout) == 0 ? 0 : 1;

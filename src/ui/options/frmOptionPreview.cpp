@@ -50,8 +50,7 @@ PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow
     const QString heading =
         operationName(code) + u'　' +
         (code == OperationCode::TR ? registration.source.value_or(QString()) + QStringLiteral(" → ") + folder : folder);
-    PreviewRequest request{
-        code, registration, previewDepth(), m_context.userFolder, m_context.programFolder, m_context.clock.now()};
+    PreviewRequest request{code, registration, previewDepth(), m_context.userFolder, m_context.clock.now()};
     auto* window = new PreviewWindow(m_context.fileSystem, m_context.errorLog, std::move(request), heading, this);
     const QString key = previewKey(code, row);
     connect(window, &PreviewWindow::completed, this, [this, key](qint64 items, qint64 bytes) {

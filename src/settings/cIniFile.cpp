@@ -112,14 +112,23 @@ QString cIniFile::GetString(const QString& strKey, const QString& strDefault) co
 }
 
 bool cIniFile::SetString(const QString& strKey, const QString& strValue) {
-    if (m_fileName.isEmpty() || m_section.isEmpty() || strKey.trimmed().isEmpty())
+    return SetStrings({{strKey, strValue}});
+}
+
+bool cIniFile::SetStrings(const QList<std::pair<QString, QString>>& entries) {
+    if (m_fileName.isEmpty() || m_section.isEmpty())
         return false;
+    for (const auto& [key, value] : entries)
+        if (key.trimmed().isEmpty())
+            return false;
     Profile profile = Profile::read(m_fileName);
-    const QString entry = strKey + u'=' + strValue;
-    const qsizetype existing = profile.keyLine(m_section, strKey);
-    if (existing >= 0) {
-        profile.lines[existing] = entry;
-    } else {
+    for (const auto& [key, value] : entries) {
+        const QString entry = key + u'=' + value;
+        const qsizetype existing = profile.keyLine(m_section, key);
+        if (existing >= 0) {
+            profile.lines[existing] = entry;
+            continue;
+        }
         const qsizetype header = profile.headerOf(m_section);
         if (header < 0) {
             profile.lines.append(u'[' + m_section + u']');

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace kolvex {
 
@@ -25,6 +28,9 @@ public:
 
     QString GetString(const QString& strKey, const QString& strDefault) const;
     bool SetString(const QString& strKey, const QString& strValue);
+    // Sets several keys of the section, each as SetString would one after the other, and writes
+    // the file once: all of them change or, when the file cannot be written, none.
+    bool SetStrings(const QList<std::pair<QString, QString>>& entries);
     int GetInteger(const QString& strKey, int lngDefault) const;
     void DeleteKeyName(const QString& strKey);
     void DeleteSection(QString& strSection);

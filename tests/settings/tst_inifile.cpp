@@ -16,6 +16,8 @@ private Q_SLOTS:
     void cutsLongValuesToTheReadBuffer();
     void setStringKeepsPlaceOrAppendsToSection();
     void setStringCreatesFileAndSection();
+    void setStringsWritesWhatOneByOneWouldInOneGo_data();
+    void setStringsWritesWhatOneByOneWouldInOneGo();
     void getIntegerReadsLeadingNumber_data();
     void getIntegerReadsLeadingNumber();
     void deletesKeysAndSections();
@@ -127,6 +129,43 @@ void IniFileTest::setStringCreatesFileAndSection() {
              QStringLiteral("[Kolvex]\r\nLOG=1\r\n[Second]\r\nK=削除\r\n"));
     ini.setFileName(tree.path(QStringLiteral("missing/folder.ini")));
     QVERIFY(!ini.SetString(QStringLiteral("K"), QStringLiteral("v")));
+}
+
+void IniFileTest::setStringsWritesWhatOneByOneWouldInOneGo_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file yet
+    QTest::newRow("keys in place, new ones, blank lines")
+        << QByteArray("[Kolvex]\r\nWF_FOL=/a/\r\nB=2\r\n\r\n\r\n[Other]\r\nWF_SUB=keep\r\n");
+    QTest::newRow("no section yet") << QByteArray("[Other]\r\nX=1\r\n");
+    QTest::newRow("section twice, keys outside any")
+        << QByteArray("K=0\r\n[Kolvex]\r\nA=1\r\n[kolvex]\r\nWF_SUB=1\r\n");
+    QTest::newRow("no file yet") << QByteArray();
+}
+
+// Options apply all registration keys together: the result is the file that setting them one
+// by one would give, byte for byte, and a key that cannot be set writes none of them.
+void IniFileTest::setStringsWritesWhatOneByOneWouldInOneGo() {
+    QFETCH(QByteArray, content);
+    const QList<std::pair<QString, QString>> entries{{QStringLiteral("WF_FOL"), QStringLiteral("/x/\t/y/")},
+                                                     {QStringLiteral("WF_SUB"), QStringLiteral("1\t0")},
+                                                     {QStringLiteral("NEW"), QStringLiteral("削除")},
+                                                     {QStringLiteral("wf_fol"), QStringLiteral("/z/")},
+                                                     {QStringLiteral("EMPTY"), QString()}};
+    test::TempTree tree;
+    cIniFile together, oneByOne;
+    for (auto [ini, name] : {std::pair{&together, "together.ini"}, std::pair{&oneByOne, "one.ini"}}) {
+        const QString path = tree.path(QLatin1StringView(name));
+        if (!content.isEmpty())
+            tree.file(QLatin1StringView(name), content);
+        ini->setFileName(path);
+        ini->setSection(QStringLiteral("Kolvex"));
+    }
+    QVERIFY(together.SetStrings(entries));
+    for (const auto& [key, value] : entries) QVERIFY(oneByOne.SetString(key, value));
+    QCOMPARE(tree.read(QStringLiteral("together.ini")), tree.read(QStringLiteral("one.ini")));
+
+    const QByteArray before = tree.read(QStringLiteral("together.ini"));
+    QVERIFY(!together.SetStrings({{QStringLiteral("A"), QStringLiteral("changed")}, {QStringLiteral(" "), {}}}));
+    QCOMPARE(tree.read(QStringLiteral("together.ini")), before);
 }
 
 void IniFileTest::getIntegerReadsLeadingNumber_data() {

@@ -4,9 +4,11 @@
 
 namespace kolvex {
 
+// Every registration key goes to the file in one write, so that a failure or an end of the
+// program part way cannot leave one list of a code longer than the others.
 bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
     Settings copy = m_copy;  // the key table hands out writable fields
-    bool written = true;
+    QList<std::pair<QString, QString>> entries;
     for (OperationCode code : kScheduleOrder) {
         const QString prefix = codeText(code) + u'_';
         settings[code].registrations = copy[code].registrations;
@@ -16,10 +18,10 @@ bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
                 continue;
             const QString value = key.field(copy);
             key.field(settings) = value;
-            written = ini.SetString(key.name, value) && written;
+            entries.append({key.name, value});
         }
     }
-    return written;
+    return ini.SetStrings(entries);
 }
 
 }  // namespace kolvex

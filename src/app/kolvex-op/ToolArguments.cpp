@@ -50,7 +50,8 @@ QString usageText() {
         "                     ProcessName TAB Action TAB Path TAB Bytes TAB Modified TAB Reason TAB Target\n"
         "CODE and ARGS:\n");
     for (const ToolOperation& operation : toolOperations())
-        text += QStringLiteral("  %1 %2 %3\n").arg(operation.code, operation.folderName, operation.argumentNames);
+        text +=
+            QStringLiteral("  %1 %2 %3\n").arg(codeText(operation.code), operation.folderName, operation.argumentNames);
     return text;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/OperationContext.h"
+#include "operations/OperationArguments.h"
 
 #include <QStringList>
 
@@ -9,12 +9,12 @@
 namespace kolvex {
 
 // One operation the tool can run: its code, the names of the arguments that follow the folder
-// (in the order of its entry procedure) and how to call it.
+// (in the order of its entry procedure) and how they make the operation's arguments.
 struct ToolOperation {
-    QStringView code;
+    OperationCode code;
     QStringView argumentNames;  // for the usage text, separated by spaces
     qsizetype argumentCount;
-    void (*run)(const OperationContext& context, const QString& folder, const QStringList& arguments);
+    OperationArguments (*arguments)(const QString& folder, const QStringList& values);
     QStringView folderName = u"FOLDER";  // for the usage text: what the first argument names
 };
 

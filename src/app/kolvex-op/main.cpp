@@ -2,6 +2,7 @@
 #include "ToolArguments.h"
 
 #include "operations/FolderContent.h"
+#include "operations/Operations.h"
 #include "operations/SimulatedFileSystem.h"
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
                                            request->detail,
                                            request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
                                            QDateTime::currentDateTime()};
-    request->operation->run(context, request->folder, request->arguments);
+    kolvex::runOperation(context, request->operation->code,
+                         request->operation->arguments(request->folder, request->arguments));
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -61,23 +61,28 @@ private:
 // A path names nothing once it or a folder above it was taken away; an added entry stands for
 // itself; anything else shows the real entry below its parent's real path.
 std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::node(const QString& path) const {
-    if (m_gone.empty() && m_added.isEmpty())
+    if (m_gone.isEmpty() && m_added.isEmpty())
         return Node{path, nullptr};
-    if (m_gone.count(path) != 0)
+    if (m_gone.contains(path))
         return std::nullopt;
     if (path == u"/" || !path.startsWith(u'/'))
         return Node{path, nullptr};
     // Look-ups come mostly for entries of one folder after another: its node is kept.
-    const QString parentPath = parentOf(path);
-    if (!m_lastParent || m_lastParent->first != parentPath)
-        m_lastParent.emplace(parentPath, node(parentPath));
-    const std::optional<Node> parent = m_lastParent->second;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QStringView parentPath = slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
+    if (!m_lastParent || m_lastParent->first != parentPath) {
+        const QString parentText = parentPath.toString();
+        m_lastParent.emplace(parentText, node(parentText));
+    }
+    const std::optional<Node>& parent = m_lastParent->second;
     if (!parent)
         return std::nullopt;
     if (const auto added = m_added.constFind(path); added != m_added.cend())
         return Node{added->origin, &*added};
     if (parent->real.isEmpty())
         return std::nullopt;  // a new folder holds only what was added to it
+    if (parent->real == m_lastParent->first)
+        return Node{path, nullptr};  // the folder shows itself, and so does the entry
     return Node{joinPath(parent->real, lastPathPart(path)), nullptr};
 }
 
@@ -100,10 +105,10 @@ bool SimulatedFileSystem::fileExists(const QString& path) const {
 }
 
 bool SimulatedFileSystem::changedBelow(const QString& prefix) const {
-    const auto gone = m_gone.lower_bound(prefix);
+    if (m_goneBelow.contains(prefix))
+        return true;
     const auto added = m_added.lowerBound(prefix);
-    return (gone != m_gone.end() && gone->startsWith(prefix)) ||
-           (added != m_added.cend() && added.key().startsWith(prefix));
+    return added != m_added.cend() && added.key().startsWith(prefix);
 }
 
 // The real entries that the picture still shows, then the entries added to the folder. While the
@@ -121,7 +126,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
         Visit* const outer = m_visit;
         const bool readable = inner().walkFolder(n->real, request, [&](const WalkEntry& entry) {
             const QString path = filtered ? prefix + entry.name : QString();
-            if (filtered && (m_gone.count(path) != 0 || m_added.contains(path)))
+            if (filtered && (m_gone.contains(path) || m_added.contains(path)))
                 return true;
             walk.entry = &entry;
             walk.deleted = false;
@@ -134,12 +139,15 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
     }
     if (going)
         walkAdded(prefix, request, visit);
+    m_lastWalked.emplace(clean, m_changes);
     return true;
 }
 
 // The entries are gathered before the first visit, since a visitor may change the picture (take
 // the entry it was handed) while the walk goes on.
 void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
+    if (m_added.isEmpty())
+        return;
     RealEntries files(inner(), false), folders(inner(), true);
     QList<WalkEntry> entries;
     for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
@@ -168,7 +176,7 @@ std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString&
 // it holds no change.
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder,
                                                                     const QString& name) const {
-    if (m_gone.empty() && m_added.isEmpty())
+    if (m_gone.isEmpty() && m_added.isEmpty())
         return inner().openForReadingIn(folder, name);
     return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
 }
@@ -193,13 +201,31 @@ void SimulatedFileSystem::take(const QString& path) {
     for (auto it = m_added.lowerBound(prefix); it != m_added.end() && it.key().startsWith(prefix);)
         it = m_added.erase(it);
     m_added.remove(path);
+    markGone(path);
+}
+
+void SimulatedFileSystem::markGone(const QString& path) {
     m_gone.insert(path);
+    // Paths taken one after another mostly share their folder, which is marked already.
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash >= 0 && m_lastMarked.size() == slash + 1 && QStringView(path).left(slash + 1) == m_lastMarked)
+        return;
+    if (slash >= 0)
+        m_lastMarked = path.left(slash + 1);
+    for (QString folder = parentOf(path);; folder = parentOf(folder)) {
+        const QString prefix = childPrefix(folder);
+        if (m_goneBelow.contains(prefix))
+            return;  // and so are the folders above it
+        m_goneBelow.insert(prefix);
+        if (folder == u"/")
+            return;
+    }
 }
 
 void SimulatedFileSystem::add(const QString& path, Added entry) {
     ++m_changes;
     changedAt(path);
-    m_gone.erase(path);
+    m_gone.remove(path);
     m_added.insert(path, std::move(entry));
 }
 
@@ -216,7 +242,7 @@ bool SimulatedFileSystem::deleteFile(const QString& path) {
         ++m_visit->ownDeletions;
         m_visit->deleted = true;
         changedAt(clean);
-        m_gone.insert(clean);
+        markGone(clean);
         return true;
     }
     if (!fileExists(clean))
@@ -227,7 +253,9 @@ bool SimulatedFileSystem::deleteFile(const QString& path) {
 
 bool SimulatedFileSystem::deleteFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
-    if (!exists(clean))
+    // A folder judged by a walk just before (the usual case: an empty folder) needs no look-up.
+    const bool justWalked = m_lastWalked && m_lastWalked->second == m_changes && m_lastWalked->first == clean;
+    if (!justWalked && !exists(clean))
         return false;  // a link named like a folder goes as a link, like a folder
     take(clean);
     return true;
@@ -293,13 +321,15 @@ bool SimulatedFileSystem::moveFolder(const QString& from, const QString& to) {
     for (auto it = m_added.lowerBound(fromPrefix); it != m_added.cend() && it.key().startsWith(fromPrefix); ++it)
         below.append({toPrefix + it.key().mid(fromPrefix.size()), it.value()});
     QStringList goneBelow;
-    for (auto it = m_gone.lower_bound(fromPrefix); it != m_gone.end() && it->startsWith(fromPrefix); ++it)
-        goneBelow.append(toPrefix + it->mid(fromPrefix.size()));
+    if (m_goneBelow.contains(fromPrefix))
+        for (const QString& path : std::as_const(m_gone))
+            if (path.startsWith(fromPrefix))
+                goneBelow.append(toPrefix + path.mid(fromPrefix.size()));
     const Added moved = n->added ? *n->added : Added{true, n->real, {}, 0};
     take(source);
     add(target, moved);
     for (const auto& [path, entry] : below) m_added.insert(path, entry);
-    for (const QString& path : goneBelow) m_gone.insert(path);
+    for (const QString& path : goneBelow) markGone(path);
     return true;
 }
 

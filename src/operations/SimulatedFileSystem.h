@@ -4,8 +4,7 @@
 
 #include <QByteArray>
 #include <QMap>
-
-#include <set>
+#include <QSet>
 
 namespace kolvex {
 
@@ -61,6 +60,8 @@ private:
     // Whether `to` can be made: it names nothing yet and its parent is a folder.
     bool canMake(const QString& to) const;
     void take(const QString& path);
+    // Notes the path as taken away, and the folders above it as holding a change.
+    void markGone(const QString& path);
     void add(const QString& path, Added entry);
     // Forgets the kept parent node when a change at `path` can alter it.
     void changedAt(const QString& path);
@@ -80,7 +81,14 @@ private:
 
     quint64 m_changes = 0;  // counts every change to the picture
     mutable Visit* m_visit = nullptr;
-    std::set<QString> m_gone;      // paths taken away, with everything below them
+    // The folder whose walk ended last, read whole or in part, and m_changes then: while nothing
+    // changed since, the folder is known to be there.
+    mutable std::optional<std::pair<QString, quint64>> m_lastWalked;
+    QSet<QString> m_gone;  // paths taken away, with everything below them
+    // Every folder with a path of m_gone below it, and perhaps some that had one, each with its
+    // trailing "/": a walk of any other folder needs no look-up in m_gone for its entries.
+    QSet<QString> m_goneBelow;
+    QString m_lastMarked;          // the folder (with its "/") of the last path marked gone
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
     // The parent folder of the last path looked up, with what it names.
     mutable std::optional<std::pair<QString, std::optional<Node>>> m_lastParent;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void lookupsInOneFolderSeeTheFolderChange();
     void deletionsDuringAWalkAnswerAsLookupsWould_data();
     void deletionsDuringAWalkAnswerAsLookupsWould();
+    void folderTakenAfterItsWalkAnswersAsALookupWould();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
 };
@@ -186,6 +187,38 @@ void SimulatedFileSystemTest::deletionsDuringAWalkAnswerAsLookupsWould() {
     QCOMPARE(deleted, deletedAtTheirVisit);
     QCOMPARE(names(sim.listFiles(in)), QStringList());
     QCOMPARE(tree.names(QStringLiteral("in")), files + QStringList{QStringLiteral("sub")});
+    QVERIFY(real.changedPaths.isEmpty());
+}
+
+// Empty folders are judged by a walk and then taken: that deletion too succeeds exactly when a
+// look-up would find the folder.
+void SimulatedFileSystemTest::folderTakenAfterItsWalkAnswersAsALookupWould() {
+    TempTree tree;
+    tree.folder(QStringLiteral("in/a"));
+    tree.folder(QStringLiteral("in/b"));
+    tree.file(QStringLiteral("in/c/x.txt"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const auto walked = [&](const QString& name) {
+        return sim.walkFolder(tree.path(QStringLiteral("in/") + name), {}, [](const WalkEntry&) { return true; });
+    };
+    const auto take = [&](const QString& name) { return sim.deleteFolder(tree.path(QStringLiteral("in/") + name)); };
+
+    QVERIFY(walked(QStringLiteral("a")));
+    QVERIFY(take(QStringLiteral("a")));
+    QVERIFY(!take(QStringLiteral("a")));  // gone now, though it was the last one walked
+    QVERIFY(!walked(QStringLiteral("a")));
+    QVERIFY(!take(QStringLiteral("a")));
+    QVERIFY(walked(QStringLiteral("b")));
+    QVERIFY(sim.moveFolder(tree.path(QStringLiteral("in/b")), tree.path(QStringLiteral("moved"))));
+    QVERIFY(!take(QStringLiteral("b")));  // moved away after its walk
+    QVERIFY(walked(QStringLiteral("c")));
+    QVERIFY(sim.deleteFile(tree.path(QStringLiteral("in/c/x.txt"))));
+    QVERIFY(take(QStringLiteral("c")));
+    QVERIFY(!walked(QStringLiteral("missing")));
+    QVERIFY(!take(QStringLiteral("missing")));
+    QCOMPARE(tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     QVERIFY(real.changedPaths.isEmpty());
 }
 

@@ -182,7 +182,12 @@ std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFo
 }
 
 void SimulatedFileSystem::changedAt(const QString& path) {
-    if (m_lastParent && (m_lastParent->first == path || m_lastParent->first.startsWith(childPrefix(path))))
+    if (!m_lastParent)
+        return;
+    const QString& kept = m_lastParent->first;
+    const bool atOrBelow =
+        path == u"/" || (kept.startsWith(path) && (kept.size() == path.size() || kept[path.size()] == u'/'));
+    if (atOrBelow)
         m_lastParent.reset();
 }
 
@@ -197,10 +202,12 @@ void SimulatedFileSystem::take(const QString& path) {
     ++m_changes;
     changedAt(path);
     // What was added below a folder that goes, goes with it.
-    const QString prefix = childPrefix(path);
-    for (auto it = m_added.lowerBound(prefix); it != m_added.end() && it.key().startsWith(prefix);)
-        it = m_added.erase(it);
-    m_added.remove(path);
+    if (!m_added.isEmpty()) {
+        const QString prefix = childPrefix(path);
+        for (auto it = m_added.lowerBound(prefix); it != m_added.end() && it.key().startsWith(prefix);)
+            it = m_added.erase(it);
+        m_added.remove(path);
+    }
     markGone(path);
 }
 
@@ -238,11 +245,9 @@ bool SimulatedFileSystem::deleteFile(const QString& path) {
     // A file of the folder being walked, deleted as the walk hands it over (the usual case), goes
     // without a look-up; nothing lies below a file, and nothing was added in its place.
     if (isFileBeingVisited(clean)) {
-        ++m_changes;
+        take(clean);
         ++m_visit->ownDeletions;
         m_visit->deleted = true;
-        changedAt(clean);
-        markGone(clean);
         return true;
     }
     if (!fileExists(clean))

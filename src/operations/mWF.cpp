@@ -148,6 +148,7 @@ std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, c
 QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& comparer, const QList<FileEntry>& files,
                               const Samples& samples, const std::vector<quint32>& order) {
     QList<ChosenFile> copies;
+    const bool listsItems = context.sink.listsItems();  // only a listing needs the reason
     const FileEntry* kept = nullptr;
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         if (stopPending(context))
@@ -159,7 +160,7 @@ QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& 
         const FileEntry& current = files[order[i]];
         if (!kept)
             kept = &current;
-        copies.append({files[order[i + 1]], reasons::duplicateOf(kept->Path())});
+        copies.append({files[order[i + 1]], listsItems ? reasons::duplicateOf(kept->Path()) : QString()});
     }
     return copies;
 }

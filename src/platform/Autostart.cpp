@@ -28,11 +28,7 @@ AutostartEntry::AutostartEntry(QString linkName, QString displayName)
     : m_linkName(std::move(linkName)), m_displayName(std::move(displayName)) {}
 
 QString AutostartEntry::autostartFolder() {
-    // The XDG base directory rules ignore a relative XDG_CONFIG_HOME.
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString configHome =
-        QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(configHome) + QStringLiteral("/autostart");
+    return xdgFolder("XDG_CONFIG_HOME", u".config") + QStringLiteral("/autostart");
 }
 
 QString AutostartEntry::filePath() const {

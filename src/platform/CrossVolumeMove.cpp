@@ -1,5 +1,6 @@
 #include "platform/CrossVolumeMove.h"
 
+#include "platform/FileWriting.h"
 #include "platform/UniqueFd.h"
 
 #include <QRandomGenerator>
@@ -43,19 +44,6 @@ int createTemporary(int folderFd, const QByteArray& name, QByteArray& temporary)
     return -1;
 }
 
-bool writeAll(int fd, const char* data, size_t length) {
-    while (length > 0) {
-        const ssize_t put = ::write(fd, data, length);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        length -= size_t(put);
-    }
-    return true;
-}
-
 bool copyContent(int in, int out, const StopCheck& stop) {
     std::vector<char> buffer(kBlockSize);
     for (;;) {
@@ -69,7 +57,7 @@ bool copyContent(int in, int out, const StopCheck& stop) {
                 continue;
             return false;
         }
-        if (!writeAll(out, buffer.data(), size_t(got)))
+        if (!writeAll(out, QByteArrayView(buffer.data(), got)))
             return false;
     }
 }

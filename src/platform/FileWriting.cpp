@@ -1,5 +1,7 @@
 #include "platform/FileWriting.h"
 
+#include "platform/UniqueFd.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -17,47 +19,8 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// A descriptor closed on every path out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // A close that fails can be the first report of a write that did not reach the disk.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 || errno == EINTR;
-    }
-
-private:
-    int m_fd;
-};
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 bool syncFolder(const QString& folder) {
-    const Descriptor fd(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd fd(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return false;
     return ::fsync(fd.get()) == 0 || errno == EINVAL;  // a file system that cannot sync folders
@@ -100,6 +63,21 @@ TemporaryFile createTemporaryBeside(const QString& path) {
 
 }  // namespace
 
+bool writeAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return writeFileAtomically(path, QList<QByteArray>{bytes});
 }
@@ -107,7 +85,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
 bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces) {
     const QString target = finalTarget(path);
     const TemporaryFile temporary = createTemporaryBeside(target);
-    Descriptor fd(temporary.fd);
+    UniqueFd fd(temporary.fd);
     if (!fd.valid())
         return false;
     const QByteArray temporaryName = native(temporary.path);
@@ -122,7 +100,7 @@ bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces) {
 }
 
 bool appendToFile(const QString& path, const QByteArray& bytes) {
-    Descriptor fd(::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (!fd.valid())
         return false;
     struct stat before = {};
@@ -137,7 +115,7 @@ bool appendToFile(const QString& path, const QByteArray& bytes) {
 
 bool createFileWith(const QString& path, const QByteArray& bytes) {
     const QByteArray name = native(path);
-    Descriptor fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid())
         return false;
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {

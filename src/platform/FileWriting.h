@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,10 @@ bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces);
 // Adds the bytes at the end of the file (made when missing), all or nothing: a write that
 // cannot be finished is cut back to the old end.
 bool appendToFile(const QString& path, const QByteArray& bytes);
+
+// Writes all the bytes to the descriptor, going on after an interrupted write; false when a write
+// fails or writes nothing.
+bool writeAll(int fd, QByteArrayView bytes);
 
 // Makes a new file holding the bytes; fails when the path exists. A new file that cannot be
 // written whole is removed again.

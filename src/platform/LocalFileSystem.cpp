@@ -1,12 +1,13 @@
 #include "platform/LocalFileSystem.h"
 
 #include "platform/CrossVolumeMove.h"
+#include "platform/FileWriting.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 #include "platform/Trash.h"
 #include "platform/TreeRemoval.h"
+#include "platform/UniqueFd.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -244,18 +245,11 @@ bool LocalFileSystem::createFolder(const QString& path) {
 
 bool LocalFileSystem::createFile(const QString& path, const QByteArray& content) {
     const QByteArray name = native(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    UniqueFd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.valid())
         return false;
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < content.size();) {
-        const ssize_t put = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        ok = put > 0;
-        done += put;
-    }
-    ok = (::close(fd) == 0) && ok;
+    const bool written = writeAll(fd.get(), content);
+    const bool ok = fd.close() && written;
     if (!ok)
         ::unlink(name.constData());  // no half-written file stays behind
     return ok;

@@ -50,11 +50,14 @@ QString accountFoldersBase(const QString& programFolder) {
     return xdgDataHome() + QStringLiteral("/kolvex");
 }
 
+QString xdgFolder(const char* variable, QStringView underHome) {
+    const QString configured = qEnvironmentVariable(variable);
+    return QDir::cleanPath(QDir::isAbsolutePath(configured) ? configured
+                                                            : QDir::homePath() + u'/' + underHome.toString());
+}
+
 QString xdgDataHome() {
-    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
-    if (QDir::isAbsolutePath(configured))
-        return QDir::cleanPath(configured);
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    return xdgFolder("XDG_DATA_HOME", u".local/share");
 }
 
 QString helpCollectionFile(const QString& programFolder) {

@@ -20,8 +20,10 @@ bool isInstalledProgram(const QString& programFolder);
 QString accountFoldersBase(const QString& programFolder);
 bool keepsAccountsBesideProgram(const QString& programFolder);
 
-// $XDG_DATA_HOME when it is an absolute path (the XDG rules ignore a relative one), else
-// ~/.local/share.
+// The folder an XDG variable names when it is an absolute path (the XDG rules ignore a relative
+// one), else the given folder under the home folder.
+QString xdgFolder(const char* variable, QStringView underHome);
+// $XDG_DATA_HOME, else ~/.local/share.
 QString xdgDataHome();
 
 // The compiled help collection: beside the executable, else in <prefix>/share/kolvex/.

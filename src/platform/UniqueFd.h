@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <cerrno>
 
 namespace kolvex {
 
@@ -19,11 +20,12 @@ public:
             ::close(m_fd);
         m_fd = fd;
     }
-    // Closes it now; false when the close reports an error (a delayed write error shows there).
+    // Closes it now; false when the close reports an error, which can be the first report of a
+    // write that did not reach the disk. An interrupted close has still closed it on Linux.
     bool close() {
         const int fd = m_fd;
         m_fd = -1;
-        return fd >= 0 && ::close(fd) == 0;
+        return fd >= 0 && (::close(fd) == 0 || errno == EINTR);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/Wildcard.h"
 
+#include "platform/PathNames.h"
+
 namespace kolvex {
 namespace {
 
@@ -40,18 +42,18 @@ bool wildcardMatches(const QString& pattern, const QString& name) {
     return false;
 }
 
+// One read of the folder gives both lists, each in listing order.
 std::optional<WildcardMatches> matchInFolder(const FileSystem& fs, const QString& folder, const QString& pattern) {
-    auto files = fs.listFiles(folder);
-    auto folders = fs.listFolders(folder);
-    if (!files || !folders)
-        return std::nullopt;
     WildcardMatches result;
-    for (const DirEntry& entry : std::as_const(*files))
-        if (wildcardMatches(pattern, entry.name))
-            result.files.append(entry);
-    for (const DirEntry& entry : std::as_const(*folders))
-        if (wildcardMatches(pattern, entry.name))
-            result.folders.append(entry);
+    const bool readable =
+        fs.walkFolder(folder, {.files = true, .folders = true, .sizeAndTime = true}, [&](const WalkEntry& entry) {
+            if (wildcardMatches(pattern, entry.name))
+                (entry.isFolder ? result.folders : result.files)
+                    .append({joinPath(folder, entry.name), entry.name, entry.size, entry.modifiedSecs});
+            return true;
+        });
+    if (!readable)
+        return std::nullopt;
     return result;
 }
 

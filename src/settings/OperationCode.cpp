@@ -57,11 +57,4 @@ QString operationName(OperationCode code) {
     return {};
 }
 
-std::optional<OperationCode> codeFromOperationName(const QString& name) {
-    for (OperationCode code : kAllOperationCodes)
-        if (operationName(code) == name)
-            return code;
-    return std::nullopt;
-}
-
 }  // namespace kolvex

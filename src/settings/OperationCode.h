@@ -28,7 +28,5 @@ QString codeText(OperationCode code);
 std::optional<OperationCode> codeFromText(const QString& text);
 // The display name that identifies an operation in the queue, the result log and the status bar.
 QString operationName(OperationCode code);
-// The code whose display name this is (CM's name too).
-std::optional<OperationCode> codeFromOperationName(const QString& name);
 
 }  // namespace kolvex

@@ -17,7 +17,7 @@ namespace {
 UserFiles userFilesIn(const QString& programFolder, const QString& base, const QString& account) {
     UserFiles files;
     files.programFolder = withoutTrailingSlash(programFolder);
-    files.userFolder = account.isEmpty() ? withoutTrailingSlash(base) : joinPath(base, account);
+    files.userFolder = accountFolder(base, account);
     files.settingsFile = joinPath(files.userFolder, QStringLiteral("Kolvex.ini"));
     files.besideProgram = withoutTrailingSlash(base) == files.programFolder;
     return files;

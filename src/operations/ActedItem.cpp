@@ -23,9 +23,31 @@ QString modifiedText(const ActedItem& item) {
     return item.modifiedSecs == 0 ? QString() : stampText(item.modifiedSecs);
 }
 
+QString shownField(const ActedItem& item, int field) {
+    switch (field) {
+        case 0:
+            return item.processName;
+        case 1:
+            return actionText(item.action);
+        case 2:
+            return readableName(item.path);
+        case 3:
+            return QString::number(item.bytes);
+        case 4:
+            return modifiedText(item);
+        case 5:
+            return readableName(item.reason);
+        case 6:
+            return readableName(item.target);
+        default:
+            return {};
+    }
+}
+
 QStringList shownFields(const ActedItem& item) {
-    return {item.processName,   actionText(item.action),   readableName(item.path),  QString::number(item.bytes),
-            modifiedText(item), readableName(item.reason), readableName(item.target)};
+    QStringList fields;
+    for (int field = 0; field < kShownFieldCount; ++field) fields.append(shownField(item, field));
+    return fields;
 }
 
 }  // namespace kolvex

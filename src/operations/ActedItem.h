@@ -24,7 +24,10 @@ QString actionText(ActedItem::Action action);
 QString modifiedText(const ActedItem& item);
 // The item as text for people and text files, field by field: process name, action, path, bytes,
 // modified time, reason, target. Bytes of a name that are no UTF-8 show as U+FFFD.
+inline constexpr int kShownFieldCount = 7;
 QStringList shownFields(const ActedItem& item);
+// One of those fields by its place (0 to kShownFieldCount - 1); empty beyond them.
+QString shownField(const ActedItem& item, int field);
 
 // Why an operation acts on an item, as a preview shows it.
 namespace reasons {

@@ -38,6 +38,7 @@ inline constexpr QLatin1StringView S_SetControls{"S_SetColtrol"};
 inline constexpr QLatin1StringView Tree_NodeClick{"Tree_NodeClick"};
 inline constexpr QLatin1StringView List_ItemClick{"List_ItemClick"};
 inline constexpr QLatin1StringView btnRegist_Click{"btnRegist_Click"};
+inline constexpr QLatin1StringView btnPreview_Click{"btnPreview_Click"};
 inline constexpr QLatin1StringView chkStart_Click{"chkStart_Click"};
 
 }  // namespace kolvex::ErrorLogLabel

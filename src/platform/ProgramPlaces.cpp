@@ -50,6 +50,10 @@ QString accountFoldersBase(const QString& programFolder) {
     return xdgDataHome() + QStringLiteral("/kolvex");
 }
 
+QString accountFolder(const QString& base, const QString& account) {
+    return account.isEmpty() ? withoutTrailingSlash(base) : joinPath(base, account);
+}
+
 QString xdgFolder(const char* variable, QStringView underHome) {
     const QString configured = qEnvironmentVariable(variable);
     return QDir::cleanPath(QDir::isAbsolutePath(configured) ? configured

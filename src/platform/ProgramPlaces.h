@@ -18,6 +18,9 @@ bool isInstalledProgram(const QString& programFolder);
 // The folder that holds one folder per account: the program folder itself for a portable copy
 // in a folder it can write, else <XDG data home>/kolvex.
 QString accountFoldersBase(const QString& programFolder);
+// One account's folder under such a base: base/account, or the base itself for an account
+// without a name.
+QString accountFolder(const QString& base, const QString& account);
 bool keepsAccountsBesideProgram(const QString& programFolder);
 
 // The folder an XDG variable names when it is an absolute path (the XDG rules ignore a relative

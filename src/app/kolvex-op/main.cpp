@@ -7,7 +7,6 @@
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
-#include "platform/PathNames.h"
 #include "platform/ProgramPlaces.h"
 
 #include <QCoreApplication>
@@ -43,9 +42,8 @@ private:
 // The folder the program would use for this account: named after it, beside the program or in
 // the XDG data folder, as the program itself chooses.
 QString defaultUserFolder() {
-    const QString base = kolvex::accountFoldersBase(QCoreApplication::applicationDirPath());
-    const QString account = kolvex::accountName().value_or(QString());
-    return account.isEmpty() ? base : kolvex::joinPath(base, account);
+    return kolvex::accountFolder(kolvex::accountFoldersBase(QCoreApplication::applicationDirPath()),
+                                 kolvex::accountName().value_or(QString()));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int PreviewItemsModel::columnCount(const QModelIndex& parent) const {
 QString PreviewItemsModel::text(int row, int column) const {
     if (column == SizeColumn)
         return QLocale(QLocale::Japanese, QLocale::Japan).toString(item(row).bytes);
-    return shownFields(item(row)).value(column);
+    return shownField(item(row), column);  // a cell is painted often: only its own field is made
 }
 
 QVariant PreviewItemsModel::data(const QModelIndex& index, int role) const {

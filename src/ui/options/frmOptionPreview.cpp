@@ -2,6 +2,7 @@
 // registration starts deleting for good.
 #include "ui/options/frmOption.h"
 
+#include "platform/ErrorLogLabels.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/PreviewWindow.h"
 #include "ui/options/RegistrationInput.h"
@@ -9,11 +10,6 @@
 #include <QLineEdit>
 
 namespace kolvex {
-namespace {
-
-const QString kModule = QStringLiteral("frmOption");
-
-}  // namespace
 
 bool frmOption::confirmPermanentDeletions() {
     const QList<PermanentDeletion> deletions = newPermanentDeletions(m_context.settings(), m_working);
@@ -36,7 +32,7 @@ bool frmOption::confirmPermanentDeletions() {
 }
 
 void frmOption::btnPreview_Click() {
-    m_context.errorLog.guard(kModule, QStringLiteral("btnPreview_Click"), [&] {
+    m_context.errorLog.guard(ErrorLogLabel::frmOption, ErrorLogLabel::btnPreview_Click, [&] {
         if (const std::optional<RegistrationRow> row = checkedEditPane())
             startPreview(m_page->code(), *row);
     });

@@ -77,9 +77,11 @@ void TestOptionsFit::smallestSizeShowsEveryPageWhole() {
                      qPrintable(controls[i]->objectName() + u' ' + controls[j]->objectName()));
     }
     const QRect apply = inDialog(f.button(3), &dialog);
-    for (int button = 0; button < 3; ++button)
-        if (f.button(button)->isVisibleTo(&dialog))
-            QVERIFY(!apply.intersects(inDialog(f.button(button), &dialog)));
+    QList<QPushButton*> others{f.button(0), f.button(1), f.button(2),
+                               f.child<QPushButton>(QStringLiteral("btnPreview"))};
+    for (QPushButton* button : others)
+        if (button->isVisibleTo(&dialog))
+            QVERIFY2(!apply.intersects(inDialog(button, &dialog)), qPrintable(button->objectName()));
 }
 
 void TestOptionsFit::treeLabelsAreReadableWhenItOpens() {

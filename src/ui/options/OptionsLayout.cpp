@@ -163,7 +163,9 @@ bool buttonsFit(const Regions& regions) {
     for (const auto& button : regions.buttons)
         if (!button)
             return false;
-    return regions.separator && regions.buttons[Apply]->right() < regions.buttons[Add]->left();
+    // 試行 is the leftmost of the buttons on the right.
+    return regions.separator && regions.previewButton &&
+           regions.buttons[Apply]->right() < regions.previewButton->left();
 }
 
 bool generalPageFits(const Regions& regions, const LeastSizeInput& in) {

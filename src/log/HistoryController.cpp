@@ -1,7 +1,9 @@
 #include "log/HistoryController.h"
 
 #include "log/HistoryFile.h"
+#include "log/RenderedHistory.h"
 #include "platform/ErrorLogLabels.h"
+#include "platform/FileWriting.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -39,7 +41,7 @@ void HistoryController::setName(const QString& name) {
 
 void HistoryController::WriteHistoryFile() {
     m_writer.waitForWrites();  // an older automatic save must not land after this one
-    if (!writeHistory(m_path, m_log.rows()))
+    if (!writeFileAtomically(m_path, renderLogRows(m_log, 0, m_log.size(), true)))
         throw KolvexError(FailureKind::PermissionDenied);
 }
 

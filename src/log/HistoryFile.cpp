@@ -7,9 +7,6 @@
 namespace kolvex {
 namespace {
 
-constexpr int kIndent = kHistoryIndent;
-constexpr int kTimeWidth = kHistoryTimeWidth;
-
 HistoryReading parseCurrentLayout(const QStringList& lines) {
     HistoryReading reading;
     for (qsizetype at = 1; at < lines.size(); at += 5) {
@@ -18,8 +15,9 @@ HistoryReading parseCurrentLayout(const QStringList& lines) {
             break;
         }
         const QString& first = lines.at(at);
-        reading.rows.append({first.left(kTimeWidth), first.mid(kIndent), lines.at(at + 1).mid(kIndent),
-                             lines.at(at + 2).mid(kIndent), lines.at(at + 3).mid(kIndent)});
+        reading.rows.append({first.left(kHistoryTimeWidth), first.mid(kHistoryIndent),
+                             lines.at(at + 1).mid(kHistoryIndent), lines.at(at + 2).mid(kHistoryIndent),
+                             lines.at(at + 3).mid(kHistoryIndent)});
     }
     return reading;
 }

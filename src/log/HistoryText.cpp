@@ -5,8 +5,6 @@
 namespace kolvex {
 namespace {
 
-constexpr int kIndent = kHistoryIndent;
-constexpr int kTimeWidth = kHistoryTimeWidth;
 constexpr char kLineEnd[] = "\r\n";
 
 // UTF-8 as QString::toUtf8 makes it (an unpaired surrogate becomes "?"), written in place.
@@ -40,7 +38,7 @@ char* appendUtf8(char* out, QStringView text) {
 class HistoryText {
 public:
     HistoryText(qsizetype count, const RowAt& rowAt, bool withHeader) {
-        constexpr qsizetype kBytesAroundRow = 1 + 3 * kIndent + 5 * 2;  // blank, indents, line ends
+        constexpr qsizetype kBytesAroundRow = 1 + 3 * kHistoryIndent + 5 * 2;  // blank, indents, line ends
         qsizetype units = withHeader ? historyHeader().size() : 0;
         for (qsizetype i = 0; i < count; ++i) {
             const ResultRow& row = rowAt(i);
@@ -60,7 +58,7 @@ public:
     // Time, blank, name. A row read from a line that ended inside its time (a detail row's three
     // blanks) has no name: the line is written back as it was, without the blank.
     void firstLine(const ResultRow& row) {
-        if (row.name.isEmpty() && row.time.size() < kTimeWidth)
+        if (row.name.isEmpty() && row.time.size() < kHistoryTimeWidth)
             return line(0, row.time);
         append(row.time);
         line(1, row.name);
@@ -105,9 +103,9 @@ QByteArray renderHistoryText(qsizetype count, const RowAt& rowAt, bool withHeade
     for (qsizetype i = 0; i < count; ++i) {
         const ResultRow& row = rowAt(i);
         text.firstLine(row);
-        text.line(kIndent, row.result);
-        text.line(kIndent, row.info);
-        text.line(kIndent, row.path);
+        text.line(kHistoryIndent, row.result);
+        text.line(kHistoryIndent, row.info);
+        text.line(kHistoryIndent, row.path);
         text.line(0, {});
     }
     return text.take();

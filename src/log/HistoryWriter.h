@@ -12,7 +12,7 @@ namespace kolvex {
 
 // Writes history files on a thread of its own, so that the user-interface thread never waits
 // for the disk. Writes happen one at a time, in the order asked; a write still waiting is
-// replaced by a newer one for the same file, which holds its rows too.
+// replaced by a newer one for the same file, which holds its whole text too.
 class HistoryWriter : public QObject {
     Q_OBJECT
 

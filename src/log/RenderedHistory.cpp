@@ -11,6 +11,11 @@ constexpr qsizetype kSmallPiece = 64 * 1024;
 
 }  // namespace
 
+QByteArray renderLogRows(const ResultLogModel& log, qsizetype first, qsizetype count, bool withHeader) {
+    return renderHistoryText(
+        count, [&log, first](qsizetype i) -> const ResultRow& { return log.row(first + i); }, withHeader);
+}
+
 RenderedHistory::RenderedHistory(const ResultLogModel& log, QObject* parent)
     : QObject(parent), m_log(log), m_header(renderHistoryText(0, {}, true)) {
     connect(&log, &QAbstractItemModel::rowsInserted, this,
@@ -21,15 +26,10 @@ RenderedHistory::RenderedHistory(const ResultLogModel& log, QObject* parent)
 
 QList<QByteArray> RenderedHistory::pieces() {
     if (!m_kept) {
-        m_rows = {renderRows(0, m_log.size())};
+        m_rows = {renderLogRows(m_log, 0, m_log.size(), false)};
         m_kept = true;
     }
     return QList<QByteArray>{m_header} + m_rows;
-}
-
-QByteArray RenderedHistory::renderRows(qsizetype first, qsizetype count) const {
-    return renderHistoryText(
-        count, [this, first](qsizetype i) -> const ResultRow& { return m_log.row(first + i); }, false);
 }
 
 void RenderedHistory::drop() {
@@ -41,7 +41,7 @@ void RenderedHistory::drop() {
 void RenderedHistory::rowsInserted(int first, int last) {
     if (!m_kept)
         return;
-    const QByteArray text = renderRows(first, last - first + 1);
+    const QByteArray text = renderLogRows(m_log, first, last - first + 1, false);
     if (first == 0) {
         if (!m_rows.isEmpty() && m_rows.first().size() < kSmallPiece)
             m_rows.first() = text + m_rows.first();

@@ -8,6 +8,10 @@
 
 namespace kolvex {
 
+// The history file's text for `count` rows of the log from `first` (top first), read in place,
+// with the file's header when asked.
+QByteArray renderLogRows(const ResultLogModel& log, qsizetype first, qsizetype count, bool withHeader);
+
 // The history file's text for the rows of a log, kept up to date as rows come, so that saving
 // after every batch of rows only writes: each batch is turned into text once, when it arrives,
 // into a piece of its own (small pieces are joined). Pieces are never changed once made, so a
@@ -26,7 +30,6 @@ public:
 
 private:
     void rowsInserted(int first, int last);
-    QByteArray renderRows(qsizetype first, qsizetype count) const;
 
     const ResultLogModel& m_log;
     QByteArray m_header;

@@ -74,12 +74,20 @@ bool S_MakeFolder(const OperationContext& context, const QString& path) {
     return true;
 }
 
+namespace {
+
+bool cancelled(const OperationContext& context) {
+    return context.cancelled && context.cancelled->load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
 bool takeStopRequest(const OperationContext& context) {
-    return context.StopRequested.exchange(false);
+    return context.StopRequested.exchange(false) || cancelled(context);
 }
 
 bool stopPending(const OperationContext& context) {
-    return context.StopRequested.load(std::memory_order_relaxed);
+    return context.StopRequested.load(std::memory_order_relaxed) || cancelled(context);
 }
 
 }  // namespace kolvex

@@ -35,6 +35,9 @@ struct OperationContext {
     QDateTime now;                // when the run started (PK's age of a file counts from this date)
     // Items deleted or moved so far, for a display to read while the run goes on; none when null.
     std::atomic<qint64>* progress = nullptr;
+    // A stop that no operation clears (a preview called off): once set, every check point says
+    // stop, in this run and in the ones after it. None when null.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 }  // namespace kolvex

@@ -38,34 +38,6 @@ private:
     RegistrationPreview& m_preview;
 };
 
-// An operation clears the stop flag when it starts; a stop asked for just before keeps being
-// asked for at every listing and read, so that the operation sees it at its next check point.
-class RegistrationPreview::StopKeeper final : public ForwardingFileSystem {
-public:
-    StopKeeper(FileSystem& inner, const std::atomic<bool>& cancel, std::atomic<bool>& stop)
-        : ForwardingFileSystem(inner), m_cancel(cancel), m_stop(stop) {}
-    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
-        keepStop();
-        return ForwardingFileSystem::walkFolder(folder, request, visit);
-    }
-    std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
-        keepStop();
-        return ForwardingFileSystem::openForReading(path);
-    }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
-        keepStop();
-        return ForwardingFileSystem::openForReadingIn(folder, name);
-    }
-
-private:
-    void keepStop() const {
-        if (m_cancel.load(std::memory_order_relaxed))
-            m_stop.store(true);
-    }
-    const std::atomic<bool>& m_cancel;
-    std::atomic<bool>& m_stop;
-};
-
 RegistrationPreview::RegistrationPreview(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request)
     : m_fileSystem(fileSystem), m_errorLog(errorLog), m_request(std::move(request)) {}
 
@@ -81,7 +53,6 @@ void RegistrationPreview::start() {
 
 void RegistrationPreview::requestStop() {
     m_cancel = true;
-    m_stopRequested = true;
 }
 
 void RegistrationPreview::run() {
@@ -96,9 +67,9 @@ void RegistrationPreview::run() {
     m_entriesTotal = entries.size();
 
     SimulatedFileSystem simulated(m_fileSystem);
-    StopKeeper files(simulated, m_cancel, m_stopRequested);
     Sink sink(*this);
-    const OperationContext context{files, sink, m_stopRequested, false, false, m_request.userFolder, m_request.now};
+    const OperationContext context{simulated,     sink,    m_stopRequested, false, false, m_request.userFolder,
+                                   m_request.now, nullptr, &m_cancel};
     for (const QueueEntry& entry : std::as_const(entries)) {
         if (m_cancel)
             break;

@@ -60,13 +60,12 @@ public:
 
 private:
     class Sink;
-    class StopKeeper;
 
     const FileSystem& m_fileSystem;
     const ErrorLog& m_errorLog;
     const PreviewRequest m_request;
     std::atomic<bool> m_cancel{false};
-    std::atomic<bool> m_stopRequested{false};  // the operations' flag; they clear it when they start
+    std::atomic<bool> m_stopRequested{false};  // the operations' own flag; a stop here is m_cancel
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stopped{false};
     std::atomic<qsizetype> m_entriesDone{0};

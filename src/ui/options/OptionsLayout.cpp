@@ -67,6 +67,10 @@ Regions layoutRegions(const RegionInput& in) {
     return r;
 }
 
+bool hasTallEditPane(OperationCode code) {
+    return code == OperationCode::SZ || code == OperationCode::PK || code == OperationCode::TR;
+}
+
 QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& in) {
     using E = EditControl;
     const int e = in.margin;
@@ -115,8 +119,7 @@ QHash<EditControl, QRect> layoutEditPane(const EditPaneInput& in) {
             rows = {folder, times, checks};
             break;
     }
-    const bool tall = in.code == OperationCode::SZ || in.code == OperationCode::PK || in.code == OperationCode::TR;
-    const int pitch = in.pane.height() / (tall ? 5 : 4);
+    const int pitch = in.pane.height() / (hasTallEditPane(in.code) ? 5 : 4);
 
     QHash<EditControl, QRect> result;
     for (int r = 0; r < rows.size(); ++r) {
@@ -178,8 +181,7 @@ bool generalPageFits(const Regions& regions, const LeastSizeInput& in) {
 
 bool fitsEveryPage(QSize window, const LeastSizeInput& in) {
     for (OperationCode code : kPageKinds) {
-        const bool tall = code != OperationCode::WF;
-        const Regions regions = layoutRegions({window, in.treeWidth, in.titleHeight, tall});
+        const Regions regions = layoutRegions({window, in.treeWidth, in.titleHeight, hasTallEditPane(code)});
         if (!regions.tree || !buttonsFit(regions) || !generalPageFits(regions, in) || !editPaneFits(code, regions, in))
             return false;
     }

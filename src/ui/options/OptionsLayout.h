@@ -29,6 +29,10 @@ inline constexpr int kColumnWidth = 1000;
 // A splitter position kept inside the window: at least 1500, at most width − 1500.
 int clampSplitter(int position, int windowWidth);
 
+// The SZ, PK and TR pages have a taller edit pane (five rows) and give the list 0.4 of the height
+// instead of half.
+bool hasTallEditPane(OperationCode code);
+
 struct RegionInput {
     QSize window;       // the window's size
     int treeWidth;      // the splitter position

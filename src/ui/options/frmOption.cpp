@@ -27,11 +27,12 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
-bool hasTallEditPane(const std::optional<RegistrationPage>& page) {
-    if (!page)
-        return false;
-    const OperationCode code = page->code();
-    return code == OperationCode::SZ || code == OperationCode::PK || code == OperationCode::TR;
+// A table of the edit pane's controls with each value converted (between pixels and twips).
+template <typename Value, typename Convert>
+auto converted(const QHash<optionslayout::EditControl, Value>& values, Convert convert) {
+    QHash<optionslayout::EditControl, decltype(convert(values.cbegin().value()))> result;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) result.insert(it.key(), convert(it.value()));
+    return result;
 }
 
 void placeIfSized(QWidget* widget, const std::optional<QRect>& twipsRect, const Twips& twips) {
@@ -197,12 +198,8 @@ void frmOption::fitTreeToLabels() {
 void frmOption::keepEveryPageWhole() {
     const Twips twips(*this);
     optionslayout::LeastSizeInput least{m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), {}, {}, {}};
-    const QHash<optionslayout::EditControl, QSize> natural = m_editor->naturalSizes();
-    for (auto it = natural.cbegin(); it != natural.cend(); ++it)
-        least.natural.insert(it.key(), twips.toTwips(it.value()));
-    const QHash<optionslayout::EditControl, int> widths = m_editor->leastWidths();
-    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        least.leastWidth.insert(it.key(), twips.toTwips(it.value()));
+    least.natural = converted(m_editor->naturalSizes(), [&](QSize size) { return twips.toTwips(size); });
+    least.leastWidth = converted(m_editor->leastWidths(), [&](int width) { return twips.toTwips(width); });
     least.generalPage = m_general->rowsExtent(twips);
     const QSize size = optionslayout::leastWindowSize(least);
     setMinimumSize(twips.toPixels(size.width()), twips.toPixels(size.height()));
@@ -304,8 +301,8 @@ void frmOption::layoutWindow() {
     using namespace optionslayout;
     const Twips twips(*this);
     const QSize window = twips.toTwips(size());
-    const Regions regions =
-        layoutRegions({window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), hasTallEditPane(m_page)});
+    const Regions regions = layoutRegions({window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()),
+                                           m_page && optionslayout::hasTallEditPane(m_page->code())});
     // Each placement stands on its own: one that cannot be made is skipped.
     placeIfSized(m_treeTitle, regions.leftTitle, twips);
     placeIfSized(m_tree, regions.tree, twips);
@@ -323,14 +320,10 @@ void frmOption::layoutWindow() {
     m_general->placeRows(twips);
     if (!m_page || !regions.editPane)
         return;
-    QHash<EditControl, QSize> natural;
-    const QHash<EditControl, QSize> pixels = m_editor->naturalSizes();
-    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it) natural.insert(it.key(), twips.toTwips(it.value()));
+    const auto natural = converted(m_editor->naturalSizes(), [&](QSize size) { return twips.toTwips(size); });
     const QHash<EditControl, QRect> placed = layoutEditPane(
         {m_page->code(), regions.editPane->size(), regions.listWidth, regions.margin, regions.gap, natural});
-    QHash<EditControl, QRect> inPixels;
-    for (auto it = placed.cbegin(); it != placed.cend(); ++it) inPixels.insert(it.key(), twips.toPixels(it.value()));
-    m_editor->place(inPixels);
+    m_editor->place(converted(placed, [&](const QRect& rect) { return twips.toPixels(rect); }));
 }
 
 void frmOption::S_SetSplitter(int position) {

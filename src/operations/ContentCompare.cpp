@@ -62,17 +62,26 @@ void ensureRoom(QByteArray& buffer, qint64 length) {
 ContentComparer::ContentComparer(const OperationContext& context, const OpenFolder& folder)
     : m_context(context), m_folder(folder) {}
 
-bool ContentComparer::equal(const QString& first, const QString& second, qint64 size) {
-    if (stopPending(m_context))
-        return false;
-    if (size <= kBlockSize)
-        return equalSmall(first, second, size);
-    m_kept.clear();
-    return equalLarge(first, second, size);
+std::unique_ptr<ReadableFile> ContentComparer::open(const FileEntry& file) const {
+    std::unique_ptr<ReadableFile> opened = m_context.fileSystem.openForReadingIn(m_folder, file.Name);
+    if (!opened)
+        return nullptr;
+    const std::optional<ItemState> state = opened->state();
+    return state && file.state.stillHolds(*state) ? std::move(opened) : nullptr;
 }
 
-std::optional<quint64> ContentComparer::sample(const QString& name, qint64 size) {
-    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, name);
+bool ContentComparer::equal(const FileEntry& first, const FileEntry& second) {
+    if (stopPending(m_context) || first.bytes != second.bytes)
+        return false;
+    if (first.bytes <= kBlockSize)
+        return equalSmall(first, second);
+    m_kept.clear();
+    return equalLarge(first, second);
+}
+
+std::optional<quint64> ContentComparer::sample(const FileEntry& entry) {
+    const qint64 size = entry.bytes;
+    const std::unique_ptr<ReadableFile> file = open(entry);
     if (!file)
         return std::nullopt;
     const qint64 head = std::min(size, size <= kSampledWhole ? size : kSampleEnd);
@@ -93,33 +102,34 @@ std::optional<quint64> ContentComparer::sample(const QString& name, qint64 size)
     return hash | 1;
 }
 
-bool ContentComparer::equalSmall(const QString& first, const QString& second, qint64 size) {
-    const bool firstKept = !m_kept.isEmpty() && m_kept == first;
+bool ContentComparer::equalSmall(const FileEntry& first, const FileEntry& second) {
+    const qint64 size = first.bytes;
+    const bool firstKept = !m_kept.isEmpty() && m_kept == first.Name;
     m_kept.clear();
-    if (!firstKept && !readWhole(first, size, m_first))
+    if (!firstKept && !readWhole(first, m_first))
         return false;
-    if (!readWhole(second, size, m_second))
+    if (!readWhole(second, m_second))
         return false;
     const bool same = sameBytes(m_first, m_second, size);
     std::swap(m_first, m_second);
-    m_kept = second;
+    m_kept = second.Name;
     return same;
 }
 
-bool ContentComparer::readWhole(const QString& name, qint64 size, QByteArray& into) const {
-    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, name);
+bool ContentComparer::readWhole(const FileEntry& entry, QByteArray& into) const {
+    const std::unique_ptr<ReadableFile> file = open(entry);
     if (!file)
         return false;
-    ensureRoom(into, size);
-    return readRange(*file, 0, into.data(), size, true);
+    ensureRoom(into, entry.bytes);
+    return readRange(*file, 0, into.data(), entry.bytes, true);
 }
 
-bool ContentComparer::equalLarge(const QString& first, const QString& second, qint64 size) {
-    const FileSystem& fs = m_context.fileSystem;
-    const std::unique_ptr<ReadableFile> a = fs.openForReadingIn(m_folder, first);
+bool ContentComparer::equalLarge(const FileEntry& first, const FileEntry& second) {
+    const qint64 size = first.bytes;
+    const std::unique_ptr<ReadableFile> a = open(first);
     if (!a)
         return false;
-    const std::unique_ptr<ReadableFile> b = fs.openForReadingIn(m_folder, second);
+    const std::unique_ptr<ReadableFile> b = open(second);
     if (!b)
         return false;
     ensureRoom(m_first, kBlockSize);

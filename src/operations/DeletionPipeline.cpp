@@ -26,7 +26,7 @@ void DeletionPipeline::start(const FileEntry& file) {
         for (std::size_t i = 0; i < m_width; ++i) m_workers.emplace_back([this] { work(); });
     {
         const std::lock_guard lock(m_mutex);
-        m_slots.push_back({file, false, false});
+        m_slots.push_back({file, false, Acted::Failed});
         m_waiting.push_back(&m_slots.back());
     }
     m_work.notify_one();
@@ -39,7 +39,7 @@ DeletionPipeline::Outcome DeletionPipeline::takeOldest() {
         m_done.wait(lock, [this] { return m_slots.front().done; });
         m_takerWaiting = false;
     }
-    Outcome outcome{std::move(m_slots.front().file), m_slots.front().deleted};
+    Outcome outcome{std::move(m_slots.front().file), m_slots.front().acted};
     m_slots.pop_front();
     return outcome;
 }
@@ -54,9 +54,9 @@ void DeletionPipeline::work() {
         Slot* slot = m_waiting.front();
         m_waiting.pop_front();
         lock.unlock();
-        const bool deleted = m_remove(slot->file);
+        const Acted acted = m_remove(slot->file);
         lock.lock();
-        slot->deleted = deleted;
+        slot->acted = acted;
         slot->done = true;
         // Only the oldest deletion's end can let the waiting caller go on; waking it for any
         // other would cost a switch of threads for nothing.

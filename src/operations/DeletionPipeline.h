@@ -17,7 +17,7 @@ namespace kolvex {
 // one after the other.
 class DeletionPipeline {
 public:
-    using Delete = std::function<bool(const FileEntry& file)>;
+    using Delete = std::function<Acted(const FileEntry& file)>;
 
     DeletionPipeline(int width, Delete remove);
     // Waits for the deletions that were started; their outcomes are no longer wanted.
@@ -33,7 +33,7 @@ public:
 
     struct Outcome {
         FileEntry file;
-        bool deleted = false;
+        Acted acted = Acted::Failed;
     };
     // The outcome of the oldest deletion not yet taken, waiting for it to end.
     Outcome takeOldest();
@@ -42,7 +42,7 @@ private:
     struct Slot {
         FileEntry file;
         bool done = false;
-        bool deleted = false;
+        Acted acted = Acted::Failed;
     };
     void work();
 

@@ -17,16 +17,26 @@ QString FileEntry::Modified() const {
     return stampText(modifiedSecs);
 }
 
-Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list, bool skipThumbs,
-                      bool watchStop, const std::function<void(qsizetype)>& listed) {
+std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QString& folder) {
+    const FileSystem& fs = context.fileSystem;
+    std::unique_ptr<OpenFolder> open = context.registeredFolder.isEmpty()
+                                           ? fs.openFolder(withoutTrailingSlash(folder))
+                                           : fs.openBelow(context.registeredFolder, folder);
+    if (open)
+        context.StopRequested.store(false);
+    return open;
+}
+
+Listing F_GetFileList(const OperationContext& context, const OpenFolder& folder, QList<FileEntry>& list,
+                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed) {
     list.clear();
-    const bool readable = context.fileSystem.walkFolder(
+    const bool readable = context.fileSystem.walk(
         folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& entry) {
             if (watchStop && stopPending(context))
                 return false;
             if (skipThumbs && entry.name == kThumbnailCache)
                 return true;
-            list.append({folder, entry.name, entry.size, entry.modifiedSecs});
+            list.append({folder.path(), entry.name, entry.size, entry.modifiedSecs, entry.state});
             if (listed)
                 listed(list.size() - 1);
             return true;
@@ -38,11 +48,11 @@ Listing F_GetFileList(const OperationContext& context, const QString& folder, QL
 
 // The folders' times are read only for a sink that lists the items acted on: the kind of each
 // entry alone comes with the folder read.
-Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list) {
+Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folder, QList<FolderEntry>& list) {
     list.clear();
     const WalkRequest request{.files = false, .folders = true, .sizeAndTime = context.sink.listsItems()};
-    const bool readable = context.fileSystem.walkFolder(folder, request, [&](const WalkEntry& entry) {
-        list.append({joinPath(folder, entry.name), entry.name, entry.modifiedSecs});
+    const bool readable = context.fileSystem.walk(folder, request, [&](const WalkEntry& entry) {
+        list.append({joinPath(folder.path(), entry.name), entry.name, entry.modifiedSecs});
         return true;
     });
     if (!readable)
@@ -50,28 +60,30 @@ Listing F_GetFolderList(const OperationContext& context, const QString& folder, 
     return list.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 
-bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder,
-                  const OpenFolder* within) {
+Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
+                   const ItemState& judged, const QString& recycleFlag, const QString& shownPath) {
+    FileSystem& fs = context.fileSystem;
     if (recycleFlag == u"1")
-        return context.fileSystem.moveToTrash(path);
-    if (within && !isFolder)
-        return context.fileSystem.deleteFileIn(*within, lastPathPart(path));
-    return isFolder ? context.fileSystem.deleteFolder(path) : context.fileSystem.deleteFile(path);
+        return fs.trashIn(folder, name, judged, shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath);
+    return judged.isFolder() ? fs.removeTreeIn(folder, name, judged) : fs.deleteIn(folder, name, judged);
 }
 
-bool S_MakeFolder(const OperationContext& context, const QString& path) {
+std::unique_ptr<OpenFolder> S_MakeFolder(const OperationContext& context, const QString& path) {
     if (!path.startsWith(u'/') || !isSystemPath(path))
-        return false;  // only absolute paths the system can take name one place
-    const QStringList parts = path.split(u'/');
-    // The first part is the empty one before the leading "/": the root. A trailing "/" gives a
-    // last empty part, which re-tests the whole path.
-    QString current = QStringLiteral("/");
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        current = current.endsWith(u'/') && i == 1 ? current + parts[i] : current + u'/' + parts[i];
-        if (!context.fileSystem.folderExists(current) && !context.fileSystem.createFolder(current))
-            return false;
+        return nullptr;  // only absolute paths the system can take name one place
+    FileSystem& fs = context.fileSystem;
+    std::unique_ptr<OpenFolder> current = fs.openFolder(QStringLiteral("/"));
+    QString reached = QStringLiteral("/");
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (!current)
+            return nullptr;
+        reached = joinPath(reached, part);
+        std::unique_ptr<OpenFolder> next = fs.openFolder(reached);
+        if (!next && fs.createFolderIn(*current, part))
+            next = fs.openFolder(reached);
+        current = std::move(next);
     }
-    return true;
+    return current;
 }
 
 namespace {

@@ -17,6 +17,7 @@ struct FileEntry {
     QString Name;
     qint64 bytes = 0;
     qint64 modifiedSecs = 0;  // seconds since the epoch
+    ItemState state;          // as listed: what the file must still be when it is acted on
 
     // The full path: the folder joined with the name.
     QString Path() const;
@@ -44,24 +45,33 @@ enum class Listing { Listed, Empty, Unreadable };
 
 inline constexpr QStringView kThumbnailCache = u"Thumbs.db";
 
-// The files directly in `folder`, in the order the system lists them. With skipThumbs a file named
-// exactly "Thumbs.db" is left out. With watchStop the stop flag is read before each file; when it
-// is set the listing ends there and the request stays pending. `listed`, when given, is called with
-// the index of each entry as soon as it is in the list, while the system still has the file at hand.
-Listing F_GetFileList(const OperationContext& context, const QString& folder, QList<FileEntry>& list, bool skipThumbs,
-                      bool watchStop, const std::function<void(qsizetype)>& listed = {});
+// Opens the folder a run works on and clears a stop request left from before: the prologue every
+// operation shares. An entry of a subfolder is opened below the registered folder it was queued
+// for, each level a real folder, never a link, so that a level swapped for a link since the entry
+// was queued is never followed. nullptr when the folder is not there as such: the run then ends
+// without a row, as for a folder that does not exist.
+std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QString& folder);
+
+// The files directly in `folder`, in the order the system lists them, each with the state it was
+// listed in. With skipThumbs a file named exactly "Thumbs.db" is left out. With watchStop the stop
+// flag is read before each file; when it is set the listing ends there and the request stays
+// pending. `listed`, when given, is called with the index of each entry as soon as it is in the
+// list, while the system still has the file at hand.
+Listing F_GetFileList(const OperationContext& context, const OpenFolder& folder, QList<FileEntry>& list,
+                      bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed = {});
 // The direct subfolders of `folder`; a link to a folder is not one.
-Listing F_GetFolderList(const OperationContext& context, const QString& folder, QList<FolderEntry>& list);
+Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folder, QList<FolderEntry>& list);
 
-// Deletes one file or folder: to the trash when recycleFlag is "1", for good otherwise. True on
-// success; a failed item is simply skipped by the caller.
-// A file of a folder held open (`within`) is deleted for good by its name in that folder.
-bool F_DeleteItem(const OperationContext& context, const QString& path, const QString& recycleFlag, bool isFolder,
-                  const OpenFolder* within = nullptr);
+// Deletes the entry `name` of `folder` (a file or link; with isFolder, a folder and all it holds)
+// while it is still the item judged: to the trash when recycleFlag is "1", for good otherwise. A
+// trashed item's entry names `shownPath` as where it was (by default where it is).
+Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
+                   const ItemState& judged, const QString& recycleFlag, const QString& shownPath = {});
 
-// Makes sure that every folder along the absolute path exists, the upper ones first. The first
-// failure ends it (false); folders made before stay. A path the system cannot take makes nothing.
-bool S_MakeFolder(const OperationContext& context, const QString& path);
+// Makes sure that every folder along the absolute path exists, the upper ones first, and opens the
+// last. The levels are the user's chosen places and may pass through links. The first failure ends
+// it (nullptr); folders made before stay. A path the system cannot take makes nothing.
+std::unique_ptr<OpenFolder> S_MakeFolder(const OperationContext& context, const QString& path);
 
 // Check point of a main loop: true when a stop was requested, and the request is then consumed.
 bool takeStopRequest(const OperationContext& context);

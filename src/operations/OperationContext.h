@@ -35,9 +35,12 @@ struct OperationContext {
     QDateTime now;                // when the run started (PK's age of a file counts from this date)
     // Items deleted or moved so far, for a display to read while the run goes on; none when null.
     std::atomic<qint64>* progress = nullptr;
-    // A stop that no operation clears (a preview called off): once set, every check point says
-    // stop, in this run and in the ones after it. None when null.
+    // A stop that no operation clears (a preview called off, the program exiting): once set,
+    // every check point says stop, in this run and in the ones after it. None when null.
     const std::atomic<bool>* cancelled = nullptr;
+    // The registered folder an entry of one of its subfolders was queued for: the run opens its
+    // folder below it, never through a link. Empty when the folder is opened as it is named.
+    QString registeredFolder = {};
 };
 
 }  // namespace kolvex

@@ -25,20 +25,33 @@ void RunReport::uncountedDone(const QString& name, const QString& path) const {
 }
 
 void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
-    if (!m_context.reportEachItem)
-        return;
+    if (m_context.reportEachItem)
+        detailRow(name, path, lead, m_detailSuffix);
+}
+
+void RunReport::warning(const QString& name, const QString& path, QStringView suffix) const {
+    if (!m_context.logOnlyDeleted)
+        detailRow(name, path, Lead::IdeographicSpace, suffix.toString());
+}
+
+void RunReport::detailRow(const QString& name, const QString& path, Lead lead, const QString& suffix) const {
     // Rows are text for people and history files: bytes of a name that are no UTF-8 show as U+FFFD.
     const QString shown = readableName(name);
-    const QString text =
-        lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + m_detailSuffix : shown + m_detailSuffix;
+    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + suffix : shown + suffix;
     m_context.sink.AppendResult(m_processName, text, readableName(path), true);
 }
 
-void RunReport::deleteFilesInOrder(const QList<ChosenFile>& files, const QString& recycleFlag) {
+void RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files,
+                                   const QString& recycleFlag) {
     for (const ChosenFile& chosen : files) {
         if (takeStopRequest(m_context))
             return;
-        deleteFile(chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
+        if (chosen.original &&
+            !m_context.fileSystem.unchangedIn(folder, chosen.original->Name, chosen.original->state)) {
+            keptChanged(chosen.file.Name, chosen.file.Path());
+            continue;
+        }
+        deleteFile(folder, chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
     }
 }
 

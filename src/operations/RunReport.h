@@ -4,25 +4,26 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kolvex {
 
 // The fixed texts of the rows.
 inline constexpr QStringView kDeletedSuffix = u"を削除しました。";
 inline constexpr QStringView kTransferredSuffix = u"を転送しました。";
+inline constexpr QStringView kChangedSuffix = u"は判定の後に変更されたため、残しました。";
 inline constexpr QStringView kNoFilesNotice = u"ファイルがありません。";
 inline constexpr QStringView kNoFoldersNotice = u"フォルダがありません。";
 inline constexpr QStringView kFilesDeletedSummary = u"件のファイルを削除しました。";
 inline constexpr QStringView kFoldersDeletedSummary = u"件のフォルダを削除しました。";
 inline constexpr QStringView kFilesTransferredSummary = u"件のファイルを転送しました。";
 
-// The rows of one run of one operation, by the rules every operation shares:
-// - a detail row per item done, only while each item is to be reported (SYS_FC);
-// - a notice row (nothing to work on), left out while only deletions are logged (btnLog);
-// - a summary row with the count, left out when it is 0 while only deletions are logged.
-// A file an operation chose to delete, and why.
+// A file an operation chose to delete, and why. A copy of a duplicate names the file it duplicates,
+// which must still be as compared when the copy goes.
 struct ChosenFile {
     FileEntry file;
     QString reason;
+    std::optional<FileEntry> original;
 };
 
 // The rows of one run of one operation, by the rules every operation shares:
@@ -45,13 +46,13 @@ public:
     // the run's progress counts it all the same.
     void uncountedDone(const QString& name, const QString& path) const;
 
-    // Deletes one file with F_DeleteItem (by its name within a folder held open, when given); on
-    // success counts it, reports it as itemDone does and lists it with the reason `why()`, which
-    // is worked out only for a sink that lists items.
+    // Deletes one file of `folder` with F_DeleteItem; on success counts it, reports it as itemDone
+    // does and lists it with the reason `why()`, which is worked out only for a sink that lists
+    // items. A file that changed since it was judged stays and gets its row (keptChanged).
     template <typename Why>
-    bool deleteFile(const FileEntry& file, const QString& recycleFlag, Why&& why, Lead lead = Lead::IdeographicSpace,
-                    const OpenFolder* within = nullptr) {
-        if (!F_DeleteItem(m_context, file.Path(), recycleFlag, false, within))
+    bool deleteFile(const OpenFolder& folder, const FileEntry& file, const QString& recycleFlag, Why&& why,
+                    Lead lead = Lead::IdeographicSpace) {
+        if (!acted(F_DeleteItem(m_context, folder, file.Name, file.state, recycleFlag), file.Name, file.Path()))
             return false;
         fileDeleted(file, recycleFlag, std::forward<Why>(why), lead);
         return true;
@@ -65,19 +66,28 @@ public:
         if (m_listsItems)
             listDeletion(path, false, file.bytes, file.modifiedSecs, recycleFlag, why());
     }
-    // The same for a folder with all it holds.
+    // Counts, reports and lists a folder that was deleted with all it held.
     template <typename Why>
-    bool deleteFolder(const FolderEntry& folder, const QString& recycleFlag, Why&& why) {
-        if (!F_DeleteItem(m_context, folder.Path, recycleFlag, true))
-            return false;
+    void folderDeleted(const FolderEntry& folder, const QString& recycleFlag, Why&& why) {
         itemDone(folder.Name, folder.Path);
         if (m_listsItems)
             listDeletion(folder.Path, true, -1, folder.modifiedSecs, recycleFlag, why());
-        return true;
     }
-    // Deletes the files in order, each reported by its name. A stop request, read before each
-    // file, is taken and ends the deleting.
-    void deleteFilesInOrder(const QList<ChosenFile>& files, const QString& recycleFlag);
+    // True for an item acted on; an item that changed since it was judged gets its row.
+    bool acted(Acted outcome, const QString& name, const QString& path) const {
+        if (outcome == Acted::Changed)
+            keptChanged(name, path);
+        return outcome == Acted::Done;
+    }
+    // A detail row about an item that was not dealt with as chosen: name + suffix, with the path
+    // where it now stands. Written whatever SYS_FC says, but not while only deletions are logged.
+    void warning(const QString& name, const QString& path, QStringView suffix) const;
+    // The warning of an item left where it is because it changed after it was judged.
+    void keptChanged(const QString& name, const QString& path) const { warning(name, path, kChangedSuffix); }
+    // Deletes the files of `folder` in order, each reported by its name. A stop request, read
+    // before each file, is taken and ends the deleting. A copy goes only while the file it
+    // duplicates is still as it was compared.
+    void deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files, const QString& recycleFlag);
 
     // Whether the sink lists the items acted on (a preview); only then is a reason worth making.
     bool listsItems() const { return m_listsItems; }
@@ -98,6 +108,7 @@ public:
 
 private:
     void detail(const QString& name, const QString& path, Lead lead) const;
+    void detailRow(const QString& name, const QString& path, Lead lead, const QString& suffix) const;
 
     const OperationContext& m_context;
     QString m_processName;

@@ -20,6 +20,13 @@ QString childPrefix(const QString& folder) {
     return folder == u"/" ? folder : folder + u'/';
 }
 
+// The state of an entry whose kind alone the picture tells.
+ItemState kindOnly(bool isFolder) {
+    ItemState state;
+    state.kind = isFolder ? ItemState::Kind::Folder : ItemState::Kind::File;
+    return state;
+}
+
 // A file made in the picture, read from its content.
 class ContentFile final : public ReadableFile {
 public:
@@ -154,9 +161,11 @@ void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, 
         const QString name = it.key().mid(prefix.size());
         if (name.contains(u'/') || !(it->isFolder ? request.folders : request.files))
             continue;
-        const DirEntry origin = it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs}
-                                                     : (it->isFolder ? folders : files).find(it->origin);
-        entries.append({name, it->isFolder, origin.size, origin.modifiedSecs});
+        DirEntry origin = it->origin.isEmpty() ? DirEntry{{}, {}, it->content.size(), it->madeSecs, {}}
+                                               : (it->isFolder ? folders : files).find(it->origin);
+        if (origin.state.kind == ItemState::Kind::None)
+            origin.state = kindOnly(it->isFolder);
+        entries.append({name, it->isFolder, origin.size, origin.modifiedSecs, origin.state});
     }
     for (const WalkEntry& entry : entries)
         if (!visit(entry))
@@ -172,13 +181,89 @@ std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString&
     return std::make_unique<ContentFile>(n->added->content);
 }
 
-// The folder held open is the real one of its path, which the picture shows as it is only while
-// it holds no change.
+std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolder(const QString& path) const {
+    const QString clean = withoutTrailingSlash(path);
+    const auto n = node(clean);
+    if (!n)
+        return nullptr;
+    // The real folder as the user named it may pass through a link, as a real run's would.
+    const bool isFolder = n->added ? n->added->isFolder : inner().openFolder(n->real) != nullptr;
+    return isFolder ? std::make_unique<OpenFolder>(clean) : nullptr;
+}
+
+std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolderIn(const OpenFolder& folder, const QString& name) const {
+    if (!isPlainName(name))
+        return nullptr;
+    const QString path = joinPath(folder.path(), name);
+    return folderExists(path) ? std::make_unique<OpenFolder>(path) : nullptr;
+}
+
+bool SimulatedFileSystem::walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const {
+    return walkFolder(folder.path(), request, visit);
+}
+
+std::optional<ItemState> SimulatedFileSystem::stateIn(const OpenFolder& folder, const QString& name) const {
+    if (!isPlainName(name))
+        return std::nullopt;
+    const auto n = node(joinPath(folder.path(), name));
+    if (!n || !(isFolder(*n) || isFile(*n)))
+        return std::nullopt;
+    return kindOnly(isFolder(*n));
+}
+
+std::optional<ItemState> SimulatedFileSystem::stateOf(const OpenFolder& folder) const {
+    return folderExists(folder.path()) ? std::optional(kindOnly(true)) : std::nullopt;
+}
+
+bool SimulatedFileSystem::unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const {
+    const std::optional<ItemState> now = stateIn(folder, name);
+    return now && now->isFolder() == judged.isFolder();
+}
+
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder,
                                                                     const QString& name) const {
-    if (m_gone.isEmpty() && m_added.isEmpty())
-        return inner().openForReadingIn(folder, name);
     return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
+}
+
+namespace {
+
+Acted outcome(bool done) {
+    return done ? Acted::Done : Acted::Failed;
+}
+
+}  // namespace
+
+Acted SimulatedFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState&) {
+    return outcome(isPlainName(name) && deleteFile(joinPath(folder.path(), name)));
+}
+
+Acted SimulatedFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState&) {
+    return outcome(isPlainName(name) && removeEmptyFolder(joinPath(folder.path(), name)));
+}
+
+Acted SimulatedFileSystem::removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState&) {
+    return outcome(isPlainName(name) && deleteFolder(joinPath(folder.path(), name)));
+}
+
+Acted SimulatedFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState&, const QString&) {
+    return outcome(isPlainName(name) && deleteFolder(joinPath(folder.path(), name)));
+}
+
+Acted SimulatedFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState&, const OpenFolder& to,
+                                  const QString& newName) {
+    if (!isPlainName(name) || !isPlainName(newName))
+        return Acted::Failed;
+    const QString source = joinPath(from.path(), name);
+    const QString target = joinPath(to.path(), newName);
+    return outcome(folderExists(source) ? moveFolder(source, target) : moveFile(source, target));
+}
+
+bool SimulatedFileSystem::createFolderIn(const OpenFolder& folder, const QString& name) {
+    return isPlainName(name) && createFolder(joinPath(folder.path(), name));
+}
+
+bool SimulatedFileSystem::createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) {
+    return isPlainName(name) && createFile(joinPath(folder.path(), name), content);
 }
 
 void SimulatedFileSystem::changedAt(const QString& path) {
@@ -274,10 +359,6 @@ bool SimulatedFileSystem::removeEmptyFolder(const QString& path) {
         return false;
     take(clean);
     return true;
-}
-
-bool SimulatedFileSystem::moveToTrash(const QString& path) {
-    return deleteFolder(path);
 }
 
 bool SimulatedFileSystem::createFolder(const QString& path) {

@@ -25,17 +25,39 @@ public:
     bool fileExists(const QString& path) const override;
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
+
+    // A folder held open in the picture is its path: nothing changes under a simulation but what
+    // it does itself. An entry's state tells its kind; sizes and times come with walks.
+    std::unique_ptr<OpenFolder> openFolder(const QString& path) const override;
+    std::unique_ptr<OpenFolder> openFolderIn(const OpenFolder& folder, const QString& name) const override;
+    bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override;
+    std::optional<ItemState> stateIn(const OpenFolder& folder, const QString& name) const override;
+    std::optional<ItemState> stateOf(const OpenFolder& folder) const override;
+    // Nothing changes under a simulation but what it does itself: an entry still there of the kind
+    // judged is unchanged.
+    bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override;
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
-    bool deleteFile(const QString& path) override;
-    bool deleteFolder(const QString& path) override;
-    bool removeEmptyFolder(const QString& path) override;
-    bool moveToTrash(const QString& path) override;
-    bool createFolder(const QString& path) override;
-    bool createFile(const QString& path, const QByteArray& content) override;
-    bool moveFile(const QString& from, const QString& to) override;
-    bool moveFolder(const QString& from, const QString& to) override;
+
+    Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                  const QString& shownPath) override;
+    Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                 const QString& newName) override;
+    bool createFolderIn(const OpenFolder& folder, const QString& name) override;
+    bool createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) override;
 
 private:
+    // The changes, on paths of the picture.
+    bool deleteFile(const QString& path);
+    bool deleteFolder(const QString& path);
+    bool removeEmptyFolder(const QString& path);
+    bool createFolder(const QString& path);
+    bool createFile(const QString& path, const QByteArray& content);
+    bool moveFile(const QString& from, const QString& to);
+    bool moveFolder(const QString& from, const QString& to);
+
     // An entry that exists only in the picture: moved there (showing a real entry, its origin),
     // or made there (a new folder, or a new file with its content).
     struct Added {

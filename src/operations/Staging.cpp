@@ -41,7 +41,7 @@ std::optional<StagingOwner> parseMarker(const QByteArray& bytes) {
     return StagingOwner{*code, values.value(QStringLiteral("source")), values.value(QStringLiteral("destination"))};
 }
 
-// stem itself, or stem + " (N)" with N a number: the names unusedPath gives.
+// stem itself, or stem + " (N)" with N a number: the names unusedName gives.
 bool isStagingName(const QString& name, const QString& stem) {
     if (name == stem)
         return true;
@@ -52,10 +52,21 @@ bool isStagingName(const QString& name, const QString& stem) {
     return !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// Opens the folder `name` of `parent` as a staging folder; nothing when it is no real folder.
+std::optional<OpenStaging> openStaging(const FileSystem& fs, std::unique_ptr<OpenFolder> parent, const QString& name) {
+    std::unique_ptr<OpenFolder> folder = parent ? fs.openFolderIn(*parent, name) : nullptr;
+    const std::optional<ItemState> state = folder ? fs.stateOf(*folder) : std::nullopt;
+    if (!state)
+        return std::nullopt;
+    std::optional<StagingOwner> owner = stagingOwner(fs, *folder);
+    return OpenStaging{std::move(parent), name, std::move(folder), *state, std::move(owner)};
+}
+
 }  // namespace
 
-WildcardMatches moveMatching(const OperationContext& context, const QString& folder, const QString& pattern,
-                             const QString& target, MatchKinds kinds, const QStringList& guarded) {
+WildcardMatches moveMatching(const OperationContext& context, const RunReport& report, const OpenFolder& folder,
+                             const QString& pattern, const OpenFolder& target, MatchKinds kinds,
+                             const QStringList& guarded) {
     FileSystem& fs = context.fileSystem;
     WildcardMatches moved;
     const auto matches = matchInFolder(fs, folder, pattern);
@@ -63,34 +74,40 @@ WildcardMatches moveMatching(const OperationContext& context, const QString& fol
         return moved;
     if (kinds != MatchKinds::Folders)
         for (const DirEntry& file : matches->files)
-            if (fs.moveFile(file.path, joinPath(target, file.name)))
+            if (report.acted(fs.moveIn(folder, file.name, file.state, target, file.name), file.name, file.path))
                 moved.files.append(file);
     if (kinds != MatchKinds::Files)
         for (const DirEntry& subfolder : matches->folders)
-            if (!holdsAny(subfolder.path, guarded) && fs.moveFolder(subfolder.path, joinPath(target, subfolder.name)))
+            if (!holdsAny(subfolder.path, guarded) &&
+                report.acted(fs.moveIn(folder, subfolder.name, subfolder.state, target, subfolder.name), subfolder.name,
+                             subfolder.path))
                 moved.folders.append(subfolder);
     return moved;
 }
 
-QString unusedPath(const FileSystem& fileSystem, const QString& base, const QString& stem) {
-    QString path = joinPath(base, stem);
-    for (int n = 2; fileSystem.exists(path); ++n) path = joinPath(base, QStringLiteral("%1 (%2)").arg(stem).arg(n));
-    return path;
+QString unusedName(const FileSystem& fileSystem, const OpenFolder& parent, const QString& stem) {
+    QString name = stem;
+    for (int n = 2; fileSystem.stateIn(parent, name); ++n) name = QStringLiteral("%1 (%2)").arg(stem).arg(n);
+    return name;
 }
 
-QString makeStagingFolder(const OperationContext& context, const QString& parent, const QString& stem,
-                          const StagingOwner& owner) {
-    if (!S_MakeFolder(context, parent))
-        return {};
-    const QString staging = unusedPath(context.fileSystem, parent, stem);
-    if (!context.fileSystem.createFolder(staging))
-        return {};
-    context.fileSystem.createFile(joinPath(staging, kStagingMarkerName.toString()), markerText(owner));
+std::optional<OpenStaging> makeStagingFolder(const OperationContext& context, const QString& parent,
+                                             const QString& stem, const StagingOwner& owner) {
+    FileSystem& fs = context.fileSystem;
+    std::unique_ptr<OpenFolder> parentFolder = S_MakeFolder(context, parent);
+    if (!parentFolder)
+        return std::nullopt;
+    const QString name = unusedName(fs, *parentFolder, stem);
+    if (!fs.createFolderIn(*parentFolder, name))
+        return std::nullopt;
+    std::optional<OpenStaging> staging = openStaging(fs, std::move(parentFolder), name);
+    if (staging && fs.createFileIn(*staging->folder, kStagingMarkerName.toString(), markerText(owner)))
+        staging->owner = owner;
     return staging;
 }
 
-std::optional<StagingOwner> stagingOwner(const FileSystem& fileSystem, const QString& folder) {
-    const auto marker = fileSystem.openForReading(joinPath(folder, kStagingMarkerName.toString()));
+std::optional<StagingOwner> stagingOwner(const FileSystem& fileSystem, const OpenFolder& folder) {
+    const auto marker = fileSystem.openForReadingIn(folder, kStagingMarkerName.toString());
     if (!marker)
         return std::nullopt;
     QByteArray bytes(kMarkerLimit + 1, Qt::Uninitialized);
@@ -104,19 +121,25 @@ std::optional<StagingOwner> stagingOwner(const FileSystem& fileSystem, const QSt
     return parseMarker(bytes);
 }
 
-QStringList stagingFolders(const FileSystem& fileSystem, const QString& parent, const QString& stem,
-                           const std::function<bool(const QString& name, const std::optional<StagingOwner>&)>& adopt) {
-    QStringList found;
-    const auto folders = fileSystem.listFolders(parent);
+std::vector<OpenStaging> stagingFolders(
+    const FileSystem& fileSystem, const QString& parent, const QString& stem,
+    const std::function<bool(const QString& name, const std::optional<StagingOwner>&)>& adopt) {
+    std::vector<OpenStaging> found;
+    const std::unique_ptr<OpenFolder> parentFolder = fileSystem.openFolder(parent);
+    const auto folders = parentFolder ? fileSystem.listFoldersIn(*parentFolder) : std::nullopt;
     if (!folders)
         return found;
-    for (const DirEntry& folder : *folders)
-        if (isStagingName(folder.name, stem) && adopt(folder.name, stagingOwner(fileSystem, folder.path)))
-            found.append(folder.path);
+    for (const DirEntry& folder : *folders) {
+        if (!isStagingName(folder.name, stem))
+            continue;
+        std::optional<OpenStaging> staging = openStaging(fileSystem, fileSystem.openFolder(parent), folder.name);
+        if (staging && adopt(folder.name, staging->owner))
+            found.push_back(std::move(*staging));
+    }
     return found;
 }
 
-Listing stagedFiles(const OperationContext& context, const QString& staging, QList<FileEntry>& files) {
+Listing stagedFiles(const OperationContext& context, const OpenFolder& staging, QList<FileEntry>& files) {
     const Listing listing = F_GetFileList(context, staging, files, false, false);
     if (listing != Listing::Listed)
         return listing;
@@ -124,24 +147,27 @@ Listing stagedFiles(const OperationContext& context, const QString& staging, QLi
     return files.isEmpty() ? Listing::Empty : Listing::Listed;
 }
 
-bool removeStagingFolder(const OperationContext& context, const QString& staging) {
+QList<DirEntry> stagedFolders(const OperationContext& context, const OpenFolder& staging) {
+    return context.fileSystem.listFoldersIn(staging).value_or(QList<DirEntry>());
+}
+
+bool removeStagingFolder(const OperationContext& context, const OpenStaging& staging) {
     FileSystem& fs = context.fileSystem;
-    const auto files = fs.listFiles(staging);
-    const auto folders = fs.listFolders(staging);
+    const auto files = fs.listFilesIn(*staging.folder);
+    const auto folders = fs.listFoldersIn(*staging.folder);
     if (!files || !folders || !folders->isEmpty())
         return false;
     for (const DirEntry& file : *files)
         if (file.name != kStagingMarkerName)
             return false;
-    const QString marker = joinPath(staging, kStagingMarkerName.toString());
-    const std::optional<StagingOwner> owner = stagingOwner(fs, staging);
-    if (!files->isEmpty() && !fs.deleteFile(marker))
+    const QString marker = kStagingMarkerName.toString();
+    if (!files->isEmpty() && fs.deleteIn(*staging.folder, marker, files->first().state) != Acted::Done)
         return false;
-    if (fs.removeEmptyFolder(staging))
+    if (fs.removeEmptyFolderIn(*staging.parent, staging.name, staging.state) == Acted::Done)
         return true;
     // Something arrived in between: the folder stays, and so must its mark.
-    if (owner)
-        fs.createFile(marker, markerText(*owner));
+    if (staging.owner)
+        fs.createFileIn(*staging.folder, marker, markerText(*staging.owner));
     return false;
 }
 

@@ -35,9 +35,9 @@ QSet<QString> readEntries(const OperationContext& context, const QString& text) 
 }  // namespace
 
 void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
-    if (!context.fileSystem.folderExists(folder))
+    const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
+    if (!open)
         return;
-    context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::EX), folder);
 
     const QString listFile = joinPath(context.userFolder, QStringLiteral("Type.txt"));
@@ -52,20 +52,22 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
     const QSet<QString> kept = readEntries(context, *text);
 
     // A list without any line keeps every file. The files are judged and deleted while the folder
-    // is read, each by its name within the folder held open; sizes and times are read only for a
-    // sink that lists the items acted on.
+    // is read, each by its name within the folder held open. The name alone decides; the state of a
+    // file is read once it is chosen, and it must still hold when the file goes.
     if (!kept.isEmpty()) {
-        const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
         const WalkRequest request{.files = true, .folders = false, .sizeAndTime = report.listsItems()};
-        context.fileSystem.walkFolder(folder, request, [&](const WalkEntry& entry) {
+        context.fileSystem.walk(*open, request, [&](const WalkEntry& entry) {
             if (takeStopRequest(context))
                 return false;
             if (entry.name == kThumbnailCache || kept.contains(extensionKey(entry.name)))
                 return true;
-            const FileEntry file{folder, entry.name, entry.size, entry.modifiedSecs};
-            report.deleteFile(
-                file, recycleFlag, [&file] { return reasons::unlistedExtension(extensionKey(file.Name)); },
-                RunReport::Lead::IdeographicSpace, open.get());
+            const std::optional<ItemState> state =
+                request.sizeAndTime ? entry.state : context.fileSystem.stateIn(*open, entry.name);
+            if (!state || state->isFolder())
+                return true;  // gone since the folder was read
+            const FileEntry file{open->path(), entry.name, state->size, state->modifiedSecs(), *state};
+            report.deleteFile(*open, file, recycleFlag,
+                              [&file] { return reasons::unlistedExtension(extensionKey(file.Name)); });
             return true;
         });
     }

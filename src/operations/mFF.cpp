@@ -29,7 +29,7 @@ QList<ChosenFile> filesNamedLikeFolders(const OperationContext& context, const Q
             break;
         const QString base = baseName(file.Name).toString();
         if (folderNames.contains(base))
-            matches.append({file, reasons::sameNameFolder(base)});
+            matches.append({file, reasons::sameNameFolder(base), std::nullopt});
     }
     return matches;
 }
@@ -37,22 +37,22 @@ QList<ChosenFile> filesNamedLikeFolders(const OperationContext& context, const Q
 }  // namespace
 
 void S_DeleteSameNameFiles(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
-    if (!context.fileSystem.folderExists(folder))
+    const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
+    if (!open)
         return;
-    context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::FF), folder);
 
     QList<FolderEntry> folders;
-    if (F_GetFolderList(context, folder, folders) != Listing::Listed) {
+    if (F_GetFolderList(context, *open, folders) != Listing::Listed) {
         report.notice(kNoFoldersNotice);
         return;
     }
     QList<FileEntry> files;
-    if (F_GetFileList(context, folder, files, false, false) != Listing::Listed) {
+    if (F_GetFileList(context, *open, files, false, false) != Listing::Listed) {
         report.notice(kNoFilesNotice);
         return;
     }
-    report.deleteFilesInOrder(filesNamedLikeFolders(context, files, folders), recycleFlag);
+    report.deleteFilesInOrder(*open, filesNamedLikeFolders(context, files, folders), recycleFlag);
     report.summary(kFilesDeletedSummary);
 }
 

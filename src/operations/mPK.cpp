@@ -34,21 +34,19 @@ std::optional<int> ageLimit(const QString& days) {
 // Deletes the selected files while the folder is read, several at once where the file system
 // allows it: the rows, the count and the stop checks still follow the listing order. A stop ends
 // the listing; deletions already under way end and are reported, and no new one starts.
-void deleteWhileListing(const OperationContext& context, const QString& folder, const QString& recycleFlag, int limit,
-                        RunReport& report) {
+void deleteWhileListing(const OperationContext& context, const OpenFolder& folder, const QString& recycleFlag,
+                        int limit, RunReport& report) {
     FileSystem& fs = context.fileSystem;
-    // Held open for the run: each file then goes by its name, without walking the path again.
-    const std::unique_ptr<OpenFolder> open = fs.openFolder(folder);
     const bool toTrash = recycleFlag == u"1";
-    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(*open), [&](const FileEntry& file) {
-        return F_DeleteItem(context, file.Path(), recycleFlag, false, open.get());
+    DeletionPipeline pipeline(toTrash ? 1 : fs.deletionsAtOnce(folder), [&](const FileEntry& file) {
+        return F_DeleteItem(context, folder, file.Name, file.state, recycleFlag);
     });
     const qint64 today = context.now.date().toJulianDay();
     bool stopped = false;
     // The check point follows each deletion attempt, failed or not.
     const auto finishOldest = [&] {
         const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
-        if (outcome.deleted) {
+        if (report.acted(outcome.acted, outcome.file.Name, outcome.file.Path())) {
             const auto age = [&] {
                 return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs)->dayNumber());
             };
@@ -56,7 +54,7 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
         }
         stopped = takeStopRequest(context) || stopped;
     };
-    fs.walkFolder(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
+    fs.walk(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
         // The age counts calendar days of the local date, not 24-hour periods. A file whose time
         // cannot be read has no age and is skipped.
         const std::optional<LocalTime> modified = localTime(file.modifiedSecs);
@@ -69,7 +67,7 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
             if (stopped)
                 return false;
         }
-        pipeline.start({folder, file.name, file.size, file.modifiedSecs});
+        pipeline.start({folder.path(), file.name, file.size, file.modifiedSecs, file.state});
         return true;
     });
     while (!pipeline.empty()) finishOldest();
@@ -79,14 +77,14 @@ void deleteWhileListing(const OperationContext& context, const QString& folder, 
 
 void S_DeleteBulk(const OperationContext& context, const QString& folder, const QString& recycleFlag,
                   const QString& days) {
-    context.StopRequested.store(false);
-    if (!context.fileSystem.folderExists(folder))
+    const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
+    if (!open)
         return;
     RunReport report(context, operationName(OperationCode::PK), folder);
 
     const std::optional<int> limit = ageLimit(days);
     if (limit)
-        deleteWhileListing(context, folder, recycleFlag, *limit, report);
+        deleteWhileListing(context, *open, recycleFlag, *limit, report);
     report.summary(kFilesDeletedSummary);
 }
 

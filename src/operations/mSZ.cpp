@@ -55,13 +55,15 @@ Judgement judgementFor(const QString& word, double limit) {
 
 void S_DeleteBySize(const OperationContext& context, const QString& folder, const QString& size, const QString& unit,
                     const QString& judgement, const QString& recycleFlag) {
-    if (!context.fileSystem.exists(folder))
+    // A registered path that names a file rather than a folder has no files to list.
+    const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
+    if (!open && !context.fileSystem.exists(folder))
         return;
     context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::SZ), folder);
 
     QList<FileEntry> files;
-    if (F_GetFileList(context, folder, files, false, true) != Listing::Listed) {
+    if (!open || F_GetFileList(context, *open, files, false, true) != Listing::Listed) {
         report.notice(kNoFilesNotice);
         return;
     }
@@ -74,7 +76,8 @@ void S_DeleteBySize(const OperationContext& context, const QString& folder, cons
             break;
         if (rule.selects(file))
             report.deleteFile(
-                file, recycleFlag, [&] { return reasons::sizeMatches(file.bytes, size, unit, judgement); }, rule.lead);
+                *open, file, recycleFlag, [&] { return reasons::sizeMatches(file.bytes, size, unit, judgement); },
+                rule.lead);
     }
     report.summary(kFilesDeletedSummary);
 }

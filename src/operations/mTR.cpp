@@ -43,63 +43,70 @@ struct StagedOrigin {
     QString reason;
 };
 
-// One staging folder of the run, the folder its items were staged from, and (for the folder this
-// run made) where each item stood before.
+// One staging folder of the run, the folder its items were staged from (where excluded items and
+// items that cannot reach the destination go back), and (for the folder this run made) where each
+// item stood before.
 struct StagingFolder {
-    QString path;
-    QString source;
+    OpenStaging staging;
+    std::unique_ptr<OpenFolder> ownSource;  // an earlier run's source, opened by the path its marker names
+    const OpenFolder* source = nullptr;
     QHash<QString, StagedOrigin> origins;
 };
 
+constexpr QStringView kReturnedSuffix = u"は転送先に移動できないため、元の場所に戻しました。";
+constexpr QStringView kLeftStagedSuffix = u"は転送先に移動できないため、一時フォルダに残しました。";
+
 // The staging folders an earlier run for this destination left behind, in either place.
-QList<StagingFolder> strandedStagingFolders(const OperationContext& context, const QString& destination) {
-    QList<StagingFolder> stranded;
+std::vector<StagingFolder> strandedStagingFolders(const OperationContext& context, const QString& destination) {
+    std::vector<StagingFolder> stranded;
     const QString target = withTrailingSlash(destination);
+    const auto forThisDestination = [&](const QString&, const std::optional<StagingOwner>& owner) {
+        return owner && owner->code == OperationCode::TR && withTrailingSlash(owner->destination) == target;
+    };
     for (const StagingPlace& place :
          {StagingPlace{context.userFolder, kUserStagingName}, StagingPlace{destination, kDestinationStagingName}}) {
-        QHash<QString, QString> sources;
-        const auto forThisDestination = [&](const QString& name, const std::optional<StagingOwner>& owner) {
-            if (!owner || owner->code != OperationCode::TR || withTrailingSlash(owner->destination) != target)
-                return false;
-            sources.insert(name, owner->source);
-            return true;
-        };
-        for (const QString& path :
-             stagingFolders(context.fileSystem, place.parent, place.stem.toString(), forThisDestination))
-            stranded.append({path, sources.value(lastPathPart(path)), {}});
+        for (OpenStaging& staging :
+             stagingFolders(context.fileSystem, place.parent, place.stem.toString(), forThisDestination)) {
+            std::unique_ptr<OpenFolder> source = context.fileSystem.openFolder(staging.owner->source);
+            const OpenFolder* sourceFolder = source.get();
+            stranded.push_back({std::move(staging), std::move(source), sourceFolder, {}});
+        }
     }
     return stranded;
 }
 
 // Stage 1: every keyword with every extension, in list order, into a staging folder made for
 // this run at the first pair. A stop request ends the staging; what was staged so far still goes
-// through the later stages. The path is empty when no staging folder was made.
-StagingFolder stageMatches(const OperationContext& context, const QString& source, const QString& destination,
-                           const TransferConditions& conditions, QStringList guarded) {
-    const StagingPlace place = chooseStagingPlace(context, destination, source);
-    StagingFolder staging{{}, source, {}};
+// through the later stages. Nothing when no staging folder was made.
+std::optional<StagingFolder> stageMatches(const OperationContext& context, const RunReport& report,
+                                          const OpenFolder& source, const QString& destination,
+                                          const TransferConditions& conditions, QStringList guarded) {
+    const StagingPlace place = chooseStagingPlace(context, destination, source.path());
+    std::optional<StagingFolder> staging;
     const auto remember = [&staging](const QList<DirEntry>& moved, const QString& reason) {
-        for (const DirEntry& entry : moved) staging.origins.insert(entry.name, {entry, reason});
+        for (const DirEntry& entry : moved) staging->origins.insert(entry.name, {entry, reason});
     };
     for (const QString& keyword : conditions.keywords) {
         for (const QString& extension : conditions.extensions) {
             if (takeStopRequest(context))
                 return staging;
-            if (staging.path.isEmpty()) {
-                staging.path = makeStagingFolder(context, place.parent, place.stem.toString(),
-                                                 {OperationCode::TR, source, destination});
-                if (staging.path.isEmpty())
+            if (!staging) {
+                std::optional<OpenStaging> made = makeStagingFolder(context, place.parent, place.stem.toString(),
+                                                                    {OperationCode::TR, source.path(), destination});
+                if (!made)
                     return staging;
-                guarded.append(staging.path);
+                guarded.append(made->path());
+                staging = StagingFolder{std::move(*made), nullptr, &source, {}};
             }
+            const OpenFolder& into = *staging->staging.folder;
             const QString reason = reasons::transferMatch(keyword, extension);
             const StagingPatterns patterns = stagingPatterns(keyword, extension);
             for (const QString& pattern : patterns.files)
-                remember(moveMatching(context, source, pattern, staging.path, MatchKinds::Files, guarded).files,
+                remember(moveMatching(context, report, source, pattern, into, MatchKinds::Files, guarded).files,
                          reason);
             if (!patterns.folders.isEmpty())
                 remember(
-                    moveMatching(context, source, patterns.folders, staging.path, MatchKinds::Folders, guarded).folders,
+                    moveMatching(context, report, source, patterns.folders, into, MatchKinds::Folders, guarded).folders,
                     reason);
         }
     }
@@ -110,20 +117,23 @@ StagingFolder stageMatches(const OperationContext& context, const QString& sourc
 // from. A file that cannot go back (its name is taken there again) stays staged; it is never
 // transferred. Every Not condition is applied even after a stop request, as a skipped one would
 // transfer what it excludes. Not conditions act on files only.
-void returnExcluded(const OperationContext& context, const StagingFolder& staging,
+void returnExcluded(const OperationContext& context, const StagingFolder& folder,
                     const TransferConditions& conditions) {
+    if (!folder.source)
+        return;
     QList<FileEntry> files;
-    stagedFiles(context, staging.path, files);
+    stagedFiles(context, *folder.staging.folder, files);
     for (const FileEntry& file : std::as_const(files))
         if (conditions.excludes(file.Name))
-            context.fileSystem.moveFile(file.Path(), joinPath(staging.source, file.Name));
+            context.fileSystem.moveIn(*folder.staging.folder, file.Name, file.state, *folder.source, file.Name);
 }
 
 // One item on its way into the destination.
 struct Transfer {
+    const StagingFolder* from;
     QString name;
     QString stagedPath;
-    bool isFolder;
+    ItemState state;
     const StagedOrigin* origin;  // null for what an earlier run left
     qint64 bytes;
     qint64 modifiedSecs;
@@ -131,65 +141,91 @@ struct Transfer {
 
 // Lists a transferred item where it stood before this run, or where an earlier run left it.
 void listTransfer(const RunReport& report, const Transfer& item, const QString& target) {
+    const bool isFolder = item.state.isFolder();
     if (item.origin)
-        report.listTransfer(item.origin->entry.path, item.isFolder, item.isFolder ? -1 : item.origin->entry.size,
+        report.listTransfer(item.origin->entry.path, isFolder, isFolder ? -1 : item.origin->entry.size,
                             item.origin->entry.modifiedSecs, item.origin->reason, target);
     else
-        report.listTransfer(item.stagedPath, item.isFolder, item.isFolder ? -1 : item.bytes, item.modifiedSecs,
+        report.listTransfer(item.stagedPath, isFolder, isFolder ? -1 : item.bytes, item.modifiedSecs,
                             reasons::leftByEarlierRun(), target);
 }
 
-// Stage 3: reports and moves the staged items into the destination: the files of every staging
-// folder, then their subfolders. What cannot move (its name is taken there) or is held back by a
-// Not condition stays in its staging folder, which then keeps its marker for a later run.
-void transferStaged(const OperationContext& context, const QList<StagingFolder>& stagings, const QString& destination,
-                    const TransferConditions& conditions, RunReport& report) {
+// Moves one staged item into the destination and reports what became of it. Only an item that
+// arrived is reported as transferred (files counted, folders not); one whose name is taken there,
+// or a folder that cannot cross to the destination's volume, goes back to the folder it was
+// staged from, and stays staged for a later run when it cannot go back either.
+void transferOne(const OperationContext& context, RunReport& report, const Transfer& item,
+                 const OpenFolder& destination) {
     FileSystem& fs = context.fileSystem;
+    const OpenFolder& staging = *item.from->staging.folder;
+    const QString target = joinPath(destination.path(), item.name);
+    const Acted acted = fs.moveIn(staging, item.name, item.state, destination, item.name);
+    if (acted == Acted::Done) {
+        if (item.state.isFolder())
+            report.uncountedDone(item.name, target);
+        else
+            report.itemDone(item.name, target);
+        if (report.listsItems())
+            listTransfer(report, item, target);
+        return;
+    }
+    if (acted == Acted::Changed) {
+        report.keptChanged(item.name, item.stagedPath);
+        return;
+    }
+    const bool returned =
+        item.from->source && fs.moveIn(staging, item.name, item.state, *item.from->source, item.name) == Acted::Done;
+    report.warning(item.name, returned ? joinPath(item.from->source->path(), item.name) : item.stagedPath,
+                   returned ? kReturnedSuffix : kLeftStagedSuffix);
+}
+
+// Stage 3: moves the staged items into the destination: the files of every staging folder, then
+// their subfolders. What is held back by a Not condition stays in its staging folder, which then
+// keeps its marker for a later run.
+void transferStaged(const OperationContext& context, const std::vector<StagingFolder>& stagings,
+                    const OpenFolder& destination, const TransferConditions& conditions, RunReport& report) {
     QList<Transfer> files;
     QList<Transfer> folders;
     for (const StagingFolder& staging : stagings) {
         QList<FileEntry> staged;
-        QList<FolderEntry> subfolders;
-        stagedFiles(context, staging.path, staged);
-        F_GetFolderList(context, staging.path, subfolders);
+        stagedFiles(context, *staging.staging.folder, staged);
         const auto origin = [&staging](const QString& name) {
             const auto found = staging.origins.constFind(name);
             return found == staging.origins.cend() ? nullptr : &*found;
         };
         for (const FileEntry& file : std::as_const(staged))
             if (!conditions.excludes(file.Name))
-                files.append({file.Name, file.Path(), false, origin(file.Name), file.bytes, file.modifiedSecs});
-        for (const FolderEntry& folder : std::as_const(subfolders))
-            folders.append({folder.Name, folder.Path, true, origin(folder.Name), -1, folder.modifiedSecs});
+                files.append(
+                    {&staging, file.Name, file.Path(), file.state, origin(file.Name), file.bytes, file.modifiedSecs});
+        for (const DirEntry& folder : stagedFolders(context, *staging.staging.folder))
+            folders.append(
+                {&staging, folder.name, folder.path, folder.state, origin(folder.name), -1, folder.modifiedSecs});
     }
+    for (const Transfer& file : std::as_const(files)) transferOne(context, report, file, destination);
+    for (const Transfer& folder : std::as_const(folders)) transferOne(context, report, folder, destination);
+    for (const StagingFolder& staging : stagings) removeStagingFolder(context, staging.staging);
+}
 
-    for (const Transfer& file : std::as_const(files)) report.itemDone(file.name, joinPath(destination, file.name));
-    for (const Transfer& folder : std::as_const(folders))
-        report.uncountedDone(folder.name, joinPath(destination, folder.name));
-
-    for (const Transfer& file : std::as_const(files)) {
-        const QString target = joinPath(destination, file.name);
-        if (fs.moveFile(file.stagedPath, target) && report.listsItems())
-            listTransfer(report, file, target);
-    }
-    for (const Transfer& folder : std::as_const(folders)) {
-        const QString target = joinPath(destination, folder.name);
-        if (fs.moveFolder(folder.stagedPath, target) && report.listsItems())
-            listTransfer(report, folder, target);
-    }
-    for (const StagingFolder& staging : stagings) removeStagingFolder(context, staging.path);
+// A destination left holding nothing goes, whether this run created it or not.
+void removeIfEmpty(const OperationContext& context, const QString& destination, const OpenFolder& folder) {
+    const QString path = withoutTrailingSlash(destination);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const std::optional<ItemState> state = context.fileSystem.stateOf(folder);
+    const std::unique_ptr<OpenFolder> parent =
+        slash < 0 ? nullptr : context.fileSystem.openFolder(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    if (parent && state)
+        context.fileSystem.removeEmptyFolderIn(*parent, path.mid(slash + 1), *state);
 }
 
 }  // namespace
 
 void S_TransferFiles(const OperationContext& context, const QString& destination, const QString& source,
                      const QString& keywords, const QString& extensions) {
-    FileSystem& fs = context.fileSystem;
-    if (!fs.folderExists(source))
+    const std::unique_ptr<OpenFolder> sourceFolder = context.fileSystem.openFolder(withoutTrailingSlash(source));
+    if (!sourceFolder)
         return;
-    if (!fs.folderExists(destination))
-        S_MakeFolder(context, destination);
-    if (!fs.folderExists(destination))
+    const std::unique_ptr<OpenFolder> destinationFolder = S_MakeFolder(context, destination);
+    if (!destinationFolder)
         return;
     context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::TR), destination, kTransferredSuffix);
@@ -197,17 +233,16 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
     // A stop request while the lists are read leaves the flag set, so that nothing is staged.
     const TransferConditions conditions = parseTransferConditions(keywords, extensions);
     // Items an earlier run left staged for this destination go with this run's.
-    QList<StagingFolder> stagings = strandedStagingFolders(context, destination);
+    std::vector<StagingFolder> stagings = strandedStagingFolders(context, destination);
     QStringList guarded{destination};
-    for (const StagingFolder& stranded : std::as_const(stagings)) guarded.append(stranded.path);
-    StagingFolder staging = stageMatches(context, source, destination, conditions, guarded);
-    if (!staging.path.isEmpty())
-        stagings.prepend(std::move(staging));
-    for (const StagingFolder& folder : std::as_const(stagings)) returnExcluded(context, folder, conditions);
-    transferStaged(context, stagings, destination, conditions, report);
+    for (const StagingFolder& stranded : stagings) guarded.append(stranded.staging.path());
+    if (std::optional<StagingFolder> staging =
+            stageMatches(context, report, *sourceFolder, destination, conditions, guarded))
+        stagings.insert(stagings.begin(), std::move(*staging));
+    for (const StagingFolder& folder : stagings) returnExcluded(context, folder, conditions);
+    transferStaged(context, stagings, *destinationFolder, conditions, report);
     report.summary(kFilesTransferredSummary);
-    // A destination left holding nothing goes, whether this run created it or not.
-    fs.removeEmptyFolder(destination);
+    removeIfEmpty(context, destination, *destinationFolder);
 }
 
 }  // namespace kolvex

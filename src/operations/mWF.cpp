@@ -48,7 +48,7 @@ public:
 private:
     void take(qsizetype index) {
         const FileEntry& file = m_files[index];
-        m_samples[size_t(index)] = m_comparer.sample(file.Name, file.bytes).value_or(0);
+        m_samples[size_t(index)] = m_comparer.sample(file).value_or(0);
     }
 
     ContentComparer& m_comparer;
@@ -66,8 +66,7 @@ bool isCopy(ContentComparer& comparer, const QList<FileEntry>& files, const Samp
         return false;
     const FileEntry& a = files[first];
     const FileEntry& b = files[second];
-    return a.bytes == b.bytes && localTime(a.modifiedSecs) && localTime(b.modifiedSecs) &&
-           comparer.equal(a.Name, b.Name, a.bytes);
+    return a.bytes == b.bytes && localTime(a.modifiedSecs) && localTime(b.modifiedSecs) && comparer.equal(a, b);
 }
 
 // Orders two names of one folder as their key parts Name TAB Path compare as text without letter
@@ -160,7 +159,7 @@ QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& 
         const FileEntry& current = files[order[i]];
         if (!kept)
             kept = &current;
-        copies.append({files[order[i + 1]], listsItems ? reasons::duplicateOf(kept->Path()) : QString()});
+        copies.append({files[order[i + 1]], listsItems ? reasons::duplicateOf(kept->Path()) : QString(), *kept});
     }
     return copies;
 }
@@ -168,25 +167,23 @@ QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& 
 }  // namespace
 
 void S_DeleteDuplicateFiles(const OperationContext& context, const QString& folder, const QString& recycleFlag) {
-    if (!context.fileSystem.folderExists(folder))
+    const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
+    if (!open)
         return;
-    context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::WF), folder);
 
-    // Held open for the run: each file is read by its name within it.
-    const std::unique_ptr<OpenFolder> open = context.fileSystem.openFolder(folder);
     ContentComparer comparer(context, *open);
     QList<FileEntry> files;
     Samples samples(comparer, files);
     const auto listed = [&](qsizetype index) { samples.listed(index); };
-    if (F_GetFileList(context, folder, files, false, true, listed) != Listing::Listed) {
+    if (F_GetFileList(context, *open, files, false, true, listed) != Listing::Listed) {
         report.notice(kNoFilesNotice);
         return;
     }
     QList<ChosenFile> copies;
     if (const auto order = sortByKey(context, folder, files))
         copies = laterCopies(context, comparer, files, samples, *order);
-    report.deleteFilesInOrder(copies, recycleFlag);
+    report.deleteFilesInOrder(*open, copies, recycleFlag);
     report.summary(kFilesDeletedSummary);
 }
 

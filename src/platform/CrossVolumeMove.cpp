@@ -1,5 +1,6 @@
 #include "platform/CrossVolumeMove.h"
 
+#include "platform/EntryState.h"
 #include "platform/FileWriting.h"
 #include "platform/UniqueFd.h"
 
@@ -20,13 +21,13 @@ namespace {
 constexpr size_t kBlockSize = 1 << 20;
 constexpr QByteArrayView kTemporaryMark = ".kolvex-part-";
 constexpr int kRandomLetters = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 // "." + name + ".kolvex-part-" + random letters, the name shortened so that the whole stays a
 // valid name.
 QByteArray temporaryName(const QByteArray& name) {
     const qsizetype room = NAME_MAX - 1 - kTemporaryMark.size() - kRandomLetters;
     QByteArray temporary = '.' + name.left(room) + kTemporaryMark.toByteArray();
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int i = 0; i < kRandomLetters; ++i)
         temporary.append(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
     return temporary;
@@ -69,64 +70,77 @@ bool fillTemporary(int in, UniqueFd& out, const struct stat& st, const StopCheck
            ::futimens(out.get(), times) == 0 && ::fsync(out.get()) == 0 && out.close();
 }
 
-bool moveLink(const QByteArray& from, const QByteArray& to, const struct stat& st) {
-    QByteArray target(st.st_size + 1, '\0');
-    const ssize_t length = ::readlink(from.constData(), target.data(), size_t(target.size()));
+// The source goes only while it is the item copied, unchanged; otherwise the copy goes again.
+Acted removeSource(int fromFd, const QByteArray& name, const ItemState& judged, int toFd, const QByteArray& newName) {
+    Acted check = checkEntry(fromFd, name.constData(), judged);
+    if (check == Acted::Done && ::unlinkat(fromFd, name.constData(), 0) == 0)
+        return Acted::Done;
+    ::unlinkat(toFd, newName.constData(), 0);  // the source stays: undo the copy rather than keep two
+    return check == Acted::Changed ? Acted::Changed : Acted::Failed;
+}
+
+Acted moveLink(int fromFd, const QByteArray& name, const ItemState& judged, int toFd, const QByteArray& newName) {
+    QByteArray target(qsizetype(judged.size) + 1, '\0');
+    const ssize_t length = ::readlinkat(fromFd, name.constData(), target.data(), size_t(target.size()));
     if (length < 0 || length >= target.size())
-        return false;
+        return Acted::Failed;
     target.truncate(length);
     // A link is made in one step: its name never holds half a link.
-    if (::symlink(target.constData(), to.constData()) != 0)
-        return false;
-    if (::unlink(from.constData()) == 0)
-        return true;
-    ::unlink(to.constData());  // the source stays: undo the copy rather than keep two
-    return false;
+    if (::symlinkat(target.constData(), toFd, newName.constData()) != 0)
+        return Acted::Failed;
+    return removeSource(fromFd, name, judged, toFd, newName);
 }
 
 }  // namespace
 
-bool moveByCopy(const QByteArray& from, const QByteArray& to, const StopCheck& stop) {
-    struct stat st;
-    if (from.isEmpty() || to.isEmpty() || ::lstat(from.constData(), &st) != 0)
+bool isLeftoverCopy(const QByteArray& name) {
+    const qsizetype mark = name.lastIndexOf(kTemporaryMark);
+    if (!name.startsWith('.') || mark < 1 || name.size() != mark + kTemporaryMark.size() + kRandomLetters)
         return false;
-    if (S_ISLNK(st.st_mode))
-        return moveLink(from, to, st);
-    if (!S_ISREG(st.st_mode))
-        return false;
+    for (qsizetype i = mark + kTemporaryMark.size(); i < name.size(); ++i)
+        if (!QByteArrayView(kLetters).contains(name[i]))
+            return false;
+    return true;
+}
 
-    const qsizetype slash = to.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : to.left(slash);
-    const QByteArray name = to.mid(slash + 1);
-    if (name.isEmpty())
-        return false;
-    const UniqueFd folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folderFd.valid())
-        return false;
-    struct stat existing;
-    if (::fstatat(folderFd.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
-        return false;  // taken: no copy made in vain (the rename below never overwrites either)
-    const UniqueFd in(::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+Acted moveByCopy(int fromFd, const QByteArray& name, const ItemState& judged, int toFd, const QByteArray& newName,
+                 const StopCheck& stop) {
+    if (name.isEmpty() || newName.isEmpty() || name.contains('/') || newName.contains('/'))
+        return Acted::Failed;
+    if (const Acted check = checkEntry(fromFd, name.constData(), judged); check != Acted::Done)
+        return check;
+    if (judged.kind == ItemState::Kind::Link)
+        return moveLink(fromFd, name, judged, toFd, newName);
+    if (judged.kind != ItemState::Kind::File)
+        return Acted::Failed;
+    struct stat st;
+    if (::fstatat(toFd, newName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return Acted::Failed;  // taken: no copy made in vain (the rename below never overwrites either)
+    const UniqueFd in(::openat(fromFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!in.valid() || ::fstat(in.get(), &st) != 0)
+        return Acted::Failed;
+    if (!judged.stillHolds(stateFrom(st)))
+        return Acted::Changed;
 
     QByteArray temporary;
-    UniqueFd out(createTemporary(folderFd.get(), name, temporary));
+    UniqueFd out(createTemporary(toFd, newName, temporary));
     if (!out.valid())
-        return false;
-    const bool placed =
-        fillTemporary(in.get(), out, st, stop) &&
-        ::renameat2(folderFd.get(), temporary.constData(), folderFd.get(), name.constData(), RENAME_NOREPLACE) == 0;
+        return Acted::Failed;
+    const bool placed = fillTemporary(in.get(), out, st, stop) &&
+                        ::renameat2(toFd, temporary.constData(), toFd, newName.constData(), RENAME_NOREPLACE) == 0;
     if (!placed) {
-        ::unlinkat(folderFd.get(), temporary.constData(), 0);
-        return false;
+        ::unlinkat(toFd, temporary.constData(), 0);
+        return Acted::Failed;
     }
     // The new name is on the disk before the source goes, so a power cut never loses both.
-    ::fsync(folderFd.get());
-    if (::unlink(from.constData()) == 0)
-        return true;
-    ::unlinkat(folderFd.get(), name.constData(), 0);  // the source stays: undo the copy rather than keep two
-    return false;
+    ::fsync(toFd);
+    // A write to the source while it was copied shows in its state: the copy may be torn.
+    struct stat after;
+    if (::fstat(in.get(), &after) != 0 || !judged.stillHolds(stateFrom(after))) {
+        ::unlinkat(toFd, newName.constData(), 0);
+        return Acted::Changed;
+    }
+    return removeSource(fromFd, name, judged, toFd, newName);
 }
 
 }  // namespace kolvex

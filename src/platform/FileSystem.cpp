@@ -6,10 +6,11 @@ namespace kolvex {
 
 namespace {
 
-std::optional<QList<DirEntry>> collect(const FileSystem& fs, const QString& folder, WalkRequest request) {
+template <typename Walk>
+std::optional<QList<DirEntry>> collect(const QString& folder, WalkRequest request, Walk walk) {
     QList<DirEntry> entries;
-    const bool readable = fs.walkFolder(folder, request, [&](const WalkEntry& entry) {
-        entries.append({joinPath(folder, entry.name), entry.name, entry.size, entry.modifiedSecs});
+    const bool readable = walk(request, [&](const WalkEntry& entry) {
+        entries.append({joinPath(folder, entry.name), entry.name, entry.size, entry.modifiedSecs, entry.state});
         return true;
     });
     if (!readable)
@@ -17,22 +18,50 @@ std::optional<QList<DirEntry>> collect(const FileSystem& fs, const QString& fold
     return entries;
 }
 
+constexpr WalkRequest kFiles{.files = true, .folders = false, .sizeAndTime = true};
+constexpr WalkRequest kFolders{.files = false, .folders = true, .sizeAndTime = true};
+
 }  // namespace
 
 std::optional<QList<DirEntry>> FileSystem::listFiles(const QString& folder) const {
-    return collect(*this, folder, {.files = true, .folders = false, .sizeAndTime = true});
+    return collect(folder, kFiles, [&](WalkRequest r, const WalkVisitor& v) { return walkFolder(folder, r, v); });
 }
 
 std::optional<QList<DirEntry>> FileSystem::listFolders(const QString& folder) const {
-    return collect(*this, folder, {.files = false, .folders = true, .sizeAndTime = true});
+    return collect(folder, kFolders, [&](WalkRequest r, const WalkVisitor& v) { return walkFolder(folder, r, v); });
 }
 
-std::unique_ptr<ReadableFile> FileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
-    return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
+std::optional<QList<DirEntry>> FileSystem::listFilesIn(const OpenFolder& folder) const {
+    return collect(folder.path(), kFiles, [&](WalkRequest r, const WalkVisitor& v) { return walk(folder, r, v); });
 }
 
-bool FileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {
-    return isPlainName(name) && deleteFile(joinPath(folder.path(), name));
+std::optional<QList<DirEntry>> FileSystem::listFoldersIn(const OpenFolder& folder) const {
+    return collect(folder.path(), kFolders, [&](WalkRequest r, const WalkVisitor& v) { return walk(folder, r, v); });
+}
+
+bool FileSystem::unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const {
+    const std::optional<ItemState> now = stateIn(folder, name);
+    return now && judged.stillHolds(*now);
+}
+
+std::unique_ptr<OpenFolder> FileSystem::openBelow(const QString& base, const QString& folder) const {
+    const QString top = withoutTrailingSlash(base);
+    const QString target = withoutTrailingSlash(folder);
+    std::unique_ptr<OpenFolder> current = openFolder(top);
+    if (!current || target == top)
+        return current;
+    const QString prefix = withTrailingSlash(top);
+    if (!target.startsWith(prefix))
+        return nullptr;
+    const QStringList levels = target.mid(prefix.size()).split(u'/');
+    for (const QString& level : levels) {
+        if (!isPlainName(level))
+            return nullptr;
+        current = openFolderIn(*current, level);
+        if (!current)
+            return nullptr;
+    }
+    return current;
 }
 
 }  // namespace kolvex

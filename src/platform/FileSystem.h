@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ItemState.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -17,20 +19,23 @@ struct DirEntry {
     QString name;
     qint64 size = 0;
     qint64 modifiedSecs = 0;  // seconds since the epoch
+    ItemState state;
 
     QDateTime modified() const { return QDateTime::fromSecsSinceEpoch(modifiedSecs); }
 };
 
-// One entry met while a folder is walked. Size and time are filled in when the walk asks for them.
+// One entry met while a folder is walked. Size, time and state are filled in when the walk asks
+// for them.
 struct WalkEntry {
     QString name;
     bool isFolder = false;  // a real folder; a link to one is a file here too
     qint64 size = 0;
     qint64 modifiedSecs = 0;
+    ItemState state;
 };
 
 // What a walk over a folder reports: files (links and other non-folders included), folders, and
-// the size and time of each, which cost one more system call per entry.
+// the size, time and state of each, which cost one more system call per entry.
 struct WalkRequest {
     bool files = true;
     bool folders = false;
@@ -52,14 +57,19 @@ public:
         Q_UNUSED(offset);
         Q_UNUSED(length);
     }
+    // The state of the very file opened; nothing when it cannot be told.
+    virtual std::optional<ItemState> state() const { return std::nullopt; }
 };
 
-// A folder held open while many of its files are read or deleted, so that each of them need not
-// walk the whole path again. The base form only remembers the path.
+// A folder held open: everything an operation does to the entries of a folder goes through it
+// and a plain name, so that no path is resolved again between judging an entry and acting on it.
+// The path is the folder's name as rows show it; the local service never resolves it again.
 class OpenFolder {
 public:
     explicit OpenFolder(QString path) : m_path(std::move(path)) {}
     virtual ~OpenFolder() = default;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
     const QString& path() const { return m_path; }
 
 private:
@@ -67,7 +77,12 @@ private:
 };
 
 // Everything Kolvex does to files goes through this one service, so that tests can make chosen
-// paths fail and a dry run can report deletions without touching anything.
+// items fail or change at the moment between judging and acting, and a dry run can report
+// deletions without touching anything.
+//
+// Reading by path serves the queue, the windows and measuring; every change goes through a folder
+// held open and a plain name, and re-checks the item against the state it was judged in right
+// before it acts.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -78,50 +93,70 @@ public:
     virtual bool fileExists(const QString& path) const = 0;
     bool exists(const QString& path) const { return folderExists(path) || fileExists(path); }
 
-    // Walks the direct entries of a folder in the order the system lists them, handing the ones
-    // asked for to `visit` as they are read, without keeping them; false when the folder cannot
-    // be read. An entry that vanishes while sizes and times are read is passed over.
+    // Walks the direct entries of a folder named by its path in the order the system lists them,
+    // handing the ones asked for to `visit` as they are read, without keeping them; false when the
+    // folder cannot be read. An entry that vanishes while sizes and times are read is passed over.
     virtual bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const = 0;
     // The direct files (links included) or direct subfolders of a folder, with sizes and times, in
     // the order the system lists them; std::nullopt when the folder cannot be read.
     std::optional<QList<DirEntry>> listFiles(const QString& folder) const;
     std::optional<QList<DirEntry>> listFolders(const QString& folder) const;
-
-    // Opens a file for reading without following a link; nullptr on failure.
+    // Opens a file named by its path for reading without following a link; nullptr on failure.
     virtual std::unique_ptr<ReadableFile> openForReading(const QString& path) const = 0;
-    // Opens a file of a folder held open by its name, as openForReading does.
-    virtual std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const;
 
-    // Permanent deletion: read-only items too; a link goes as a link, its target stays.
-    virtual bool deleteFile(const QString& path) = 0;
-    virtual bool deleteFolder(const QString& path) = 0;  // with everything in it
-    // Removes a folder only while it holds nothing, in one step; true when it went.
-    virtual bool removeEmptyFolder(const QString& path) = 0;
-    // Deleting many files of one folder: the folder is opened once; deleteFileIn then deletes
-    // one file of it by name, as deleteFile does. A service that does not override both works on
-    // paths, through its own deleteFile.
-    virtual std::unique_ptr<OpenFolder> openFolder(const QString& folder) const {
-        return std::make_unique<OpenFolder>(folder);
-    }
-    virtual bool deleteFileIn(const OpenFolder& folder, const QString& name);
-    // How many deleteFileIn calls on the open folder may run at once, each on its own thread.
-    // More than one keeps a disk that waits on each deletion busy with several.
+    // Opens a folder by its path, which may pass through links: the places a user chose (a
+    // registered folder, a destination, the user folder). nullptr when it is no folder.
+    virtual std::unique_ptr<OpenFolder> openFolder(const QString& path) const = 0;
+    // Opens the subfolder `name` of an open folder, never through a link; nullptr when it is no
+    // real folder (any more).
+    virtual std::unique_ptr<OpenFolder> openFolderIn(const OpenFolder& folder, const QString& name) const = 0;
+    // Opens `folder`, which lies below the registered folder `base`: the registered folder as the
+    // user chose it, each level below it as a real folder, never through a link. nullptr when a
+    // level is gone, is no folder or is a link, or when `folder` does not lie below `base`.
+    std::unique_ptr<OpenFolder> openBelow(const QString& base, const QString& folder) const;
+
+    // Walks the entries of an open folder, as walkFolder does.
+    virtual bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const = 0;
+    std::optional<QList<DirEntry>> listFilesIn(const OpenFolder& folder) const;
+    std::optional<QList<DirEntry>> listFoldersIn(const OpenFolder& folder) const;
+    // The state of an entry of an open folder, never following a link; nothing when it is gone.
+    virtual std::optional<ItemState> stateIn(const OpenFolder& folder, const QString& name) const = 0;
+    // The state of the open folder itself.
+    virtual std::optional<ItemState> stateOf(const OpenFolder& folder) const = 0;
+    // Whether the entry is still the item judged, unchanged (ItemState::stillHolds).
+    virtual bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const;
+    // Opens a file of an open folder for reading, never through a link; nullptr on failure.
+    virtual std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const = 0;
+
+    // The calls that act on a judged entry check it against `judged` right before they act, and
+    // leave it as it is (Acted::Changed) when it is no longer the item in the state judged.
+    // Permanent deletion of a file or link (read-only ones too); a link goes as a link. Never a folder.
+    virtual Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) = 0;
+    // Removes a folder that holds nothing, in one step that fails on a folder holding anything.
+    virtual Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) = 0;
+    // Removes a folder with everything in it, never following a link and never crossing into
+    // another mounted file system: what lies there stays, and the call fails.
+    virtual Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) = 0;
+    // Moves a file, link or folder into the user's trash; its entry there names `shownPath` as the
+    // place it came from, where restoring puts it back.
+    virtual Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                          const QString& shownPath) = 0;
+    // Moves an entry into another open folder under `newName`, never over an existing entry. A file
+    // crosses volumes by copy and delete (keeping its time); a folder moves by rename only.
+    virtual Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                         const QString& newName) = 0;
+    // Deletions of many files of one open folder: how many deleteIn calls on it may run at once,
+    // each on its own thread. More than one keeps a disk that waits on each deletion busy.
     virtual int deletionsAtOnce(const OpenFolder& folder) const {
         Q_UNUSED(folder);
         return 1;
     }
-    // The user's trash; true when the item was taken.
-    virtual bool moveToTrash(const QString& path) = 0;
 
-    // Creates one folder level; true when it exists afterwards as a folder.
-    virtual bool createFolder(const QString& path) = 0;
+    // Creates one folder in an open folder; true when it exists afterwards as a real folder.
+    virtual bool createFolderIn(const OpenFolder& folder, const QString& name) = 0;
     // Creates a new file holding `content`; an entry of that name is never replaced. True when
     // the whole content was written.
-    virtual bool createFile(const QString& path, const QByteArray& content) = 0;
-    // Moves never overwrite. A file crosses volumes by copy and delete (keeping its time);
-    // a folder moves by rename only.
-    virtual bool moveFile(const QString& from, const QString& to) = 0;
-    virtual bool moveFolder(const QString& from, const QString& to) = 0;
+    virtual bool createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) = 0;
 
     // Bytes available to the user on the volume that holds the path.
     virtual std::optional<qint64> freeSpace(const QString& path) const = 0;
@@ -129,7 +164,7 @@ public:
     virtual QString volumeOf(const QString& path) const = 0;
 };
 
-// Passes the queries, and holding a folder open, to another service: the common part of the two
+// Passes the queries, and holding folders open, to another service: the common part of the two
 // bases below, which differ in what they do with the calls that change files.
 class QueryForwardingFileSystem : public FileSystem {
 public:
@@ -141,11 +176,22 @@ public:
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
         return m_queried.openForReading(path);
     }
+    std::unique_ptr<OpenFolder> openFolder(const QString& path) const override { return m_queried.openFolder(path); }
+    std::unique_ptr<OpenFolder> openFolderIn(const OpenFolder& folder, const QString& name) const override {
+        return m_queried.openFolderIn(folder, name);
+    }
+    bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        return m_queried.walk(folder, request, visit);
+    }
+    std::optional<ItemState> stateIn(const OpenFolder& folder, const QString& name) const override {
+        return m_queried.stateIn(folder, name);
+    }
+    std::optional<ItemState> stateOf(const OpenFolder& folder) const override { return m_queried.stateOf(folder); }
+    bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override {
+        return m_queried.unchangedIn(folder, name, judged);
+    }
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
         return m_queried.openForReadingIn(folder, name);
-    }
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override {
-        return m_queried.openFolder(folder);
     }
     std::optional<qint64> freeSpace(const QString& path) const override { return m_queried.freeSpace(path); }
     QString volumeOf(const QString& path) const override { return m_queried.volumeOf(path); }
@@ -165,19 +211,29 @@ class ForwardingFileSystem : public QueryForwardingFileSystem {
 public:
     explicit ForwardingFileSystem(FileSystem& inner) : QueryForwardingFileSystem(inner), m_inner(inner) {}
 
-    bool deleteFile(const QString& path) override { return m_inner.deleteFile(path); }
-    bool deleteFolder(const QString& path) override { return m_inner.deleteFolder(path); }
-    bool removeEmptyFolder(const QString& path) override { return m_inner.removeEmptyFolder(path); }
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
-        return m_inner.deleteFileIn(folder, name);
+    Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return m_inner.deleteIn(folder, name, judged);
     }
-    bool moveToTrash(const QString& path) override { return m_inner.moveToTrash(path); }
-    bool createFolder(const QString& path) override { return m_inner.createFolder(path); }
-    bool createFile(const QString& path, const QByteArray& content) override {
-        return m_inner.createFile(path, content);
+    Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return m_inner.removeEmptyFolderIn(folder, name, judged);
     }
-    bool moveFile(const QString& from, const QString& to) override { return m_inner.moveFile(from, to); }
-    bool moveFolder(const QString& from, const QString& to) override { return m_inner.moveFolder(from, to); }
+    Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return m_inner.removeTreeIn(folder, name, judged);
+    }
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                  const QString& shownPath) override {
+        return m_inner.trashIn(folder, name, judged, shownPath);
+    }
+    Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                 const QString& newName) override {
+        return m_inner.moveIn(from, name, judged, to, newName);
+    }
+    bool createFolderIn(const OpenFolder& folder, const QString& name) override {
+        return m_inner.createFolderIn(folder, name);
+    }
+    bool createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) override {
+        return m_inner.createFileIn(folder, name, content);
+    }
 
 protected:
     FileSystem& inner() const { return m_inner; }
@@ -193,22 +249,17 @@ class QueryOnlyFileSystem : public QueryForwardingFileSystem {
 public:
     explicit QueryOnlyFileSystem(const FileSystem& inner) : QueryForwardingFileSystem(inner) {}
 
-    bool deleteFile(const QString&) override { return false; }
-    bool deleteFolder(const QString&) override { return false; }
-    bool removeEmptyFolder(const QString&) override { return false; }
-    // Holding a folder open changes nothing, and reading its files by name is fast only through the
-    // other service's folder; deleteFileIn still goes through this service's deleteFile.
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const final {
-        return QueryForwardingFileSystem::openFolder(folder);
+    Acted deleteIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
+    Acted removeEmptyFolderIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
+    Acted removeTreeIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
+    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&) override {
+        return Acted::Failed;
     }
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) final {
-        return FileSystem::deleteFileIn(folder, name);
+    Acted moveIn(const OpenFolder&, const QString&, const ItemState&, const OpenFolder&, const QString&) override {
+        return Acted::Failed;
     }
-    bool moveToTrash(const QString&) override { return false; }
-    bool createFolder(const QString&) override { return false; }
-    bool createFile(const QString&, const QByteArray&) override { return false; }
-    bool moveFile(const QString&, const QString&) override { return false; }
-    bool moveFolder(const QString&, const QString&) override { return false; }
+    bool createFolderIn(const OpenFolder&, const QString&) override { return false; }
+    bool createFileIn(const OpenFolder&, const QString&, const QByteArray&) override { return false; }
 };
 
 }  // namespace kolvex

@@ -1,6 +1,7 @@
 #include "platform/LocalFileSystem.h"
 
 #include "platform/CrossVolumeMove.h"
+#include "platform/EntryState.h"
 #include "platform/FileWriting.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
@@ -33,10 +34,13 @@ bool lstatPath(const QString& path, struct stat& st) {
     return ::lstat(native(path).constData(), &st) == 0;
 }
 
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+
 // Hands the entries of a folder open as `fd` but "." and ".." to `visit`. The folder is read in
 // large pieces straight into one buffer. The kind of an entry comes from the folder read itself;
-// the entry is asked for only where the file system does not tell (DT_UNKNOWN) or where its size
-// and time are wanted.
+// the entry is asked for only where the file system does not tell (DT_UNKNOWN) or where its size,
+// time and state are wanted.
 void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
     alignas(dirent64) char buffer[32 * 1024];
     for (;;) {
@@ -63,6 +67,7 @@ void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
                     continue;
                 entry.size = st.st_size;
                 entry.modifiedSecs = st.st_mtim.tv_sec;
+                entry.state = stateFrom(st);
             }
             entry.name = fromNativeName(n);
             entry.isFolder = isFolder;
@@ -70,10 +75,6 @@ void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
                 return;
         }
     }
-}
-
-bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
 }
 
 // The nearest ancestor that exists and that Qt can name (its text holds no escaped byte).
@@ -90,6 +91,68 @@ QString nearestExisting(const QString& path) {
     return current;
 }
 
+// A file open as a descriptor, read with pread so that no read moves a shared position.
+class DescriptorFile final : public ReadableFile {
+public:
+    explicit DescriptorFile(UniqueFd fd) : m_fd(std::move(fd)) {}
+
+    // One read: a regular file gives fewer bytes than asked for only at its end.
+    qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
+        for (;;) {
+            const ssize_t got = ::pread(m_fd.get(), buffer, size_t(length), off_t(offset));
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    }
+
+    void willRead(qint64 offset, qint64 length) override {
+        ::posix_fadvise(m_fd.get(), off_t(offset), off_t(length), POSIX_FADV_WILLNEED);
+    }
+
+    std::optional<ItemState> state() const override {
+        struct stat st;
+        if (::fstat(m_fd.get(), &st) != 0)
+            return std::nullopt;
+        return stateFrom(st);
+    }
+
+private:
+    UniqueFd m_fd;
+};
+
+std::unique_ptr<ReadableFile> openedFile(int fd) {
+    if (fd < 0)
+        return nullptr;
+    return std::make_unique<DescriptorFile>(UniqueFd(fd));
+}
+
+// A folder open as a descriptor; a name is then resolved in it alone.
+class DescriptorFolder final : public OpenFolder {
+public:
+    DescriptorFolder(QString path, UniqueFd fd) : OpenFolder(std::move(path)), m_fd(std::move(fd)) {}
+    int fd() const { return m_fd.get(); }
+
+private:
+    UniqueFd m_fd;
+};
+
+std::unique_ptr<OpenFolder> openedFolder(const QString& path, int fd) {
+    if (fd < 0)
+        return nullptr;
+    return std::make_unique<DescriptorFolder>(path, UniqueFd(fd));
+}
+
+// The descriptor of a folder this service opened; -1 for any other (which then acts on nothing).
+int fdOf(const OpenFolder& folder) {
+    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
+    return open ? open->fd() : -1;
+}
+
+// The bytes of a plain name of one folder; empty for anything else, which names no entry.
+QByteArray plainName(const QString& name) {
+    return isPlainName(name) ? native(name) : QByteArray();
+}
+
 }  // namespace
 
 bool LocalFileSystem::folderExists(const QString& path) const {
@@ -103,174 +166,158 @@ bool LocalFileSystem::fileExists(const QString& path) const {
 }
 
 bool LocalFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const UniqueFd fd(::open(native(folder).constData(), kFolderFlags));
+    if (!fd.valid())
         return false;
-    walkEntries(fd, request, visit);
-    ::close(fd);
+    walkEntries(fd.get(), request, visit);
     return true;
 }
-
-namespace {
-
-// A file open as a descriptor, read with pread so that no read moves a shared position.
-class DescriptorFile final : public ReadableFile {
-public:
-    explicit DescriptorFile(int fd) : m_fd(fd) {}
-    ~DescriptorFile() override { ::close(m_fd); }
-    DescriptorFile(const DescriptorFile&) = delete;
-    DescriptorFile& operator=(const DescriptorFile&) = delete;
-
-    // One read: a regular file gives fewer bytes than asked for only at its end.
-    qint64 readAt(qint64 offset, char* buffer, qint64 length) override {
-        for (;;) {
-            const ssize_t got = ::pread(m_fd, buffer, size_t(length), off_t(offset));
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
-    }
-
-    void willRead(qint64 offset, qint64 length) override {
-        ::posix_fadvise(m_fd, off_t(offset), off_t(length), POSIX_FADV_WILLNEED);
-    }
-
-private:
-    int m_fd;
-};
-
-std::unique_ptr<ReadableFile> openedFile(int fd) {
-    if (fd < 0)
-        return nullptr;
-    return std::make_unique<DescriptorFile>(fd);
-}
-
-constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
-
-}  // namespace
 
 std::unique_ptr<ReadableFile> LocalFileSystem::openForReading(const QString& path) const {
     return openedFile(::open(native(path).constData(), kReadFlags));
 }
 
-bool LocalFileSystem::deleteFile(const QString& path) {
-    // unlink never removes a folder (EISDIR), so no look before it: bulk deletions stay at one
-    // system call per file.
-    return ::unlink(native(path).constData()) == 0;
+std::unique_ptr<OpenFolder> LocalFileSystem::openFolder(const QString& path) const {
+    const QByteArray name = native(path);
+    if (name.isEmpty())
+        return nullptr;
+    return openedFolder(path, ::open(name.constData(), kFolderFlags));
 }
 
-namespace {
+std::unique_ptr<OpenFolder> LocalFileSystem::openFolderIn(const OpenFolder& folder, const QString& name) const {
+    const QByteArray entry = plainName(name);
+    if (entry.isEmpty() || fdOf(folder) < 0)
+        return nullptr;
+    return openedFolder(joinPath(folder.path(), name),
+                        ::openat(fdOf(folder), entry.constData(), kFolderFlags | O_NOFOLLOW));
+}
 
-// A folder open as a descriptor; a name is then resolved in it alone.
-class DescriptorFolder final : public OpenFolder {
-public:
-    DescriptorFolder(QString path, int fd) : OpenFolder(std::move(path)), m_fd(fd) {}
-    ~DescriptorFolder() override { ::close(m_fd); }
-    DescriptorFolder(const DescriptorFolder&) = delete;
-    DescriptorFolder& operator=(const DescriptorFolder&) = delete;
-    int fd() const { return m_fd; }
+// The walk reads a descriptor of its own, so that the folder's reading position is never shared.
+bool LocalFileSystem::walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const {
+    if (fdOf(folder) < 0)
+        return false;
+    const UniqueFd fd(::openat(fdOf(folder), ".", kFolderFlags));
+    if (!fd.valid())
+        return false;
+    walkEntries(fd.get(), request, visit);
+    return true;
+}
 
-private:
-    int m_fd;
-};
+std::optional<ItemState> LocalFileSystem::stateIn(const OpenFolder& folder, const QString& name) const {
+    const QByteArray entry = plainName(name);
+    if (entry.isEmpty() || fdOf(folder) < 0)
+        return std::nullopt;
+    return entryState(fdOf(folder), entry.constData());
+}
 
-}  // namespace
-
-std::unique_ptr<OpenFolder> LocalFileSystem::openFolder(const QString& folder) const {
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return FileSystem::openFolder(folder);
-    return std::make_unique<DescriptorFolder>(folder, fd);
+std::optional<ItemState> LocalFileSystem::stateOf(const OpenFolder& folder) const {
+    struct stat st;
+    if (fdOf(folder) < 0 || ::fstat(fdOf(folder), &st) != 0)
+        return std::nullopt;
+    return stateFrom(st);
 }
 
 std::unique_ptr<ReadableFile> LocalFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
-    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
-    if (!open)
-        return FileSystem::openForReadingIn(folder, name);
-    return isPlainName(name) ? openedFile(::openat(open->fd(), native(name).constData(), kReadFlags)) : nullptr;
+    const QByteArray entry = plainName(name);
+    if (entry.isEmpty() || fdOf(folder) < 0)
+        return nullptr;
+    return openedFile(::openat(fdOf(folder), entry.constData(), kReadFlags));
 }
 
-bool LocalFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {
-    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
-    if (!open)
-        return FileSystem::deleteFileIn(folder, name);
-    // unlinkat without AT_REMOVEDIR refuses folders, and a name holding "/" is refused first.
-    return isPlainName(name) && ::unlinkat(open->fd(), native(name).constData(), 0) == 0;
+// The check and the removal are two calls: what the name holds in between is what goes. unlinkat
+// without AT_REMOVEDIR never removes a folder.
+Acted LocalFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    const QByteArray entry = plainName(name);
+    const int fd = fdOf(folder);
+    if (entry.isEmpty() || fd < 0 || judged.isFolder())
+        return Acted::Failed;
+    if (const Acted check = checkEntry(fd, entry.constData(), judged); check != Acted::Done)
+        return check;
+    return ::unlinkat(fd, entry.constData(), 0) == 0 ? Acted::Done : Acted::Failed;
+}
+
+Acted LocalFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    const QByteArray entry = plainName(name);
+    const int fd = fdOf(folder);
+    if (entry.isEmpty() || fd < 0 || !judged.isFolder())
+        return Acted::Failed;
+    if (const Acted check = checkEntry(fd, entry.constData(), judged); check != Acted::Done)
+        return check;
+    if (::unlinkat(fd, entry.constData(), AT_REMOVEDIR) == 0)
+        return Acted::Done;
+    return errno == ENOTEMPTY || errno == EEXIST ? Acted::Changed : Acted::Failed;
+}
+
+Acted LocalFileSystem::removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    const QByteArray entry = plainName(name);
+    const int fd = fdOf(folder);
+    if (entry.isEmpty() || fd < 0)
+        return Acted::Failed;
+    if (const Acted check = checkEntry(fd, entry.constData(), judged); check != Acted::Done)
+        return check;
+    if (!judged.isFolder())
+        return ::unlinkat(fd, entry.constData(), 0) == 0 ? Acted::Done : Acted::Failed;  // a link goes as a link
+    return removeTree(fd, entry.constData(), m_stopCheck) ? Acted::Done : Acted::Failed;
+}
+
+Acted LocalFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                               const QString& shownPath) {
+    const QByteArray entry = plainName(name);
+    if (entry.isEmpty() || fdOf(folder) < 0)
+        return Acted::Failed;
+    return moveToUserTrash(fdOf(folder), entry, judged, native(shownPath));
+}
+
+Acted LocalFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState& judged,
+                              const OpenFolder& to, const QString& newName) {
+    const QByteArray source = plainName(name);
+    const QByteArray target = plainName(newName);
+    const int fromFd = fdOf(from);
+    const int toFd = fdOf(to);
+    if (source.isEmpty() || target.isEmpty() || fromFd < 0 || toFd < 0)
+        return Acted::Failed;
+    if (const Acted check = checkEntry(fromFd, source.constData(), judged); check != Acted::Done)
+        return check;
+    if (::renameat2(fromFd, source.constData(), toFd, target.constData(), RENAME_NOREPLACE) == 0)
+        return Acted::Done;
+    if (errno != EXDEV || judged.isFolder())
+        return Acted::Failed;  // a folder moves by rename only
+    return moveByCopy(fromFd, source, judged, toFd, target, m_stopCheck);
 }
 
 int LocalFileSystem::deletionsAtOnce(const OpenFolder& folder) const {
-    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
-    if (!open)
-        return 1;  // deleteFileIn goes by path, one at a time
     struct statfs volume;
-    if (::fstatfs(open->fd(), &volume) == 0 && (volume.f_type == TMPFS_MAGIC || volume.f_type == RAMFS_MAGIC))
+    if (fdOf(folder) < 0 || ::fstatfs(fdOf(folder), &volume) != 0)
+        return 1;
+    if (volume.f_type == TMPFS_MAGIC || volume.f_type == RAMFS_MAGIC)
         return 1;
     return 8;
 }
 
-bool LocalFileSystem::deleteFolder(const QString& path) {
-    const QString clean = withoutTrailingSlash(path);
-    struct stat st;
-    if (!lstatPath(clean, st))
+bool LocalFileSystem::createFolderIn(const OpenFolder& folder, const QString& name) {
+    const QByteArray entry = plainName(name);
+    const int fd = fdOf(folder);
+    if (entry.isEmpty() || fd < 0)
         return false;
-    if (!S_ISDIR(st.st_mode))
-        return ::unlink(native(clean).constData()) == 0;  // a link goes as a link
-    const QFileInfo info(clean);
-    const int parentFd = ::open(native(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0)
-        return false;
-    const bool ok = removeTree(parentFd, native(info.fileName()).constData(), m_stopCheck);
-    ::close(parentFd);
-    return ok;
-}
-
-bool LocalFileSystem::removeEmptyFolder(const QString& path) {
-    return ::rmdir(native(withoutTrailingSlash(path)).constData()) == 0;
-}
-
-bool LocalFileSystem::moveToTrash(const QString& path) {
-    const QString clean = withoutTrailingSlash(path);
-    if (!exists(clean))
-        return false;
-    return moveToUserTrash(native(clean));
-}
-
-bool LocalFileSystem::createFolder(const QString& path) {
-    const QString clean = withoutTrailingSlash(path);
-    if (clean.isEmpty())
-        return false;
-    if (::mkdir(native(clean).constData(), 0777) == 0)
+    if (::mkdirat(fd, entry.constData(), 0777) == 0)
         return true;
-    return errno == EEXIST && folderExists(clean);
+    const std::optional<ItemState> there = errno == EEXIST ? entryState(fd, entry.constData()) : std::nullopt;
+    return there && there->isFolder();
 }
 
-bool LocalFileSystem::createFile(const QString& path, const QByteArray& content) {
-    const QByteArray name = native(path);
-    UniqueFd fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+bool LocalFileSystem::createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) {
+    const QByteArray entry = plainName(name);
+    const int folderFd = fdOf(folder);
+    if (entry.isEmpty() || folderFd < 0)
+        return false;
+    UniqueFd fd(::openat(folderFd, entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.valid())
         return false;
     const bool written = writeAll(fd.get(), content);
     const bool ok = fd.close() && written;
     if (!ok)
-        ::unlink(name.constData());  // no half-written file stays behind
+        ::unlinkat(folderFd, entry.constData(), 0);  // no half-written file stays behind
     return ok;
-}
-
-bool LocalFileSystem::moveFile(const QString& from, const QString& to) {
-    const QByteArray source = native(from);
-    const QByteArray target = native(to);
-    struct stat st;
-    if (::lstat(source.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    if (renameNoReplace(source, target))
-        return true;
-    return errno == EXDEV && moveByCopy(source, target, m_stopCheck);
-}
-
-bool LocalFileSystem::moveFolder(const QString& from, const QString& to) {
-    const QString source = withoutTrailingSlash(from);
-    if (!folderExists(source))
-        return false;
-    return renameNoReplace(native(source), native(withoutTrailingSlash(to)));
 }
 
 std::optional<qint64> LocalFileSystem::freeSpace(const QString& path) const {

@@ -5,7 +5,9 @@
 
 namespace kolvex {
 
-// The file-system service on the local POSIX file system.
+// The file-system service on the local POSIX file system. A folder held open is a descriptor, and
+// every change is made relative to it (unlinkat, renameat2, mkdirat, openat with O_NOFOLLOW), so
+// that a folder swapped for a link after it was opened is never followed.
 class LocalFileSystem final : public FileSystem {
 public:
     // The two long single steps, removing a tree and copying a file to another volume, ask this
@@ -17,22 +19,30 @@ public:
     bool fileExists(const QString& path) const override;
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
+
+    std::unique_ptr<OpenFolder> openFolder(const QString& path) const override;
+    std::unique_ptr<OpenFolder> openFolderIn(const OpenFolder& folder, const QString& name) const override;
+    bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override;
+    std::optional<ItemState> stateIn(const OpenFolder& folder, const QString& name) const override;
+    std::optional<ItemState> stateOf(const OpenFolder& folder) const override;
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
-    bool deleteFile(const QString& path) override;
-    bool deleteFolder(const QString& path) override;
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override;
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) override;
+
+    Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                  const QString& shownPath) override;
+    Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                 const QString& newName) override;
     // Deleting a file may wait on the disk (a file system that discards freed blocks waits on
     // the device for each), so several run at once there. A file system in memory never waits:
     // its deletions in one folder take turns on the folder's lock, and handing each to another
     // thread would only add the cost of waking it.
     int deletionsAtOnce(const OpenFolder& folder) const override;
-    bool removeEmptyFolder(const QString& path) override;
-    bool moveToTrash(const QString& path) override;
-    bool createFolder(const QString& path) override;
-    bool createFile(const QString& path, const QByteArray& content) override;
-    bool moveFile(const QString& from, const QString& to) override;
-    bool moveFolder(const QString& from, const QString& to) override;
+
+    bool createFolderIn(const OpenFolder& folder, const QString& name) override;
+    bool createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) override;
+
     std::optional<qint64> freeSpace(const QString& path) const override;
     QString volumeOf(const QString& path) const override;
 

@@ -51,7 +51,8 @@ bool removeInFolder(int fd, Level& level, Remove remove) {
     if (errno != EACCES || level.madeWritable)
         return false;
     level.madeWritable = true;
-    return ::fchmod(fd, S_IRWXU) == 0 && remove();
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && ::fchmod(fd, (st.st_mode & 07777) | S_IRWXU) == 0 && remove();
 }
 
 // Reads the whole folder first (removing entries while a folder is read may hide others from the
@@ -102,6 +103,10 @@ bool removeTree(int parentFd, const char* name, const StopCheck& stop) {
     UniqueFd current(openFolder(parentFd, name));
     if (!current.valid())
         return false;
+    struct stat top, parent;
+    if (::fstat(current.get(), &top) != 0 || ::fstat(parentFd, &parent) != 0 || parent.st_dev != top.st_dev)
+        return false;  // a file system mounted on the folder itself
+    const dev_t device = top.st_dev;
     QList<Level> levels{Level{QByteArray(name)}};
     if (!takeLevel(current.get(), levels.last(), stop))
         return false;
@@ -111,10 +116,15 @@ bool removeTree(int parentFd, const char* name, const StopCheck& stop) {
         Level& level = levels.last();
         if (!level.subfolders.isEmpty()) {
             const QByteArray child = level.subfolders.takeLast();
-            const int childFd = openFolder(current.get(), child.constData());
-            if (childFd < 0)
-                continue;  // it stays, and so does every folder above it
-            current.reset(childFd);
+            UniqueFd childFd(openFolder(current.get(), child.constData()));
+            struct stat st;
+            // A folder that cannot be opened, or another file system mounted there, stays, and so
+            // does every folder above it.
+            if (!childFd.valid() || ::fstat(childFd.get(), &st) != 0 || st.st_dev != device)
+                continue;
+            current.reset(::dup(childFd.get()));
+            if (!current.valid())
+                return false;
             levels.append(Level{child});
             if (!takeLevel(current.get(), levels.last(), stop))
                 return false;

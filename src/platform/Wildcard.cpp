@@ -42,14 +42,16 @@ bool wildcardMatches(const QString& pattern, const QString& name) {
     return false;
 }
 
-// One read of the folder gives both lists, each in listing order.
-std::optional<WildcardMatches> matchInFolder(const FileSystem& fs, const QString& folder, const QString& pattern) {
+// One read of the folder gives both lists, each in listing order, with the state each entry was
+// judged in.
+std::optional<WildcardMatches> matchInFolder(const FileSystem& fs, const OpenFolder& folder, const QString& pattern) {
     WildcardMatches result;
     const bool readable =
-        fs.walkFolder(folder, {.files = true, .folders = true, .sizeAndTime = true}, [&](const WalkEntry& entry) {
+        fs.walk(folder, {.files = true, .folders = true, .sizeAndTime = true}, [&](const WalkEntry& entry) {
             if (wildcardMatches(pattern, entry.name))
                 (entry.isFolder ? result.folders : result.files)
-                    .append({joinPath(folder, entry.name), entry.name, entry.size, entry.modifiedSecs});
+                    .append(
+                        {joinPath(folder.path(), entry.name), entry.name, entry.size, entry.modifiedSecs, entry.state});
             return true;
         });
     if (!readable)

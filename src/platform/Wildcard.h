@@ -16,6 +16,6 @@ struct WildcardMatches {
     QList<DirEntry> files;
     QList<DirEntry> folders;
 };
-std::optional<WildcardMatches> matchInFolder(const FileSystem& fs, const QString& folder, const QString& pattern);
+std::optional<WildcardMatches> matchInFolder(const FileSystem& fs, const OpenFolder& folder, const QString& pattern);
 
 }  // namespace kolvex

@@ -39,7 +39,7 @@ void Dispatcher::showProgress() {
 
 // Normally the program has waited already (stopAndWait); the thread must not outlive its data.
 Dispatcher::~Dispatcher() {
-    m_stopRequested = true;
+    m_exiting = true;
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -76,7 +76,8 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(
         OperationContext{m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
-                         isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_runStarted, &m_itemsDone});
+                         isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_runStarted, &m_itemsDone,
+                         &m_exiting, entry.registeredFolder});
     m_channel.begin();
     m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {
@@ -111,9 +112,9 @@ void Dispatcher::clearStopRequest() {
 }
 
 void Dispatcher::stopAndWait() {
+    m_exiting = true;
     if (!m_worker.joinable())
         return;
-    m_stopRequested = true;
     m_worker.join();
     m_channel.drain();
 }

@@ -36,7 +36,8 @@ public:
     void Timer2_Timer();
 
     bool OperationRunning() const { return m_running; }
-    bool stopRequested() const { return m_stopRequested; }
+    // A stop the user asked for and the running operation has not taken yet, or the program exiting.
+    bool stopRequested() const { return m_stopRequested || m_exiting; }
     QString statusText() const { return m_statusText; }
     // The items the running operation, or the one that ran last, deleted or moved.
     qint64 itemsDone() const { return m_itemsDone.load(std::memory_order_relaxed); }
@@ -71,6 +72,9 @@ private:
     QString m_runInfo;  // the running entry's 情報, handed on with each of its rows
     RunChannel m_channel;
     std::atomic<bool> m_stopRequested{false};
+    // Set once on exit and never cleared: an operation that starts after it, or that took a stop
+    // request before it, still stops at its next check point.
+    std::atomic<bool> m_exiting{false};
     // Counted by the running operation, read by the progress timer: nothing else is shared.
     std::atomic<qint64> m_itemsDone{0};
     QTimer m_progressTimer;

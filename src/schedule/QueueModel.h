@@ -16,6 +16,9 @@ struct QueueEntry {
     OperationCode code = OperationCode::WF;
     OperationArguments arguments;
     bool running = false;  // shown 実行中 rather than 処理待ち
+    // For an entry of a subfolder, the registered folder it lies below: the run opens the
+    // subfolder from there, level by level, never through a link. Empty for a registered folder.
+    QString registeredFolder = {};
 
     // The folder the entry works on (TR: the destination), shown under パス.
     const QString& folder() const { return targetFolder(arguments); }

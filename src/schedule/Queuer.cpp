@@ -31,7 +31,10 @@ QList<OperationCode> queuedCodes(OperationCode code) {
 
 QueueEntry RegistrationWalk::makeEntry(OperationCode code, const Registration& registration,
                                        const QString& folder) const {
-    return QueueEntry{m_clock.now(), code, argumentsFor(code, registration, folder)};
+    const QString& registered = textOf(registration.folder);
+    const bool isSubfolder = withoutTrailingSlash(folder) != withoutTrailingSlash(registered);
+    return QueueEntry{m_clock.now(), code, argumentsFor(code, registration, folder), false,
+                      isSubfolder ? registered : QString()};
 }
 
 QList<QString> RegistrationWalk::subfolders(const QString& folder) const {

@@ -68,11 +68,12 @@ void RegistrationPreview::run() {
 
     SimulatedFileSystem simulated(m_fileSystem);
     Sink sink(*this);
-    const OperationContext context{simulated,     sink,    m_stopRequested, false, false, m_request.userFolder,
-                                   m_request.now, nullptr, &m_cancel};
+    OperationContext context{simulated,     sink,    m_stopRequested, false, false, m_request.userFolder,
+                             m_request.now, nullptr, &m_cancel};
     for (const QueueEntry& entry : std::as_const(entries)) {
         if (m_cancel)
             break;
+        context.registeredFolder = entry.registeredFolder;
         try {
             runOperation(context, entry.code, entry.arguments);
         } catch (...) {

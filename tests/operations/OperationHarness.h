@@ -37,12 +37,12 @@ public:
         m_left = nth;
     }
 
-    bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
+    bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override {
         if (request.files)
             count(On::ListFiles);
         if (request.folders)
             count(On::ListFolders);
-        return ForwardingFileSystem::walkFolder(folder, request, visit);
+        return ForwardingFileSystem::walk(folder, request, visit);
     }
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override {
         count(On::Open);
@@ -52,23 +52,24 @@ public:
         count(On::Open);
         return ForwardingFileSystem::openForReadingIn(folder, name);
     }
-    bool deleteFile(const QString& path) override { return count(On::Delete), ForwardingFileSystem::deleteFile(path); }
-    bool deleteFolder(const QString& path) override {
-        return count(On::Delete), ForwardingFileSystem::deleteFolder(path);
+    Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return count(On::Delete), ForwardingFileSystem::deleteIn(folder, name, judged);
     }
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
-        return count(On::Delete), ForwardingFileSystem::deleteFileIn(folder, name);
+    Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return count(On::Delete), ForwardingFileSystem::removeEmptyFolderIn(folder, name, judged);
+    }
+    Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
+        return count(On::Delete), ForwardingFileSystem::removeTreeIn(folder, name, judged);
     }
     // Counting is safe from several threads, so deletions run as the inner service allows.
     int deletionsAtOnce(const OpenFolder& folder) const override { return inner().deletionsAtOnce(folder); }
-    bool moveToTrash(const QString& path) override {
-        return count(On::Delete), ForwardingFileSystem::moveToTrash(path);
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                  const QString& shownPath) override {
+        return count(On::Delete), ForwardingFileSystem::trashIn(folder, name, judged, shownPath);
     }
-    bool moveFile(const QString& from, const QString& to) override {
-        return count(On::Move), ForwardingFileSystem::moveFile(from, to);
-    }
-    bool moveFolder(const QString& from, const QString& to) override {
-        return count(On::Move), ForwardingFileSystem::moveFolder(from, to);
+    Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                 const QString& newName) override {
+        return count(On::Move), ForwardingFileSystem::moveIn(from, name, judged, to, newName);
     }
 
 private:
@@ -106,6 +107,8 @@ struct Harness {
         volumes.append({path, volume});
     }
     QString in() const { return tree.path(QStringLiteral("in")) + u'/'; }
+    // A folder held open through the harness's file system, as an operation opens its folder.
+    std::unique_ptr<OpenFolder> open(const QString& folder) const { return files.openFolder(folder); }
     QString in(const QString& name) const { return tree.path(QStringLiteral("in/") + name); }
     OperationContext context() {
         return {files, sink, stop, logOnlyDeleted, reportEachItem, tree.path(QStringLiteral("user")), now};

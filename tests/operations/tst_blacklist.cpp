@@ -182,7 +182,8 @@ void BlacklistTest::runsThatDeleteNothing() {
     QVERIFY(!h.tree.exists(QStringLiteral("user/temp")));
 }
 
-// In the trash, each item remembers the staging folder as the place it came from.
+// In the trash, each item names the place in the registered folder it came from, so that restoring
+// it from any file manager puts it back there rather than into the staging folder.
 void BlacklistTest::recycleSendsStagedItemsToTrash() {
     Harness h;
     writeList(h, {QStringLiteral("junk")});
@@ -195,14 +196,17 @@ void BlacklistTest::recycleSendsStagedItemsToTrash() {
     const QDir trash(m_dataHome.filePath(QStringLiteral("Trash")));
     QVERIFY(trash.exists(QStringLiteral("files/junk1.txt")));
     QVERIFY(trash.exists(QStringLiteral("files/junkdir/inner.txt")));
-    QFile info(trash.filePath(QStringLiteral("info/junk1.txt.trashinfo")));
-    QVERIFY(info.open(QIODevice::ReadOnly));
-    QVERIFY(info.readAll().contains(h.tree.path(QStringLiteral("user/temp/junk1.txt")).toUtf8()));
+    for (const QString& name : {QStringLiteral("junk1.txt"), QStringLiteral("junkdir")}) {
+        QFile info(trash.filePath(QStringLiteral("info/%1.trashinfo").arg(name)));
+        QVERIFY(info.open(QIODevice::ReadOnly));
+        const QByteArray path = QByteArray::fromPercentEncoding(info.readAll().split('\n').value(1).mid(5));
+        QCOMPARE(path, h.tree.path(QStringLiteral("in/") + name).toUtf8());
+    }
     QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
 }
 
 // What the trash does not take is never deleted for good: it stays staged, the staging folder
-// stays with its marker, and the next run takes it.
+// stays with its marker, and the next run takes it. Only what went is counted.
 void BlacklistTest::itemsTheTrashRefusesStayForNextRun() {
     Harness h;
     writeList(h, {QStringLiteral("junk")});
@@ -215,7 +219,7 @@ void BlacklistTest::itemsTheTrashRefusesStayForNextRun() {
     QCOMPARE(h.tree.names(QStringLiteral("user/temp")),
              (QStringList{QStringLiteral(".kolvex-staging"), QStringLiteral("junk2.txt"), QStringLiteral("junkdir")}));
     QCOMPARE(h.tree.read(QStringLiteral("user/temp/junkdir/inner.txt")), QByteArray("3"));
-    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを削除しました。|~/in/|0")});
+    QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを削除しました。|~/in/|0")});
     QVERIFY(h.tree.names(QStringLiteral("in")).isEmpty());
 
     h.sink.rows.clear();
@@ -258,10 +262,11 @@ void BlacklistTest::nameTakenInStagingFolderStaysInFolder() {
 void BlacklistTest::transferStagingFolderIsNotTaken() {
     Harness h;
     writeList(h, {QStringLiteral("a")});
-    const QString transfers = makeStagingFolder(
+    const std::optional<OpenStaging> transfers = makeStagingFolder(
         h.context(), h.tree.path(QStringLiteral("user")), QStringLiteral("temp"),
         {OperationCode::TR, h.tree.path(QStringLiteral("src/")), h.tree.path(QStringLiteral("user/"))});
-    QCOMPARE(transfers, h.tree.path(QStringLiteral("user/temp")));
+    QVERIFY(transfers);
+    QCOMPARE(transfers->path(), h.tree.path(QStringLiteral("user/temp")));
     h.tree.file(QStringLiteral("user/temp/a_on_its_way.txt"));
     h.tree.file(QStringLiteral("in/a.txt"));
     run(h);

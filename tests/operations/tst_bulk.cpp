@@ -41,7 +41,7 @@ class OverlapMeter final : public ForwardingFileSystem {
 public:
     using ForwardingFileSystem::ForwardingFileSystem;
 
-    bool deleteFileIn(const OpenFolder& folder, const QString& name) override {
+    Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
         {
             std::unique_lock lock(m_mutex);
             ++m_started;
@@ -50,7 +50,7 @@ public:
             if (m_started == 1 && deletionsAtOnce(folder) > 1)
                 m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_started > 1; });
         }
-        const bool deleted = ForwardingFileSystem::deleteFileIn(folder, name);
+        const Acted deleted = ForwardingFileSystem::deleteIn(folder, name, judged);
         const std::lock_guard lock(m_mutex);
         --m_running;
         return deleted;

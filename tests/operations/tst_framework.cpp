@@ -8,6 +8,17 @@
 using namespace kolvex;
 using namespace kolvex::test;
 
+namespace {
+
+// Deletes an entry of "in" as it stands, as an operation does the items it judged.
+Acted deleteItem(Harness& h, const QString& name, const QString& recycleFlag) {
+    const std::unique_ptr<OpenFolder> folder = h.open(h.in());
+    const std::optional<ItemState> state = h.files.stateIn(*folder, name);
+    return state ? F_DeleteItem(h.context(), *folder, name, *state, recycleFlag) : Acted::Failed;
+}
+
+}  // namespace
+
 class FrameworkTest : public QObject {
     Q_OBJECT
 
@@ -44,7 +55,7 @@ void FrameworkTest::fileListSkipsThumbnailCacheOnlyWhenAsked() {
     h.tree.file(QStringLiteral("in/thumbs.db"));
     h.tree.folder(QStringLiteral("in/sub"));
     QList<FileEntry> list;
-    QCOMPARE(F_GetFileList(h.context(), h.in(), list, skipThumbs, false), Listing::Listed);
+    QCOMPARE(F_GetFileList(h.context(), *h.open(h.in()), list, skipThumbs, false), Listing::Listed);
     QStringList names;
     for (const FileEntry& entry : list) {
         names.append(entry.Name);
@@ -59,11 +70,12 @@ void FrameworkTest::listingsTellUnreadableFromEmpty() {
     h.tree.folder(QStringLiteral("in/locked"));
     QList<FileEntry> files;
     QList<FolderEntry> folders;
-    QCOMPARE(F_GetFileList(h.context(), h.in(QStringLiteral("locked")), files, true, false), Listing::Empty);
-    QCOMPARE(F_GetFolderList(h.context(), h.in(QStringLiteral("locked")), folders), Listing::Empty);
+    QCOMPARE(F_GetFileList(h.context(), *h.open(h.in(QStringLiteral("locked"))), files, true, false), Listing::Empty);
+    QCOMPARE(F_GetFolderList(h.context(), *h.open(h.in(QStringLiteral("locked"))), folders), Listing::Empty);
     h.faulty.failListing(h.in(QStringLiteral("locked")));
-    QCOMPARE(F_GetFileList(h.context(), h.in(QStringLiteral("locked")), files, true, false), Listing::Unreadable);
-    QCOMPARE(F_GetFolderList(h.context(), h.in(QStringLiteral("locked")), folders), Listing::Unreadable);
+    QCOMPARE(F_GetFileList(h.context(), *h.open(h.in(QStringLiteral("locked"))), files, true, false),
+             Listing::Unreadable);
+    QCOMPARE(F_GetFolderList(h.context(), *h.open(h.in(QStringLiteral("locked"))), folders), Listing::Unreadable);
 }
 
 void FrameworkTest::fileListEndsAtStopRequestAndLeavesItPending() {
@@ -71,16 +83,16 @@ void FrameworkTest::fileListEndsAtStopRequestAndLeavesItPending() {
     h.tree.file(QStringLiteral("in/a"));
     h.stop = true;
     QList<FileEntry> list;
-    QCOMPARE(F_GetFileList(h.context(), h.in(), list, false, true), Listing::Empty);
+    QCOMPARE(F_GetFileList(h.context(), *h.open(h.in()), list, false, true), Listing::Empty);
     QVERIFY(h.stop);
-    QCOMPARE(F_GetFileList(h.context(), h.in(), list, false, false), Listing::Listed);
+    QCOMPARE(F_GetFileList(h.context(), *h.open(h.in()), list, false, false), Listing::Listed);
 }
 
 void FrameworkTest::fileEntryTexts() {
     Harness h;
     h.tree.file(QStringLiteral("in/a"), QByteArray(1024, 'x'), QDateTime(QDate(2007, 2, 3), QTime(4, 5, 6)));
     QList<FileEntry> list;
-    F_GetFileList(h.context(), h.in(), list, false, false);
+    F_GetFileList(h.context(), *h.open(h.in()), list, false, false);
     QCOMPARE(list.size(), 1);
     QCOMPARE(list[0].Size(), QStringLiteral("000000001024"));
     QCOMPARE(list[0].Modified(), QStringLiteral("2007/02/03 04:05:06"));
@@ -92,7 +104,7 @@ void FrameworkTest::folderListHoldsRealFoldersOnly() {
     h.tree.folder(QStringLiteral("elsewhere"));
     h.tree.symlink(QStringLiteral("in/link"), h.tree.path(QStringLiteral("elsewhere")));
     QList<FolderEntry> folders;
-    QCOMPARE(F_GetFolderList(h.context(), h.in(), folders), Listing::Listed);
+    QCOMPARE(F_GetFolderList(h.context(), *h.open(h.in()), folders), Listing::Listed);
     QCOMPARE(folders.size(), 1);
     QCOMPARE(folders[0].Name, QStringLiteral("real"));
     QCOMPARE(folders[0].Path, h.in(QStringLiteral("real")));
@@ -119,10 +131,10 @@ void FrameworkTest::deleteItemChoosesTrashOrPermanent() {
         h.faulty.failTrashing(item);
     else
         h.faulty.failDeleting(item);
-    QVERIFY(!F_DeleteItem(h.context(), item, recycleFlag, isFolder));
+    QCOMPARE(deleteItem(h, QStringLiteral("item"), recycleFlag), Acted::Failed);
     QVERIFY(h.tree.exists(QStringLiteral("in/item")));
     if (recycleFlag != u"1")
-        QVERIFY(F_DeleteItem(h.context(), h.in(QStringLiteral("item2")), recycleFlag, false));
+        QCOMPARE(deleteItem(h, QStringLiteral("item2"), recycleFlag), Acted::Done);
 }
 
 void FrameworkTest::deleteItemRemovesReadOnlyFileAndLinkNotTarget() {
@@ -131,25 +143,25 @@ void FrameworkTest::deleteItemRemovesReadOnlyFileAndLinkNotTarget() {
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
     h.tree.file(QStringLiteral("target"), "keep");
     h.tree.symlink(QStringLiteral("in/link"), h.tree.path(QStringLiteral("target")));
-    QVERIFY(F_DeleteItem(h.context(), readOnly, QStringLiteral("0"), false));
-    QVERIFY(F_DeleteItem(h.context(), h.in(QStringLiteral("link")), QStringLiteral("0"), false));
+    QCOMPARE(deleteItem(h, QStringLiteral("ro"), QStringLiteral("0")), Acted::Done);
+    QCOMPARE(deleteItem(h, QStringLiteral("link"), QStringLiteral("0")), Acted::Done);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList());
     QCOMPARE(h.tree.read(QStringLiteral("target")), QByteArray("keep"));
 }
 
 void FrameworkTest::makeFolderCreatesMissingLevelsUpperFirst() {
     Harness h;
-    QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b/"))));
+    QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b/"))) != nullptr);
     QVERIFY(QFileInfo(h.in(QStringLiteral("a/b"))).isDir());
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a")});
-    QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b"))));  // already there
-    QVERIFY(!S_MakeFolder(h.context(), QStringLiteral("relative/path")));
+    QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b"))) != nullptr);  // already there
+    QVERIFY(S_MakeFolder(h.context(), QStringLiteral("relative/path")) == nullptr);
 }
 
 void FrameworkTest::makeFolderStopsAtFirstFailure() {
     Harness h;
     h.faulty.failCreating(h.in(QStringLiteral("a")));
-    QVERIFY(!S_MakeFolder(h.context(), h.in(QStringLiteral("a/b/"))));
+    QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b/"))) == nullptr);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include "operations/SimulatedFileSystem.h"
 #include "support/FaultyFileSystem.h"
+#include "support/PathActions.h"
 #include "support/TempTree.h"
 
 #include <QTest>
@@ -50,11 +51,11 @@ void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
     const QString in = tree.path(QStringLiteral("in/"));
     const QString stage = tree.path(QStringLiteral("stage"));
 
-    QVERIFY(sim.deleteFile(in + QStringLiteral("b.txt")));
-    QVERIFY(sim.createFolder(stage));
-    QVERIFY(sim.createFile(stage + QStringLiteral("/marker"), "mark"));
-    QVERIFY(sim.moveFile(in + QStringLiteral("a.txt"), stage + QStringLiteral("/a.txt")));
-    QVERIFY(sim.moveFolder(in + QStringLiteral("dir"), stage + QStringLiteral("/dir")));
+    QVERIFY(deletePath(sim, in + QStringLiteral("b.txt")) == Acted::Done);
+    QVERIFY(createFolderPath(sim, stage));
+    QVERIFY(createFilePath(sim, stage + QStringLiteral("/marker"), "mark"));
+    QVERIFY(movePath(sim, in + QStringLiteral("a.txt"), stage + QStringLiteral("/a.txt")) == Acted::Done);
+    QVERIFY(movePath(sim, in + QStringLiteral("dir"), stage + QStringLiteral("/dir")) == Acted::Done);
 
     QCOMPARE(names(sim.listFiles(in)), QStringList());
     QCOMPARE(names(sim.listFolders(in)), QStringList());
@@ -73,9 +74,9 @@ void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
     QCOMPARE(content(sim.openForReadingIn(*sim.openFolder(stage), QStringLiteral("marker"))), QByteArray("mark"));
     QVERIFY(!sim.openForReadingIn(*sim.openFolder(in), QStringLiteral("b.txt")));
 
-    QVERIFY(sim.removeEmptyFolder(in));  // empty in the picture
+    QVERIFY(removeEmptyPath(sim, in) == Acted::Done);  // empty in the picture
     QVERIFY(!sim.folderExists(in));
-    QVERIFY(!sim.removeEmptyFolder(stage));
+    QVERIFY(removeEmptyPath(sim, stage) != Acted::Done);
 
     QCOMPARE(tree.names(QStringLiteral("in")),
              (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("dir")}));
@@ -92,15 +93,15 @@ void SimulatedFileSystemTest::movedFolderCarriesWhatChangedBelowIt() {
     FaultyFileSystem real;
     SimulatedFileSystem sim(real);
     const QString dir = tree.path(QStringLiteral("in/dir"));
-    QVERIFY(sim.deleteFile(dir + QStringLiteral("/gone.txt")));
-    QVERIFY(sim.createFile(dir + QStringLiteral("/new.txt"), "n"));
-    QVERIFY(sim.moveFolder(dir, tree.path(QStringLiteral("moved"))));
+    QVERIFY(deletePath(sim, dir + QStringLiteral("/gone.txt")) == Acted::Done);
+    QVERIFY(createFilePath(sim, dir + QStringLiteral("/new.txt"), "n"));
+    QVERIFY(movePath(sim, dir, tree.path(QStringLiteral("moved"))) == Acted::Done);
     QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))),
              (QStringList{QStringLiteral("kept.txt"), QStringLiteral("new.txt")}));
     QVERIFY(!sim.folderExists(dir));
-    QVERIFY(sim.deleteFolder(tree.path(QStringLiteral("moved"))));
+    QVERIFY(removeTreePath(sim, tree.path(QStringLiteral("moved"))) == Acted::Done);
     QVERIFY(!sim.fileExists(tree.path(QStringLiteral("moved/new.txt"))));
-    QVERIFY(sim.createFolder(tree.path(QStringLiteral("moved"))));
+    QVERIFY(createFolderPath(sim, tree.path(QStringLiteral("moved"))));
     QCOMPARE(names(sim.listFiles(tree.path(QStringLiteral("moved")))), QStringList());
     QCOMPARE(tree.names(QStringLiteral("in/dir")),
              (QStringList{QStringLiteral("gone.txt"), QStringLiteral("kept.txt")}));
@@ -117,18 +118,18 @@ void SimulatedFileSystemTest::lookupsInOneFolderSeeTheFolderChange() {
     SimulatedFileSystem sim(real);
     const QString in = tree.path(QStringLiteral("in"));
     const QString moved = tree.path(QStringLiteral("moved"));
-    QVERIFY(sim.deleteFile(in + QStringLiteral("/a.txt")));
+    QVERIFY(deletePath(sim, in + QStringLiteral("/a.txt")) == Acted::Done);
     QVERIFY(sim.fileExists(in + QStringLiteral("/b.txt")));
-    QVERIFY(sim.moveFolder(in, moved));
+    QVERIFY(movePath(sim, in, moved) == Acted::Done);
     QVERIFY(!sim.fileExists(in + QStringLiteral("/b.txt")));
     QVERIFY(sim.fileExists(moved + QStringLiteral("/b.txt")));
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/a.txt")));
     QVERIFY(sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
-    QVERIFY(sim.deleteFolder(moved + QStringLiteral("/sub")));
+    QVERIFY(removeTreePath(sim, moved + QStringLiteral("/sub")) == Acted::Done);
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
-    QVERIFY(sim.createFolder(moved + QStringLiteral("/sub")));
+    QVERIFY(createFolderPath(sim, moved + QStringLiteral("/sub")));
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/sub/c.txt")));
-    QVERIFY(sim.deleteFolder(moved));
+    QVERIFY(removeTreePath(sim, moved) == Acted::Done);
     QVERIFY(!sim.fileExists(moved + QStringLiteral("/b.txt")));
 }
 
@@ -156,31 +157,31 @@ void SimulatedFileSystemTest::deletionsDuringAWalkAnswerAsLookupsWould() {
     FaultyFileSystem real;
     SimulatedFileSystem sim(real);
     const QString in = tree.path(QStringLiteral("in"));
-    const auto deleteEvery = [&](const WalkEntry& entry) { return sim.deleteFile(in + u'/' + entry.name), true; };
+    const auto deleteEvery = [&](const WalkEntry& entry) { return deletePath(sim, in + u'/' + entry.name), true; };
 
     int deleted = 0;
     bool first = true;
     QVERIFY(sim.walkFolder(in, {.files = true, .folders = true}, [&](const WalkEntry& entry) {
         const QString path = in + u'/' + entry.name;
         if (entry.isFolder) {
-            [&] { QVERIFY(!sim.deleteFile(path)); }();
+            [&] { QVERIFY(deletePath(sim, path) != Acted::Done); }();
             return true;
         }
         if (std::exchange(first, false)) {
             if (atFirstVisit == u"make")
-                sim.createFile(in + QStringLiteral("/new.txt"), "n");
+                createFilePath(sim, in + QStringLiteral("/new.txt"), "n");
             else if (atFirstVisit == u"take other")
-                sim.deleteFile(in + u'/' + (entry.name == files[0] ? files[1] : files[0]));
+                deletePath(sim, in + u'/' + (entry.name == files[0] ? files[1] : files[0]));
             else if (atFirstVisit == u"walk again")
                 sim.walkFolder(in, {}, deleteEvery);
             else if (atFirstVisit == u"take folder")
-                sim.deleteFolder(in);
+                removeTreePath(sim, in);
             else if (atFirstVisit == u"move folder")
-                sim.moveFolder(in, tree.path(QStringLiteral("moved")));
+                movePath(sim, in, tree.path(QStringLiteral("moved")));
         }
-        const bool gone = sim.deleteFile(path);
+        const bool gone = deletePath(sim, path) == Acted::Done;
         deleted += gone ? 1 : 0;
-        [&] { QVERIFY2(!sim.deleteFile(path), qPrintable(entry.name)); }();
+        [&] { QVERIFY2(deletePath(sim, path) != Acted::Done, qPrintable(entry.name)); }();
         [&] { QVERIFY(!sim.fileExists(path)); }();
         return true;
     }));
@@ -202,7 +203,9 @@ void SimulatedFileSystemTest::folderTakenAfterItsWalkAnswersAsALookupWould() {
     const auto walked = [&](const QString& name) {
         return sim.walkFolder(tree.path(QStringLiteral("in/") + name), {}, [](const WalkEntry&) { return true; });
     };
-    const auto take = [&](const QString& name) { return sim.deleteFolder(tree.path(QStringLiteral("in/") + name)); };
+    const auto take = [&](const QString& name) {
+        return removeTreePath(sim, tree.path(QStringLiteral("in/") + name)) == Acted::Done;
+    };
 
     QVERIFY(walked(QStringLiteral("a")));
     QVERIFY(take(QStringLiteral("a")));
@@ -210,10 +213,10 @@ void SimulatedFileSystemTest::folderTakenAfterItsWalkAnswersAsALookupWould() {
     QVERIFY(!walked(QStringLiteral("a")));
     QVERIFY(!take(QStringLiteral("a")));
     QVERIFY(walked(QStringLiteral("b")));
-    QVERIFY(sim.moveFolder(tree.path(QStringLiteral("in/b")), tree.path(QStringLiteral("moved"))));
+    QVERIFY(movePath(sim, tree.path(QStringLiteral("in/b")), tree.path(QStringLiteral("moved"))) == Acted::Done);
     QVERIFY(!take(QStringLiteral("b")));  // moved away after its walk
     QVERIFY(walked(QStringLiteral("c")));
-    QVERIFY(sim.deleteFile(tree.path(QStringLiteral("in/c/x.txt"))));
+    QVERIFY(deletePath(sim, tree.path(QStringLiteral("in/c/x.txt"))) == Acted::Done);
     QVERIFY(take(QStringLiteral("c")));
     QVERIFY(!walked(QStringLiteral("missing")));
     QVERIFY(!take(QStringLiteral("missing")));
@@ -227,14 +230,15 @@ void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::newRow("file onto a taken name")
-        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("b.txt");
+        << QStringLiteral("move") << QStringLiteral("a.txt") << QStringLiteral("b.txt");
     QTest::newRow("file into a missing folder")
-        << QStringLiteral("moveFile") << QStringLiteral("a.txt") << QStringLiteral("missing/a.txt");
-    QTest::newRow("folder as a file") << QStringLiteral("moveFile") << QStringLiteral("dir") << QStringLiteral("dir2");
-    QTest::newRow("folder into itself") << QStringLiteral("moveFolder") << QStringLiteral("dir")
+        << QStringLiteral("move") << QStringLiteral("a.txt") << QStringLiteral("missing/a.txt");
+    QTest::newRow("folder onto a taken name")
+        << QStringLiteral("move") << QStringLiteral("dir") << QStringLiteral("b.txt");
+    QTest::newRow("folder into itself") << QStringLiteral("move") << QStringLiteral("dir")
                                         << QStringLiteral("dir/inside");
     QTest::newRow("folder onto another volume")
-        << QStringLiteral("moveFolder") << QStringLiteral("dir") << QStringLiteral("other/dir");
+        << QStringLiteral("move") << QStringLiteral("dir") << QStringLiteral("other/dir");
     QTest::newRow("missing file") << QStringLiteral("deleteFile") << QStringLiteral("missing") << QString();
     QTest::newRow("folder as a file deleted") << QStringLiteral("deleteFile") << QStringLiteral("dir") << QString();
     QTest::newRow("file over a file") << QStringLiteral("createFile") << QStringLiteral("a.txt") << QString();
@@ -256,16 +260,14 @@ void SimulatedFileSystemTest::refusesWhatTheRealSystemWould() {
     const QString source = tree.path(from);
     const QString target = tree.path(to);
     bool done = true;
-    if (call == u"moveFile")
-        done = sim.moveFile(source, target);
-    else if (call == u"moveFolder")
-        done = sim.moveFolder(source, target);
+    if (call == u"move")
+        done = movePath(sim, source, target) == Acted::Done;
     else if (call == u"deleteFile")
-        done = sim.deleteFile(source);
+        done = deletePath(sim, source) == Acted::Done;
     else if (call == u"createFile")
-        done = sim.createFile(source, "x");
+        done = createFilePath(sim, source, "x");
     else
-        done = sim.createFolder(source);
+        done = createFolderPath(sim, source);
     QVERIFY(!done);
     QVERIFY(sim.fileExists(tree.path(QStringLiteral("a.txt"))));
     QVERIFY(sim.folderExists(tree.path(QStringLiteral("dir"))));

@@ -40,10 +40,11 @@ class AfterMove final : public ForwardingFileSystem {
 public:
     AfterMove(FileSystem& inner, std::function<void(const QString& to)> hook)
         : ForwardingFileSystem(inner), m_hook(std::move(hook)) {}
-    bool moveFile(const QString& from, const QString& to) override {
-        const bool moved = ForwardingFileSystem::moveFile(from, to);
-        if (moved)
-            m_hook(to);
+    Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
+                 const QString& newName) override {
+        const Acted moved = ForwardingFileSystem::moveIn(from, name, judged, to, newName);
+        if (moved == Acted::Done && !judged.isFolder())
+            m_hook(joinPath(to.path(), newName));
         return moved;
     }
 
@@ -57,7 +58,9 @@ void runStranding(Harness& h, const QString& destinationFolder, const QStringLis
                   const QString& extensions) {
     FaultyFileSystem full;
     for (const auto& [path, volume] : h.volumes) full.setVolume(path, volume);
+    // Neither the destination nor the source takes them: they stay staged.
     for (const QString& name : names) full.failMoving(joinPath(destinationFolder, name));
+    full.failMovingInto(h.in());
     const OperationContext context{full, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     S_TransferFiles(context, destinationFolder, h.in(), keywords, extensions);
     h.sink.rows.clear();
@@ -88,7 +91,7 @@ private Q_SLOTS:
     void existingTempInDestinationKeepsItsContent();
     void listWithoutEntryMovesNothingFromElsewhere();
     void excludedItemThatCannotReturnStaysStaged();
-    void nameTakenInDestinationStaysStaged();
+    void nameTakenInDestinationGoesBack();
     void refusedMoveLeavesItemAndOthersStillMove();
     void destinationInsideSourceNeverMoves();
     void stopEndsStagingAndTransfersWhatWasStaged();
@@ -352,7 +355,8 @@ void TransferTest::listWithoutEntryMovesNothingFromElsewhere() {
     QCOMPARE(h.tree.names(QStringLiteral("dst")), QStringList{QStringLiteral("temp")});
     QCOMPARE(h.tree.names(QStringLiteral("dst/temp")), QStringList{QStringLiteral("mine.txt")});
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList{QStringLiteral("a.txt")});
-    QCOMPARE(h.faulty.changedPaths, QStringList(2, destination(h)));  // only the tries to remove it
+    QCOMPARE(h.faulty.changedPaths,
+             QStringList(2, withoutTrailingSlash(destination(h))));  // only the tries to remove it
     QCOMPARE(h.rows(), QStringList(2, QStringLiteral("0件のファイルを転送しました。|~/dst/|0")));
 }
 
@@ -375,16 +379,17 @@ void TransferTest::excludedItemThatCannotReturnStaysStaged() {
     QCOMPARE(h.rows(), QStringList{QStringLiteral("1件のファイルを転送しました。|~/dst/|0")});
 
     // A later run without the Not condition adopts it, but the newer file of its name reaches the
-    // destination first: it stays staged, still not destroyed.
+    // destination first: it goes back to the source, whose name is free again, still not destroyed.
     run(h, QStringLiteral("*"), QStringLiteral("*"));
-    QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/old.txt")), QByteArray("staged"));
+    QCOMPARE(h.tree.read(QStringLiteral("in/old.txt")), QByteArray("staged"));
     QCOMPARE(h.tree.read(QStringLiteral("dst/old.txt")), QByteArray("new"));
-    QCOMPARE(h.tree.names(QStringLiteral("user")), QStringList{QStringLiteral("transfer-temp")});
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
 }
 
-// What cannot move into the destination because its name is taken there stays staged; it counts,
-// as it stood staged after the Not conditions.
-void TransferTest::nameTakenInDestinationStaysStaged() {
+// What cannot move into the destination because its name is taken there goes back to its source,
+// is not counted and gets a row of its own; when it cannot go back either, it stays staged for a
+// later run. Only what arrived is reported as transferred.
+void TransferTest::nameTakenInDestinationGoesBack() {
     Harness h;
     h.tree.file(QStringLiteral("dst/a.txt"), "old");
     h.tree.file(QStringLiteral("in/a.txt"), "new");
@@ -392,8 +397,21 @@ void TransferTest::nameTakenInDestinationStaysStaged() {
     run(h, QStringLiteral("*"), QStringLiteral("txt"));
     QCOMPARE(h.tree.read(QStringLiteral("dst/a.txt")), QByteArray("old"));
     QVERIFY(h.tree.exists(QStringLiteral("dst/b.txt")));
+    QCOMPARE(h.tree.read(QStringLiteral("in/a.txt")), QByteArray("new"));
+    QVERIFY(h.tree.names(QStringLiteral("user")).isEmpty());
+    QCOMPARE(h.rows(),
+             (QStringList{QStringLiteral("　a.txtは転送先に移動できないため、元の場所に戻しました。|~/in/a.txt|1"),
+                          QStringLiteral("1件のファイルを転送しました。|~/dst/|0")}));
+
+    h.sink.rows.clear();
+    h.faulty.failMovingInto(h.in());
+    run(h, QStringLiteral("*"), QStringLiteral("txt"));
     QCOMPARE(h.tree.read(QStringLiteral("user/transfer-temp/a.txt")), QByteArray("new"));
-    QCOMPARE(h.rows(), QStringList{QStringLiteral("2件のファイルを転送しました。|~/dst/|0")});
+    QCOMPARE(
+        h.rows(),
+        (QStringList{QStringLiteral(
+                         "　a.txtは転送先に移動できないため、一時フォルダに残しました。|~/user/transfer-temp/a.txt|1"),
+                     QStringLiteral("0件のファイルを転送しました。|~/dst/|0")}));
 }
 
 void TransferTest::refusedMoveLeavesItemAndOthersStillMove() {

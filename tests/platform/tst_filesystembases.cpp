@@ -22,22 +22,34 @@ public:
     std::unique_ptr<ReadableFile> openForReading(const QString&) const override {
         return note(u"openForReading"), std::make_unique<NoBytes>();
     }
+    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override {
+        return note(u"openFolder"), std::make_unique<OpenFolder>(folder);
+    }
+    std::unique_ptr<OpenFolder> openFolderIn(const OpenFolder&, const QString& name) const override {
+        return note(u"openFolderIn"), std::make_unique<OpenFolder>(name);
+    }
+    bool walk(const OpenFolder&, WalkRequest, const WalkVisitor&) const override { return note(u"walk"); }
+    std::optional<ItemState> stateIn(const OpenFolder&, const QString&) const override {
+        return note(u"stateIn"), ItemState{};
+    }
+    std::optional<ItemState> stateOf(const OpenFolder&) const override { return note(u"stateOf"), ItemState{}; }
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder&, const QString&) const override {
         return note(u"openForReadingIn"), std::make_unique<NoBytes>();
     }
     int deletionsAtOnce(const OpenFolder&) const override { return 8; }
-    bool deleteFile(const QString&) override { return note(u"deleteFile"); }
-    bool deleteFolder(const QString&) override { return note(u"deleteFolder"); }
-    bool removeEmptyFolder(const QString&) override { return note(u"removeEmptyFolder"); }
-    std::unique_ptr<OpenFolder> openFolder(const QString& folder) const override {
-        return note(u"openFolder"), std::make_unique<OpenFolder>(folder);
+    Acted deleteIn(const OpenFolder&, const QString&, const ItemState&) override { return act(u"deleteIn"); }
+    Acted removeEmptyFolderIn(const OpenFolder&, const QString&, const ItemState&) override {
+        return act(u"removeEmptyFolderIn");
     }
-    bool deleteFileIn(const OpenFolder&, const QString&) override { return note(u"deleteFileIn"); }
-    bool moveToTrash(const QString&) override { return note(u"moveToTrash"); }
-    bool createFolder(const QString&) override { return note(u"createFolder"); }
-    bool createFile(const QString&, const QByteArray&) override { return note(u"createFile"); }
-    bool moveFile(const QString&, const QString&) override { return note(u"moveFile"); }
-    bool moveFolder(const QString&, const QString&) override { return note(u"moveFolder"); }
+    Acted removeTreeIn(const OpenFolder&, const QString&, const ItemState&) override { return act(u"removeTreeIn"); }
+    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&) override {
+        return act(u"trashIn");
+    }
+    Acted moveIn(const OpenFolder&, const QString&, const ItemState&, const OpenFolder&, const QString&) override {
+        return act(u"moveIn");
+    }
+    bool createFolderIn(const OpenFolder&, const QString&) override { return note(u"createFolderIn"); }
+    bool createFileIn(const OpenFolder&, const QString&, const QByteArray&) override { return note(u"createFileIn"); }
     std::optional<qint64> freeSpace(const QString&) const override { return note(u"freeSpace"), qint64(1); }
     QString volumeOf(const QString&) const override { return note(u"volumeOf"), QStringLiteral("/"); }
 
@@ -48,20 +60,24 @@ private:
         calls.append(call.toString());
         return true;
     }
+    Acted act(QStringView call) const { return note(call), Acted::Done; }
 };
 
 const QStringList kQueries{QStringLiteral("folderExists"),   QStringLiteral("fileExists"), QStringLiteral("walkFolder"),
                            QStringLiteral("openForReading"), QStringLiteral("freeSpace"),  QStringLiteral("volumeOf")};
-// Holding a folder open and reading a file by name in it change nothing either.
-const QStringList kHeldOpen{QStringLiteral("openFolder"), QStringLiteral("openForReadingIn")};
-const QStringList kChanges{
-    QStringLiteral("deleteFile"),   QStringLiteral("deleteFolder"), QStringLiteral("removeEmptyFolder"),
-    QStringLiteral("deleteFileIn"), QStringLiteral("moveToTrash"),  QStringLiteral("createFolder"),
-    QStringLiteral("createFile"),   QStringLiteral("moveFile"),     QStringLiteral("moveFolder")};
+// Holding folders open and reading through them change nothing either.
+const QStringList kHeldOpen{QStringLiteral("openFolder"), QStringLiteral("openFolderIn"),
+                            QStringLiteral("walk"),       QStringLiteral("stateIn"),
+                            QStringLiteral("stateOf"),    QStringLiteral("openForReadingIn")};
+const QStringList kChanges{QStringLiteral("deleteIn"),     QStringLiteral("removeEmptyFolderIn"),
+                           QStringLiteral("removeTreeIn"), QStringLiteral("trashIn"),
+                           QStringLiteral("moveIn"),       QStringLiteral("createFolderIn"),
+                           QStringLiteral("createFileIn")};
 
-// Makes every call of the service once, queries first; the results of the changing calls, in order.
+// Makes every call of the service once, queries first; whether each changing call succeeded, in order.
 QList<bool> callEverything(FileSystem& fs) {
     const QString p = QStringLiteral("/x");
+    const QString n = QStringLiteral("n");
     fs.folderExists(p);
     fs.fileExists(p);
     fs.walkFolder(p, {}, [](const WalkEntry&) { return true; });
@@ -69,11 +85,19 @@ QList<bool> callEverything(FileSystem& fs) {
     fs.freeSpace(p);
     fs.volumeOf(p);
     const auto open = fs.openFolder(p);
-    fs.openForReadingIn(*open, QStringLiteral("n"));
-    return {
-        fs.deleteFile(p),   fs.deleteFolder(p), fs.removeEmptyFolder(p), fs.deleteFileIn(*open, QStringLiteral("n")),
-        fs.moveToTrash(p),  fs.createFolder(p), fs.createFile(p, "x"),   fs.moveFile(p, p),
-        fs.moveFolder(p, p)};
+    fs.openFolderIn(*open, n);
+    fs.walk(*open, {}, [](const WalkEntry&) { return true; });
+    fs.stateIn(*open, n);
+    fs.stateOf(*open);
+    fs.openForReadingIn(*open, n);
+    const ItemState judged;
+    return {fs.deleteIn(*open, n, judged) == Acted::Done,
+            fs.removeEmptyFolderIn(*open, n, judged) == Acted::Done,
+            fs.removeTreeIn(*open, n, judged) == Acted::Done,
+            fs.trashIn(*open, n, judged, p) == Acted::Done,
+            fs.moveIn(*open, n, judged, *open, n) == Acted::Done,
+            fs.createFolderIn(*open, n),
+            fs.createFileIn(*open, n, "x")};
 }
 
 }  // namespace
@@ -103,7 +127,7 @@ void FileSystemBasesTest::queryOnlyRefusesEveryChange() {
     QueryOnlyFileSystem queryOnly(inner);
     const QList<bool> changed = callEverything(queryOnly);
     QCOMPARE(inner.calls, kQueries + kHeldOpen);
-    QCOMPARE(changed, QList<bool>(9, false));
+    QCOMPARE(changed, QList<bool>(kChanges.size(), false));
     QCOMPARE(queryOnly.deletionsAtOnce(OpenFolder(QStringLiteral("/x"))), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 #include "support/FaultyFileSystem.h"
+#include "support/PathActions.h"
 #include "support/TempTree.h"
 
 #include <QFileInfo>
@@ -11,6 +12,17 @@
 #include <sys/stat.h>
 
 using namespace kolvex;
+using namespace kolvex::test;
+
+namespace {
+
+// Deletes an entry of an open folder as it stands now.
+bool deleteNamed(FileSystem& fs, const OpenFolder& folder, const QString& name) {
+    const std::optional<ItemState> state = fs.stateIn(folder, name);
+    return state && fs.deleteIn(folder, name, *state) == Acted::Done;
+}
+
+}  // namespace
 
 namespace {
 
@@ -110,11 +122,11 @@ void LocalFileSystemTest::deletesFileAndLinkButNotTarget() {
     tree.file(QStringLiteral("target.txt"), "keep");
     tree.symlink(QStringLiteral("link.txt"), tree.path(QStringLiteral("target.txt")));
     LocalFileSystem fs;
-    QVERIFY(fs.deleteFile(tree.path(QStringLiteral("link.txt"))));
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("link.txt"))) == Acted::Done);
     QCOMPARE(tree.names(), QStringList{QStringLiteral("target.txt")});
-    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("link.txt"))));  // gone already
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("link.txt"))) != Acted::Done);  // gone already
     tree.folder(QStringLiteral("dir"));
-    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("dir"))));  // a folder is no file
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("dir"))) != Acted::Done);  // a folder is no file
 }
 
 void LocalFileSystemTest::deletesReadOnlyItems() {
@@ -123,7 +135,7 @@ void LocalFileSystemTest::deletesReadOnlyItems() {
     ::chmod(QFile::encodeName(file).constData(), 0444);
     ::chmod(QFile::encodeName(tree.path(QStringLiteral("ro"))).constData(), 0555);
     LocalFileSystem fs;
-    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("ro"))));
+    QVERIFY(removeTreePath(fs, tree.path(QStringLiteral("ro"))) == Acted::Done);
     QVERIFY(!tree.exists(QStringLiteral("ro")));
 }
 
@@ -135,11 +147,11 @@ void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
     tree.folder(QStringLiteral("in/sub"));
     LocalFileSystem fs;
     const auto open = fs.openFolder(tree.path(QStringLiteral("in/")));
-    QVERIFY(fs.deleteFileIn(*open, QStringLiteral("a.txt")));
-    QVERIFY(fs.deleteFileIn(*open, QStringLiteral("link.txt")));  // the link, not its target
-    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("sub")));      // a folder is no file
-    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("../target.txt")));
-    QVERIFY(!fs.deleteFileIn(*open, QStringLiteral("a.txt")));  // gone already
+    QVERIFY(deleteNamed(fs, *open, QStringLiteral("a.txt")));
+    QVERIFY(deleteNamed(fs, *open, QStringLiteral("link.txt")));  // the link, not its target
+    QVERIFY(!deleteNamed(fs, *open, QStringLiteral("sub")));      // a folder is no file
+    QVERIFY(!deleteNamed(fs, *open, QStringLiteral("../target.txt")));
+    QVERIFY(!deleteNamed(fs, *open, QStringLiteral("a.txt")));  // gone already
     QCOMPARE(tree.names(QStringLiteral("in")), QStringList{QStringLiteral("sub")});
     QCOMPARE(tree.read(QStringLiteral("target.txt")), QByteArray("keep"));
 
@@ -147,7 +159,7 @@ void LocalFileSystemTest::deletesByNameWithinAnOpenFolder() {
     tree.file(QStringLiteral("in/locked.txt"));
     test::FaultyFileSystem faulty;
     faulty.failDeleting(tree.path(QStringLiteral("in/locked.txt")));
-    QVERIFY(!faulty.deleteFileIn(*faulty.openFolder(tree.path(QStringLiteral("in"))), QStringLiteral("locked.txt")));
+    QVERIFY(!deleteNamed(faulty, *faulty.openFolder(tree.path(QStringLiteral("in"))), QStringLiteral("locked.txt")));
     QVERIFY(tree.exists(QStringLiteral("in/locked.txt")));
 }
 
@@ -158,9 +170,9 @@ void LocalFileSystemTest::deletesFolderTreeWithoutFollowingLinks() {
     tree.symlink(QStringLiteral("victim/a/escape"), tree.path(QStringLiteral("outside")));
     tree.symlink(QStringLiteral("dirlink"), tree.path(QStringLiteral("outside")));
     LocalFileSystem fs;
-    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("victim/"))));
+    QVERIFY(removeTreePath(fs, tree.path(QStringLiteral("victim/"))) == Acted::Done);
     QVERIFY(!tree.exists(QStringLiteral("victim")));
-    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("dirlink"))));  // the link goes, not its target
+    QVERIFY(removeTreePath(fs, tree.path(QStringLiteral("dirlink"))) == Acted::Done);  // the link goes, not its target
     QVERIFY(!tree.exists(QStringLiteral("dirlink")));
     QCOMPARE(tree.read(QStringLiteral("outside/precious.txt")), QByteArray("keep"));
 }
@@ -170,22 +182,22 @@ void LocalFileSystemTest::trashTakesFileIntoUserTrash() {
     tree.file(QStringLiteral("old.log"), "trash me");
     tree.file(QStringLiteral("dir/inner.txt"));
     LocalFileSystem fs;
-    QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("old.log"))));
-    QVERIFY(fs.moveToTrash(tree.path(QStringLiteral("dir/"))));
+    QVERIFY(trashPath(fs, tree.path(QStringLiteral("old.log"))) == Acted::Done);
+    QVERIFY(trashPath(fs, tree.path(QStringLiteral("dir/"))) == Acted::Done);
     QVERIFY(tree.names().isEmpty());
     const QDir trash(m_dataHome.path(QStringLiteral("Trash/files")));
     QVERIFY(trash.exists(QStringLiteral("old.log")));
-    QVERIFY(!fs.moveToTrash(tree.path(QStringLiteral("old.log"))));  // nothing left to take
+    QVERIFY(trashPath(fs, tree.path(QStringLiteral("old.log"))) != Acted::Done);  // nothing left to take
 }
 
 void LocalFileSystemTest::createsFolderOneLevel() {
     test::TempTree tree;
     LocalFileSystem fs;
-    QVERIFY(fs.createFolder(tree.path(QStringLiteral("new/"))));
-    QVERIFY(fs.createFolder(tree.path(QStringLiteral("new"))));  // exists already: fine
-    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("a/b"))));
+    QVERIFY(createFolderPath(fs, tree.path(QStringLiteral("new/"))));
+    QVERIFY(createFolderPath(fs, tree.path(QStringLiteral("new"))));  // exists already: fine
+    QVERIFY(!createFolderPath(fs, tree.path(QStringLiteral("a/b"))));
     tree.file(QStringLiteral("file"));
-    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("file"))));
+    QVERIFY(!createFolderPath(fs, tree.path(QStringLiteral("file"))));
 }
 
 // A new file is written whole; a file, a folder or a link of that name is left as it was.
@@ -195,14 +207,14 @@ void LocalFileSystemTest::createsNewFileButNeverReplaces() {
     tree.folder(QStringLiteral("dir"));
     tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("target")));
     LocalFileSystem fs;
-    QVERIFY(fs.createFile(tree.path(QStringLiteral("new.txt")), "content"));
+    QVERIFY(createFilePath(fs, tree.path(QStringLiteral("new.txt")), "content"));
     QCOMPARE(tree.read(QStringLiteral("new.txt")), QByteArray("content"));
-    QVERIFY(!fs.createFile(tree.path(QStringLiteral("old.txt")), "new"));
+    QVERIFY(!createFilePath(fs, tree.path(QStringLiteral("old.txt")), "new"));
     QCOMPARE(tree.read(QStringLiteral("old.txt")), QByteArray("old"));
-    QVERIFY(!fs.createFile(tree.path(QStringLiteral("dir")), "new"));
-    QVERIFY(!fs.createFile(tree.path(QStringLiteral("link")), "new"));
+    QVERIFY(!createFilePath(fs, tree.path(QStringLiteral("dir")), "new"));
+    QVERIFY(!createFilePath(fs, tree.path(QStringLiteral("link")), "new"));
     QVERIFY(!tree.exists(QStringLiteral("target")));
-    QVERIFY(!fs.createFile(tree.path(QStringLiteral("missing/new.txt")), "new"));
+    QVERIFY(!createFilePath(fs, tree.path(QStringLiteral("missing/new.txt")), "new"));
 }
 
 void LocalFileSystemTest::removesFolderOnlyWhenEmpty() {
@@ -211,10 +223,10 @@ void LocalFileSystemTest::removesFolderOnlyWhenEmpty() {
     tree.file(QStringLiteral("full/keep.txt"));
     tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("empty")));
     LocalFileSystem fs;
-    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("full/"))));
+    QVERIFY(removeEmptyPath(fs, tree.path(QStringLiteral("full/"))) != Acted::Done);
     QVERIFY(tree.exists(QStringLiteral("full/keep.txt")));
-    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("link"))));  // a link is no folder
-    QVERIFY(fs.removeEmptyFolder(tree.path(QStringLiteral("empty/"))));
+    QVERIFY(removeEmptyPath(fs, tree.path(QStringLiteral("link"))) != Acted::Done);  // a link is no folder
+    QVERIFY(removeEmptyPath(fs, tree.path(QStringLiteral("empty/"))) == Acted::Done);
     QVERIFY(!tree.exists(QStringLiteral("empty")));
 }
 
@@ -225,15 +237,17 @@ void LocalFileSystemTest::movesNeverOverwrite() {
     tree.file(QStringLiteral("src/sub/x"));
     tree.folder(QStringLiteral("dst/sub"));
     LocalFileSystem fs;
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/a.txt"))));
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/a.txt"))) !=
+            Acted::Done);
     QCOMPARE(tree.read(QStringLiteral("dst/a.txt")), QByteArray("old"));
-    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("src/sub")), tree.path(QStringLiteral("dst/sub"))));
-    QVERIFY(fs.moveFile(tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/b.txt"))));
-    QVERIFY(fs.moveFolder(tree.path(QStringLiteral("src/sub/")), tree.path(QStringLiteral("dst/sub2"))));
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("src/sub")), tree.path(QStringLiteral("dst/sub"))) != Acted::Done);
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("src/a.txt")), tree.path(QStringLiteral("dst/b.txt"))) ==
+            Acted::Done);
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("src/sub/")), tree.path(QStringLiteral("dst/sub2"))) == Acted::Done);
     QCOMPARE(tree.read(QStringLiteral("dst/b.txt")), QByteArray("new"));
     QVERIFY(tree.exists(QStringLiteral("dst/sub2/x")));
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("dst/sub2")),
-                         tree.path(QStringLiteral("dst/sub3"))));  // a folder is no file
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("dst/sub2")),
+                     tree.path(QStringLiteral("dst/b.txt"))) != Acted::Done);  // a folder never replaces a file either
 }
 
 void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
@@ -249,11 +263,12 @@ void LocalFileSystemTest::movesFileAcrossVolumesKeepingTime() {
     QVERIFY(taken.open(QIODevice::WriteOnly));
     taken.close();
     LocalFileSystem fs;
-    QVERIFY(fs.moveFile(tree.path(QStringLiteral("big.bin")), target));
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("big.bin")), target) == Acted::Done);
     QVERIFY(!tree.exists(QStringLiteral("big.bin")));
     QCOMPARE(QFileInfo(target).size(), 300000);
     QCOMPARE(QFileInfo(target).lastModified(), when);
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("taken.bin")), other.filePath(QStringLiteral("taken.bin"))));
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("taken.bin")), other.filePath(QStringLiteral("taken.bin"))) !=
+            Acted::Done);
     QVERIFY(tree.exists(QStringLiteral("taken.bin")));
     QVERIFY(fs.volumeOf(target) != fs.volumeOf(tree.root()));
 }
@@ -372,8 +387,8 @@ void LocalFileSystemTest::testDoubleFailsChosenPaths() {
     fs.failDeleting(tree.path(QStringLiteral("locked.txt")));
     fs.failListing(tree.path(QStringLiteral("secret/")));
     fs.setVolume(tree.path(QStringLiteral("secret")), QStringLiteral("/mnt/other"));
-    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("locked.txt"))));
-    QVERIFY(fs.deleteFile(tree.path(QStringLiteral("free.txt"))));
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("locked.txt"))) != Acted::Done);
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("free.txt"))) == Acted::Done);
     QVERIFY(!fs.listFiles(tree.path(QStringLiteral("secret"))));
     fs.failReading(tree.path(QStringLiteral("free2.txt")));
     tree.file(QStringLiteral("free2.txt"));
@@ -397,17 +412,17 @@ void LocalFileSystemTest::pathsTheSystemCannotTakeReachNothing() {
     QVERIFY(!fs.folderExists(cut));
     QVERIFY(!fs.listFiles(cut));
     QVERIFY(!fs.listFolders(cut));
-    QVERIFY(!fs.deleteFileIn(*fs.openFolder(cut), QStringLiteral("f")));
+    QVERIFY(!fs.openFolder(cut));
     QVERIFY(!fs.openForReading(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
-    QVERIFY(!fs.deleteFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")));
-    QVERIFY(!fs.deleteFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
-    QVERIFY(!fs.removeEmptyFolder(tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")));
-    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("new")) + nul + QStringLiteral("x")));
-    QVERIFY(!fs.createFolder(tree.path(QStringLiteral("odd")) + QChar(0xD800)));
-    QVERIFY(!fs.moveFile(tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"),
-                         tree.path(QStringLiteral("g"))));
-    QVERIFY(!fs.moveFolder(tree.path(QStringLiteral("outside/s")),
-                           tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")));
+    QVERIFY(deletePath(fs, tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x")) != Acted::Done);
+    QVERIFY(removeTreePath(fs, tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")) != Acted::Done);
+    QVERIFY(removeEmptyPath(fs, tree.path(QStringLiteral("outside/s")) + nul + QStringLiteral("x")) != Acted::Done);
+    QVERIFY(!createFolderPath(fs, tree.path(QStringLiteral("new")) + nul + QStringLiteral("x")));
+    QVERIFY(!createFolderPath(fs, tree.path(QStringLiteral("odd")) + QChar(0xD800)));
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("outside/f")) + nul + QStringLiteral("x"),
+                     tree.path(QStringLiteral("g"))) != Acted::Done);
+    QVERIFY(movePath(fs, tree.path(QStringLiteral("outside/s")),
+                     tree.path(QStringLiteral("t")) + nul + QStringLiteral("x")) != Acted::Done);
     QCOMPARE(tree.names(QStringLiteral("outside")), (QStringList{QStringLiteral("f"), QStringLiteral("s")}));
     QCOMPARE(tree.names(), QStringList{QStringLiteral("outside")});
 }
@@ -446,19 +461,19 @@ void LocalFileSystemTest::namesInBytesReachTheirOwnFile() {
     const auto inner = fs.listFiles(folder);
     QVERIFY(inner && inner->size() == 1);
 
-    QVERIFY(fs.moveFile(replacement, joinPath(folder, QStringLiteral("moved"))));
+    QVERIFY(movePath(fs, replacement, joinPath(folder, QStringLiteral("moved"))) == Acted::Done);
     QCOMPARE(tree.rawRead("in/d\xfe/moved"), QByteArray("replacement"));
-    QVERIFY(fs.deleteFile(inner->first().path));
+    QVERIFY(deletePath(fs, inner->first().path) == Acted::Done);
     QCOMPARE(tree.rawNames("in/d\xfe"), QList<QByteArray>{"moved"});
-    QVERIFY(fs.createFolder(joinPath(folder, fromNativeName("new\xfc"))));
-    QVERIFY(
-        fs.moveFolder(joinPath(folder, fromNativeName("new\xfc")), joinPath(folder, fromNativeName("renamed\xfb"))));
+    QVERIFY(createFolderPath(fs, joinPath(folder, fromNativeName("new\xfc"))));
+    QVERIFY(movePath(fs, joinPath(folder, fromNativeName("new\xfc")),
+                     joinPath(folder, fromNativeName("renamed\xfb"))) == Acted::Done);
     QCOMPARE(tree.rawNames("in/d\xfe"), (QList<QByteArray>{"moved", "renamed\xfb"}));
-    QVERIFY(fs.removeEmptyFolder(joinPath(folder, fromNativeName("renamed\xfb"))));
-    QVERIFY(!fs.deleteFileIn(*open, lastPathPart(folder)));  // a folder is no file
-    QVERIFY(fs.moveToTrash(latin));
+    QVERIFY(removeEmptyPath(fs, joinPath(folder, fromNativeName("renamed\xfb"))) == Acted::Done);
+    QVERIFY(!deleteNamed(fs, *open, lastPathPart(folder)));  // a folder is no file
+    QVERIFY(trashPath(fs, latin) == Acted::Done);
     QCOMPARE(tree.rawNames("in"), QList<QByteArray>{"d\xfe"});
-    QVERIFY(fs.deleteFolder(folder));
+    QVERIFY(removeTreePath(fs, folder) == Acted::Done);
     QVERIFY(tree.rawNames("in").isEmpty());
     QVERIFY(QDir(m_dataHome.path(QStringLiteral("Trash/files"))).entryList(QDir::Files).size() == 1);
 }

@@ -1,9 +1,14 @@
 // Moving a file by copying it, as across volumes: the target name only ever holds the whole file.
 #include "platform/CrossVolumeMove.h"
+#include "platform/EntryState.h"
 #include "platform/LocalFileSystem.h"
+#include "platform/UniqueFd.h"
+#include "support/PathActions.h"
 #include "support/TempTree.h"
 
 #include <QFileInfo>
+
+#include <fcntl.h>
 #include <QStorageInfo>
 #include <QTest>
 
@@ -26,6 +31,19 @@ QByteArray bigContent() {
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
+}
+
+// Moves by path through the copy that works on folders held open: both folders are opened by their
+// paths, and the source is taken as it stands.
+bool copyMove(const QString& from, const QString& to, const StopCheck& stop = {}) {
+    const QFileInfo source(from), target(to);
+    const UniqueFd fromFd(::open(native(source.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd toFd(::open(native(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fromFd.valid() || !toFd.valid())
+        return false;
+    const std::optional<ItemState> state = entryState(fromFd.get(), native(source.fileName()).constData());
+    return state && moveByCopy(fromFd.get(), native(source.fileName()), *state, toFd.get(), native(target.fileName()),
+                               stop) == Acted::Done;
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ void MoveByCopyTest::killedCopyNeverShowsUnderItsName() {
     if (child == 0) {
         ::close(reached[0]);
         int blocks = 0;
-        const bool moved = moveByCopy(native(from), native(to), [&] {
+        const bool moved = copyMove(from, to, [&] {
             if (++blocks == killAtBlock) {
                 const char byte = 1;
                 (void)::write(reached[1], &byte, 1);
@@ -108,7 +126,7 @@ void MoveByCopyTest::movesWithTimeAndPermissions() {
     QVERIFY(::chmod(native(from).constData(), 0640) == 0);
     const QString to = tree.path(QStringLiteral("sub/b.txt"));
     tree.folder(QStringLiteral("sub"));
-    QVERIFY(moveByCopy(native(from), native(to)));
+    QVERIFY(copyMove(from, to));
     QVERIFY(!tree.exists(QStringLiteral("a.txt")));
     QCOMPARE(tree.read(QStringLiteral("sub/b.txt")), QByteArray("content"));
     QCOMPARE(QFileInfo(to).lastModified(), when);
@@ -119,12 +137,12 @@ void MoveByCopyTest::movesWithTimeAndPermissions() {
 
     // The longest name a folder takes: the temporary name is shortened to fit.
     const QString longest(255, u'n');
-    QVERIFY(moveByCopy(native(tree.file(longest, "long")), native(tree.path(QStringLiteral("sub/") + longest))));
+    QVERIFY(copyMove(tree.file(longest, "long"), tree.path(QStringLiteral("sub/") + longest)));
     QCOMPARE(tree.read(QStringLiteral("sub/") + longest), QByteArray("long"));
 
     tree.file(QStringLiteral("target"), "t");
     tree.symlink(QStringLiteral("link"), tree.path(QStringLiteral("target")));
-    QVERIFY(moveByCopy(native(tree.path(QStringLiteral("link"))), native(tree.path(QStringLiteral("sub/link")))));
+    QVERIFY(copyMove(tree.path(QStringLiteral("link")), tree.path(QStringLiteral("sub/link"))));
     QCOMPARE(QFileInfo(tree.path(QStringLiteral("sub/link"))).symLinkTarget(), tree.path(QStringLiteral("target")));
     QVERIFY(!tree.exists(QStringLiteral("link")));
 }
@@ -147,7 +165,7 @@ void MoveByCopyTest::failureLeavesSourceAndNoCopy() {
     tree.file(QStringLiteral("out/taken.bin"), "old");
     tree.folder(QStringLiteral("out/folder"));
     int blocks = 0;
-    QVERIFY(!moveByCopy(native(from), native(tree.path(target)), [&] { return ++blocks == stopAtBlock; }));
+    QVERIFY(!copyMove(from, tree.path(target), [&] { return ++blocks == stopAtBlock; }));
     QCOMPARE(tree.read(QStringLiteral("in/big.bin")), content);
     QCOMPARE(tree.names(QStringLiteral("out")), (QStringList{QStringLiteral("folder"), QStringLiteral("taken.bin")}));
     QCOMPARE(tree.read(QStringLiteral("out/taken.bin")), QByteArray("old"));
@@ -165,11 +183,11 @@ void MoveByCopyTest::stopOnAnotherVolumeLeavesNoCopy() {
     LocalFileSystem fs;
     int blocks = 0;
     fs.setStopCheck([&] { return ++blocks == 2; });
-    QVERIFY(!fs.moveFile(from, other.filePath(QStringLiteral("big.bin"))));
+    QVERIFY(movePath(fs, from, other.filePath(QStringLiteral("big.bin"))) != Acted::Done);
     QCOMPARE(tree.read(QStringLiteral("big.bin")), content);
     QVERIFY(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     fs.setStopCheck({});
-    QVERIFY(fs.moveFile(from, other.filePath(QStringLiteral("big.bin"))));
+    QCOMPARE(movePath(fs, from, other.filePath(QStringLiteral("big.bin"))), Acted::Done);
     QCOMPARE(QFileInfo(other.filePath(QStringLiteral("big.bin"))).size(), content.size());
 }
 

@@ -2,6 +2,7 @@
 // home folder even when its data folder is missing, and per volume.
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
+#include "support/PathActions.h"
 #include "support/TempTree.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ void TrashTest::missingDataFolderIsMadeUnderHome() {
     test::TempTree tree;
     const QString file = tree.file(QStringLiteral("first.txt"), "x");
     LocalFileSystem fs;
-    QVERIFY(fs.moveToTrash(file));
+    QCOMPARE(test::trashPath(fs, file), Acted::Done);
     QVERIFY(!tree.exists(QStringLiteral("first.txt")));
     QVERIFY(QFile::exists(homeTrash() + QStringLiteral("/files/first.txt")));
     QVERIFY(m_work.names().isEmpty());
@@ -99,7 +100,7 @@ void TrashTest::infoEntriesGiveBackThePath() {
         QVERIFY(tree.rawFile(name, "content"));
     }
     LocalFileSystem fs;
-    QVERIFY(fs.moveToTrash(fromNativeName(tree.rawPath(name))));
+    QCOMPARE(test::trashPath(fs, fromNativeName(tree.rawPath(name))), Acted::Done);
     QVERIFY(tree.rawNames().isEmpty());
     QVERIFY(trashedPaths().contains(tree.rawPath(name)));
     QVERIFY(m_work.names().isEmpty());
@@ -120,7 +121,8 @@ void TrashTest::otherVolumeKeepsItsOwnTrash() {
             ::_exit(77);
         const int fd = ::open((volume + "/away.txt").constData(), O_WRONLY | O_CREAT, 0644);
         ::close(fd);
-        const bool taken = LocalFileSystem().moveToTrash(fromNativeName(volume + "/away.txt"));
+        LocalFileSystem fs;
+        const bool taken = test::trashPath(fs, fromNativeName(volume + "/away.txt")) == Acted::Done;
         const QByteArray own = volume + "/.Trash-" + QByteArray::number(::getuid()) + "/files/away.txt";
         ::_exit(taken && ::access(own.constData(), F_OK) == 0 ? 0 : 1);
     }

@@ -1,6 +1,7 @@
 // Permanent deletion of whole trees: bounded work and descriptors, whatever the depth.
 #include "platform/LocalFileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/PathActions.h"
 #include "support/TempTree.h"
 
 #include <QTest>
@@ -19,6 +20,11 @@ QString chain(int depth) {
     QStringList parts;
     for (int i = 1; i <= depth; ++i) parts.append(QStringLiteral("c%1").arg(i));
     return parts.join(u'/');
+}
+
+bool removeFolder(const QString& path) {
+    LocalFileSystem fs;
+    return removeTreePath(fs, path) == Acted::Done;
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ void TreeRemovalTest::undeletableFileDeepDownStaysAlone() {
             ::mount(locked.constData(), locked.constData(), nullptr, MS_BIND, nullptr) != 0 ||
             ::mount(nullptr, locked.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
             return kCannotHere;
-        return LocalFileSystem().deleteFolder(top) ? 1 : 0;
+        return removeFolder(top) ? 1 : 0;
     });
     if (end.exited && end.code == kCannotHere)
         QSKIP("cannot make a read-only mount here");
@@ -79,7 +85,7 @@ void TreeRemovalTest::treeDeeperThanTheOpenFileLimitGoes() {
         const struct rlimit limit { kOpenFiles, kOpenFiles };
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             return kCannotHere;
-        return LocalFileSystem().deleteFolder(top) ? 0 : 1;
+        return removeFolder(top) ? 0 : 1;
     });
     QVERIFY2(end.exited, "the removal did not end");
     QCOMPARE(end.code, 0);
@@ -93,7 +99,7 @@ void TreeRemovalTest::removalEndsWhenStopped() {
     LocalFileSystem fs;
     int asked = 0;
     fs.setStopCheck([&] { return ++asked > 6; });
-    QVERIFY(!fs.deleteFolder(tree.path(QStringLiteral("top"))));
+    QVERIFY(!(test::removeTreePath(fs, tree.path(QStringLiteral("top"))) == Acted::Done));
     QCOMPARE(asked, 7);
     int left = 0;
     for (const QString& sub : tree.names(QStringLiteral("top")))
@@ -101,7 +107,7 @@ void TreeRemovalTest::removalEndsWhenStopped() {
     QVERIFY2(left >= 20 - 6, qPrintable(QString::number(left)));
 
     fs.setStopCheck({});
-    QVERIFY(fs.deleteFolder(tree.path(QStringLiteral("top"))));
+    QVERIFY((test::removeTreePath(fs, tree.path(QStringLiteral("top"))) == Acted::Done));
     QVERIFY(tree.names().isEmpty());
 }
 

@@ -73,12 +73,12 @@ void WildcardTest::matchInFolderStaysInsideTheFolder() {
     tree.file(QStringLiteral("outside_key.txt"));
     LocalFileSystem fs;
     for (const QString& pattern : {QStringLiteral("*key*"), QStringLiteral("../*key*"), QStringLiteral("*/../*")}) {
-        const auto found = matchInFolder(fs, tree.path(QStringLiteral("in")), pattern);
+        const auto found = matchInFolder(fs, *fs.openFolder(tree.path(QStringLiteral("in"))), pattern);
         QVERIFY(found);
         for (const DirEntry& e : found->files + found->folders)
             QVERIFY2(e.path.startsWith(tree.path(QStringLiteral("in/"))), qPrintable(e.path));
     }
-    const auto found = matchInFolder(fs, tree.path(QStringLiteral("in")), QStringLiteral("*KEY*"));
+    const auto found = matchInFolder(fs, *fs.openFolder(tree.path(QStringLiteral("in"))), QStringLiteral("*KEY*"));
     QCOMPARE(found->files.size(), 1);
     QCOMPARE(found->folders.size(), 1);
 }

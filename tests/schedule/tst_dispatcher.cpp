@@ -1,4 +1,5 @@
 #include "log/HistoryFile.h"
+#include "operations/Framework.h"
 #include "schedule/ScheduleEngine.h"
 #include "support/ContextFixture.h"
 
@@ -40,7 +41,7 @@ struct FakeOperation {
         startedAt = context.now;
         if (context.progress)
             context.progress->fetch_add(progressItems);
-        while (!release && !context.StopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!release && !stopPending(context)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const QString name = operationName(entryCode);
         const QString folder = targetFolder(entryArguments);
         for (const QString& row : rows) {
@@ -48,7 +49,7 @@ struct FakeOperation {
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
             context.sink.AppendResult(name, row.mid(2), folder, row.startsWith(u'D'));
         }
-        while (untilStopped && !context.StopRequested) {
+        while (untilStopped && !stopPending(context)) {
             context.sink.AppendResult(name, QStringLiteral("　f%1 を削除しました。").arg(reported++), folder, true);
             if (reported % 100 == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -8,13 +8,23 @@ QString FaultyFileSystem::clean(const QString& path) {
     return withoutTrailingSlash(path);
 }
 
-void FaultyFileSystem::recordChange(const QString& path) {
-    const std::lock_guard lock(m_changes);
-    changedPaths.append(path);
+QString FaultyFileSystem::aboutToChange(const OpenFolder& folder, const QString& name) {
+    const QString path = joinPath(folder.path(), name);
+    {
+        const std::lock_guard lock(m_changes);
+        changedPaths.append(path);
+    }
+    if (beforeChange)
+        beforeChange(path);
+    return clean(path);
 }
 
 bool FaultyFileSystem::walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const {
     return !m_list.contains(clean(folder)) && ForwardingFileSystem::walkFolder(folder, request, visit);
+}
+
+bool FaultyFileSystem::walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const {
+    return !m_list.contains(clean(folder.path())) && ForwardingFileSystem::walk(folder, request, visit);
 }
 
 std::unique_ptr<ReadableFile> FaultyFileSystem::openForReading(const QString& path) const {
@@ -29,52 +39,48 @@ std::unique_ptr<ReadableFile> FaultyFileSystem::openForReadingIn(const OpenFolde
     return ForwardingFileSystem::openForReadingIn(folder, name);
 }
 
-bool FaultyFileSystem::deleteFile(const QString& path) {
-    recordChange(path);
-    return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFile(path);
+Acted FaultyFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    if (m_delete.contains(aboutToChange(folder, name)))
+        return Acted::Failed;
+    return ForwardingFileSystem::deleteIn(folder, name, judged);
 }
 
-bool FaultyFileSystem::deleteFolder(const QString& path) {
-    recordChange(path);
-    return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFolder(path);
+Acted FaultyFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    if (m_delete.contains(aboutToChange(folder, name)))
+        return Acted::Failed;
+    return ForwardingFileSystem::removeEmptyFolderIn(folder, name, judged);
 }
 
-bool FaultyFileSystem::removeEmptyFolder(const QString& path) {
-    recordChange(path);
-    return !m_delete.contains(clean(path)) && ForwardingFileSystem::removeEmptyFolder(path);
+Acted FaultyFileSystem::removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    if (m_delete.contains(aboutToChange(folder, name)))
+        return Acted::Failed;
+    return ForwardingFileSystem::removeTreeIn(folder, name, judged);
 }
 
-bool FaultyFileSystem::deleteFileIn(const OpenFolder& folder, const QString& name) {
-    const QString path = joinPath(folder.path(), name);
-    recordChange(path);
-    return !m_delete.contains(clean(path)) && ForwardingFileSystem::deleteFileIn(folder, name);
+Acted FaultyFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
+                                const QString& shownPath) {
+    if (m_trash.contains(aboutToChange(folder, name)))
+        return Acted::Failed;
+    return ForwardingFileSystem::trashIn(folder, name, judged, shownPath);
 }
 
-bool FaultyFileSystem::moveToTrash(const QString& path) {
-    recordChange(path);
-    return !m_trash.contains(clean(path)) && ForwardingFileSystem::moveToTrash(path);
+Acted FaultyFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState& judged,
+                               const OpenFolder& to, const QString& newName) {
+    const QString source = aboutToChange(from, name);
+    if (m_move.contains(source) || m_move.contains(clean(joinPath(to.path(), newName))) ||
+        m_moveInto.contains(clean(to.path())))
+        return Acted::Failed;
+    return ForwardingFileSystem::moveIn(from, name, judged, to, newName);
 }
 
-bool FaultyFileSystem::createFolder(const QString& path) {
-    return !m_create.contains(clean(path)) && ForwardingFileSystem::createFolder(path);
+bool FaultyFileSystem::createFolderIn(const OpenFolder& folder, const QString& name) {
+    return !m_create.contains(clean(joinPath(folder.path(), name))) &&
+           ForwardingFileSystem::createFolderIn(folder, name);
 }
 
-bool FaultyFileSystem::createFile(const QString& path, const QByteArray& content) {
-    return !m_create.contains(clean(path)) && ForwardingFileSystem::createFile(path, content);
-}
-
-bool FaultyFileSystem::moveFile(const QString& from, const QString& to) {
-    recordChange(from);
-    if (m_move.contains(clean(from)) || m_move.contains(clean(to)))
-        return false;
-    return ForwardingFileSystem::moveFile(from, to);
-}
-
-bool FaultyFileSystem::moveFolder(const QString& from, const QString& to) {
-    recordChange(from);
-    if (m_move.contains(clean(from)) || m_move.contains(clean(to)))
-        return false;
-    return ForwardingFileSystem::moveFolder(from, to);
+bool FaultyFileSystem::createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) {
+    return !m_create.contains(clean(joinPath(folder.path(), name))) &&
+           ForwardingFileSystem::createFileIn(folder, name, content);
 }
 
 std::optional<qint64> FaultyFileSystem::freeSpace(const QString& path) const {

@@ -14,11 +14,13 @@ class HeldListing final : public ForwardingFileSystem {
 public:
     HeldListing(FileSystem& inner, int nth) : ForwardingFileSystem(inner), m_nth(nth) {}
 
+    bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override {
+        holdAt(request);
+        return ForwardingFileSystem::walk(folder, request, visit);
+    }
+    // A simulation on top reads the real folders by their paths.
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override {
-        if (request.files && ++m_calls == m_nth) {
-            reached.release();
-            release.acquire();
-        }
+        holdAt(request);
         return ForwardingFileSystem::walkFolder(folder, request, visit);
     }
 
@@ -26,6 +28,13 @@ public:
     mutable QSemaphore release;
 
 private:
+    void holdAt(WalkRequest request) const {
+        if (request.files && ++m_calls == m_nth) {
+            reached.release();
+            release.acquire();
+        }
+    }
+
     const int m_nth;
     mutable std::atomic<int> m_calls{0};
 };

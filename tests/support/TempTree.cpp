@@ -1,5 +1,7 @@
 #include "support/TempTree.h"
 
+#include "support/PathActions.h"
+
 #include "platform/LocalFileSystem.h"
 
 #include <QDir>
@@ -21,8 +23,9 @@ TempTree::TempTree() {
 
 // QTemporaryDir cannot remove a name that is not UTF-8; the file-system service can.
 TempTree::~TempTree() {
+    LocalFileSystem fs;
     if (m_dir.isValid())
-        LocalFileSystem().deleteFolder(m_dir.path());
+        removeTreePath(fs, m_dir.path());
 }
 
 QString TempTree::file(const QString& relative, const QByteArray& content, const QDateTime& modified) const {

@@ -1,10 +1,10 @@
 #include "settings/cIniFile.h"
 
 #include "platform/FileWriting.h"
+#include "platform/NativeNames.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <limits>
 #include <optional>
@@ -82,14 +82,16 @@ struct Profile {
     }
 };
 
+// The value as the bytes of the file that fit in the buffer. A character cut in half is left out
+// whole: its first bytes alone would read as escapes that the value never held.
 QString cutToReadBuffer(const QString& value) {
-    QByteArray bytes = value.toUtf8();
+    QByteArray bytes = toLosslessUtf8(value);
     if (bytes.size() < cIniFile::kReadBufferBytes)
         return value;
     bytes.truncate(cIniFile::kReadBufferBytes - 1);
-    // A stateful decoder holds back a character cut in half instead of making it a replacement.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return decoder.decode(bytes);
+    QString cut = fromNativeName(bytes);
+    while (!value.startsWith(cut)) cut.chop(1);
+    return cut;
 }
 
 }  // namespace

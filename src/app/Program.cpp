@@ -36,6 +36,7 @@ bool Program::StartProgram() {
                                  programTitle());
                 return false;
         }
+        removeLeftoverTemporaries(files);
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);

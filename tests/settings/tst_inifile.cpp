@@ -13,6 +13,8 @@ class IniFileTest : public QObject {
 private Q_SLOTS:
     void readsProfileSemantics_data();
     void readsProfileSemantics();
+    void getStringsReadsEachKeyAsGetStringDoes_data();
+    void getStringsReadsEachKeyAsGetStringDoes();
     void cutsLongValuesToTheReadBuffer();
     void setStringKeepsPlaceOrAppendsToSection();
     void setStringCreatesFileAndSection();
@@ -84,6 +86,12 @@ void IniFileTest::readsProfileSemantics_data() {
                                  << "default";
     QTest::newRow("missing file") << QByteArray() << "LOG"
                                   << "default";
+    QTest::newRow("second section of the name ignored")
+        << QByteArray("[Kolvex]\r\nA=1\r\n[Other]\r\n[kolvex]\r\nLOG=1\r\n") << "LOG"
+        << "default";
+    // U+017F LATIN SMALL LETTER LONG S folds to "s": the key is SYS_SUB without letter case.
+    QTest::newRow("key case folded") << QByteArray("[Kolvex]\r\n\xC5\xBFYS_SUB=3\r\n") << "SYS_SUB"
+                                     << "3";
 }
 
 void IniFileTest::readsProfileSemantics() {
@@ -94,6 +102,27 @@ void IniFileTest::readsProfileSemantics() {
     if (content.isEmpty())
         ini.setFileName(tree.path(QStringLiteral("missing.ini")));
     QTEST(ini.GetString(key, QStringLiteral("default")), "expected");
+}
+
+void IniFileTest::getStringsReadsEachKeyAsGetStringDoes_data() {
+    readsProfileSemantics_data();
+}
+
+// Several keys read at once give what reading them one by one gives: the file's first key of
+// that name in the section's first header, whatever the keys' letter case and order.
+void IniFileTest::getStringsReadsEachKeyAsGetStringDoes() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, content);
+    if (content.isEmpty())
+        ini.setFileName(tree.path(QStringLiteral("missing.ini")));
+    const QStringList keys{QStringLiteral("A"),  key, key.toLower(), QStringLiteral("K"), QStringLiteral("missing"),
+                           QStringLiteral("LOG")};
+    QStringList oneByOne;
+    for (const QString& each : keys) oneByOne.append(ini.GetString(each, QStringLiteral("default")));
+    QCOMPARE(ini.GetStrings(keys, QStringLiteral("default")), oneByOne);
+    QTEST(ini.GetStrings({key}, QStringLiteral("default")).value(0), "expected");
 }
 
 void IniFileTest::cutsLongValuesToTheReadBuffer() {

@@ -6,12 +6,25 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
+
+#include <signal.h>
+#include <cerrno>
 
 namespace kolvex {
 namespace {
 
 const QByteArray kShowRequest = "show\n";
+
+// Whether the lock file was left by a copy on this machine that is gone: QLockFile takes such a
+// lock over by removing it, which fails where the user folder cannot be written.
+bool leftByAGoneCopy(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    return lock.getLockInfo(&pid, &host, nullptr) && host == QSysInfo::machineHostName() && pid > 0 &&
+           ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
 
 QString lockPath(const QString& settingsFile) {
     return settingsFile + QStringLiteral(".lock");
@@ -37,9 +50,9 @@ QString SingleInstance::socketPath(const QString& settingsFolder) {
     return *runtime + QStringLiteral("/kolvex-") + QString::fromLatin1(hash);
 }
 
-// The runtime lock comes first: it can be had where the lock file cannot be made (a full disk, a
-// user folder that cannot be written); the lock file then is no reason to refuse the start. A copy
-// that can have neither lock cannot tell whether another one runs.
+// The runtime lock comes first: it can be had where the lock file cannot be made or taken over (a
+// full disk, a user folder that cannot be written); the lock file then is no reason to refuse the
+// start. A copy that can have neither lock cannot tell whether another one runs.
 SingleInstance::Claim SingleInstance::claim() {
     const AdvisoryLock::Result runtime = m_socket.isEmpty() ? AdvisoryLock::Result::Unavailable
                                                             : m_runtimeLock.tryLock(m_socket + QStringLiteral(".lock"));
@@ -48,7 +61,8 @@ SingleInstance::Claim SingleInstance::claim() {
         return Claim::HandedOver;
     }
     if (!m_lock.tryLock(0)) {
-        if (m_lock.error() == QLockFile::LockFailedError) {
+        const bool gone = runtime == AdvisoryLock::Result::Held && leftByAGoneCopy(m_lock);
+        if (m_lock.error() == QLockFile::LockFailedError && !gone) {
             m_runtimeLock.unlock();
             askRunningCopyToShow();
             return Claim::HandedOver;

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void lockOfAKilledCopyIsTakenOver();
     void copiesRunOnceWhereNoLockFileCanBeMade_data();
     void copiesRunOnceWhereNoLockFileCanBeMade();
+    void lockOfAKilledCopyInAReadOnlyFolderIsNoReasonToRefuse();
 };
 
 // The running copy is this test process: its window, closed to the tray, comes back when the
@@ -187,6 +188,28 @@ void SingleInstanceTest::copiesRunOnceWhereNoLockFileCanBeMade() {
     QCOMPARE(kolvex.snapshot(), before);
     ::kill(pid_t(first->processId()), SIGTERM);
     QVERIFY(endsWithCode(*first, 0));
+}
+
+// The lock file of a killed copy cannot be removed once the folder is read-only; the next copy
+// runs all the same, on the runtime lock, and a later one still hands over to it.
+void SingleInstanceTest::lockOfAKilledCopyInAReadOnlyFolderIsNoReasonToRefuse() {
+    Installation kolvex;
+    const auto killed = kolvex.start();
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    ::kill(pid_t(killed->processId()), SIGKILL);
+    QVERIFY(killed->waitForFinished(5000));
+    test::ReadOnlyMount mount(kolvex.userFolder);
+    if (!mount.mounted())
+        QSKIP("cannot mount over the user folder here (needs root)");
+
+    const auto next = kolvex.start();
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.listening(), 10000);
+    const auto third = kolvex.start();
+    QVERIFY(endsWithCode(*third, 0));
+    QCOMPARE(next->state(), QProcess::Running);
+    QVERIFY(kolvex.locked());  // still the killed copy's, which no one could remove
+    ::kill(pid_t(next->processId()), SIGTERM);
+    QVERIFY(endsWithCode(*next, 0));
 }
 
 QTEST_MAIN(SingleInstanceTest)

@@ -41,6 +41,9 @@ struct Installation {
     }
     QString settingsFile() const { return userFolder + QStringLiteral("/Kolvex.ini"); }
     bool locked() const { return QFile::exists(settingsFile() + QStringLiteral(".lock")); }
+    bool runtimeLocked() const {
+        return QFile::exists(SingleInstance::socketPath(userFolder) + QStringLiteral(".lock"));
+    }
     // Whether a running copy answers at the socket of this user folder.
     bool listening() const {
         QLocalSocket client;
@@ -186,8 +189,10 @@ void SingleInstanceTest::copiesRunOnceWhereNoLockFileCanBeMade() {
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(kolvex.listening());
     QCOMPARE(kolvex.snapshot(), before);
+    QVERIFY(kolvex.runtimeLocked());
     ::kill(pid_t(first->processId()), SIGTERM);
     QVERIFY(endsWithCode(*first, 0));
+    QVERIFY(!kolvex.runtimeLocked());  // the lock's file goes with the copy that held it
 }
 
 // The lock file of a killed copy cannot be removed once the folder is read-only; the next copy

@@ -24,10 +24,19 @@ bool Program::StartProgram() {
         const UserFiles files = chooseUserFiles(m_programFolder, account.value_or(QString()));
         ensureSettingsFile(files);
         m_instance = std::make_unique<SingleInstance>(files.settingsFile);
-        if (!m_instance->claim()) {
-            m_handedOver = true;  // the running copy shows itself; this one ends untouched
-            return false;
+        switch (m_instance->claim()) {
+            case SingleInstance::Claim::Run:
+                break;
+            case SingleInstance::Claim::HandedOver:
+                m_handedOver = true;  // the running copy shows itself; this one ends untouched
+                return false;
+            case SingleInstance::Claim::Unguarded:
+                // Running unguarded could let two copies rewrite one settings file.
+                m_prompter.error(QStringLiteral("既に起動しているか確かめられないため、起動できません"),
+                                 programTitle());
+                return false;
         }
+        removeLeftoverTemporaries(files);
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);

@@ -1,5 +1,6 @@
 #include "app/UserFiles.h"
 
+#include "log/HistoryFile.h"
 #include "platform/Failure.h"
 #include "platform/FileWriting.h"
 #include "platform/PathNames.h"
@@ -8,6 +9,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace kolvex {
@@ -43,6 +45,18 @@ void ensureSettingsFile(const UserFiles& files) {
     // Made whole or not at all: a file without its header would pass for one at the next start.
     if (!createFileWith(files.settingsFile, encodeLines({u'[' + settingsSection() + u']'})))
         throw KolvexError(FailureKind::PermissionDenied);
+}
+
+void removeLeftoverTemporaries(const UserFiles& files) {
+    const QString settingsName = QFileInfo(files.settingsFile).fileName();
+    const QDir folder(files.userFolder);
+    // Regular files only, hidden ones included (the temporaries' names start with "."); no links.
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+    for (const QFileInfo& entry : folder.entryInfoList(filters)) {
+        const QString target = fileOfTemporaryName(entry.fileName());
+        if (target == settingsName || isDailyHistoryFileName(target))
+            QFile::remove(entry.filePath());
+    }
 }
 
 }  // namespace kolvex

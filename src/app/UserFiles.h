@@ -24,4 +24,10 @@ UserFiles chooseUserFiles(const QString& programFolder, const QString& account);
 // the folders above it too. Throws KolvexError when either cannot be made.
 void ensureSettingsFile(const UserFiles& files);
 
+// Removes what saves cut short (the process killed) left in the user folder: the temporaries of
+// the settings file and of the daily history files, known by the exact name writeFileAtomically
+// gives them. Only regular files directly in the folder go, never a folder or a link (nor what it
+// points at). Called once this copy holds its lock, so that no other copy is saving meanwhile.
+void removeLeftoverTemporaries(const UserFiles& files);
+
 }  // namespace kolvex

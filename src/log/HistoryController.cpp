@@ -105,9 +105,9 @@ void HistoryController::Open() {
 }
 
 void HistoryController::OpenTodayHistory(const QString& procedureLabel) {
-    const QString today = m_context.clock.now().date().toString(QStringLiteral("yyyyMMdd"));
-    setName(today);
-    m_path = joinPath(m_context.userFolder, today + QStringLiteral(".log"));
+    const QDate today = m_context.clock.now().date();
+    setName(today.toString(QStringLiteral("yyyyMMdd")));
+    m_path = joinPath(m_context.userFolder, dailyHistoryFileName(today));
     if (m_context.fileSystem.fileExists(m_path))
         ReadHistoryFile(procedureLabel);
 }

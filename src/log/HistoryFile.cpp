@@ -7,6 +7,9 @@
 namespace kolvex {
 namespace {
 
+const QString kDayFormat = QStringLiteral("yyyyMMdd");
+const QString kHistorySuffix = QStringLiteral(".log");
+
 HistoryReading parseCurrentLayout(const QStringList& lines) {
     HistoryReading reading;
     for (qsizetype at = 1; at < lines.size(); at += 5) {
@@ -73,6 +76,19 @@ QString historyBaseName(const QString& path) {
     const QString last = path.mid(slash + 1);
     const qsizetype dot = last.indexOf(u'.');
     return dot < 0 ? last : last.left(dot);
+}
+
+QString dailyHistoryFileName(const QDate& day) {
+    return day.toString(kDayFormat) + kHistorySuffix;
+}
+
+bool isDailyHistoryFileName(const QString& name) {
+    if (!name.endsWith(kHistorySuffix))
+        return false;
+    const QString day = name.chopped(kHistorySuffix.size());
+    // The round trip refuses what fromString would still take, such as blanks or a sign.
+    const QDate date = QDate::fromString(day, kDayFormat);
+    return date.isValid() && date.toString(kDayFormat) == day;
 }
 
 }  // namespace kolvex

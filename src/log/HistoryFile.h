@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 
 #include <QByteArray>
+#include <QDate>
 
 #include <optional>
 
@@ -30,5 +31,10 @@ HistoryReading readHistory(const QString& path);
 
 // The name a history file is known by: the last path part up to its first ".".
 QString historyBaseName(const QString& path);
+
+// The file of one day's history in the user folder, saved there by date: yyyymmdd.log.
+QString dailyHistoryFileName(const QDate& day);
+// Whether a file name is that of a day's history file.
+bool isDailyHistoryFileName(const QString& name);
 
 }  // namespace kolvex

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace kolvex {
 namespace {
@@ -37,6 +38,10 @@ QString finalTarget(const QString& path) {
     return info.filePath();
 }
 
+QString temporaryName(const QString& fileName, quint32 number) {
+    return u'.' + fileName + u'.' + QString::number(number, 36);
+}
+
 // A new file beside `path`, with a name no one else uses, made with the usual mode (or that of
 // the file it replaces).
 struct TemporaryFile {
@@ -49,8 +54,8 @@ TemporaryFile createTemporaryBeside(const QString& path) {
     struct stat old = {};
     const bool replaces = ::stat(native(path).constData(), &old) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = target.path() + QStringLiteral("/.") + target.fileName() + u'.' +
-                             QString::number(QRandomGenerator::global()->generate(), 36);
+        const QString name =
+            target.path() + u'/' + temporaryName(target.fileName(), QRandomGenerator::global()->generate());
         const int fd = ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
@@ -97,6 +102,19 @@ bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces) {
         return false;
     }
     return syncFolder(QFileInfo(target).path());
+}
+
+QString fileOfTemporaryName(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (!name.startsWith(u'.') || dot <= 1)
+        return {};
+    bool parsed = false;
+    const qulonglong number = name.mid(dot + 1).toULongLong(&parsed, 36);
+    if (!parsed || number > std::numeric_limits<quint32>::max())
+        return {};
+    const QString fileName = name.mid(1, dot - 1);
+    // Only the very text temporaryName makes: no capitals, leading zeros, blanks or sign.
+    return temporaryName(fileName, quint32(number)) == name ? fileName : QString();
 }
 
 bool appendToFile(const QString& path, const QByteArray& bytes) {

@@ -18,6 +18,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a file given in pieces, written one after the other.
 bool writeFileAtomically(const QString& path, const QList<QByteArray>& pieces);
 
+// The file a temporary of writeFileAtomically stands in for, when `name` (a name without folder)
+// has the exact form the temporaries are made in: "." + the file's name + "." + a random number
+// below 2^32 written in base 36 (digits and lowercase letters, no leading zero). Empty otherwise.
+QString fileOfTemporaryName(const QString& name);
+
 // Adds the bytes at the end of the file (made when missing), all or nothing: a write that
 // cannot be finished is cut back to the old end.
 bool appendToFile(const QString& path, const QByteArray& bytes);

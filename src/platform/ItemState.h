@@ -29,8 +29,7 @@ struct ItemState {
     bool stillHolds(const ItemState& now) const {
         if (device != now.device || inode != now.inode || kind != now.kind)
             return false;
-        return kind == Kind::Folder ||
-               (size == now.size && modifiedNs == now.modifiedNs && changedNs == now.changedNs);
+        return kind == Kind::Folder || (size == now.size && modifiedNs == now.modifiedNs && changedNs == now.changedNs);
     }
 
     friend bool operator==(const ItemState&, const ItemState&) = default;

@@ -67,6 +67,39 @@ char* putUtf8(char* out, char32_t c) {
     return out;
 }
 
+// The bytes of a text: UTF-8, and each escape as the byte it stands for. `stray` tells whether the
+// text holds what no name reads as: a NUL, or a lone surrogate that stands for no byte (written
+// as U+FFFD). `escaped` tells whether it holds an escape.
+struct TextBytes {
+    QByteArray bytes;
+    bool escaped = false;
+    bool stray = false;
+};
+
+TextBytes bytesOf(QStringView text) {
+    TextBytes result;
+    result.bytes = QByteArray(3 * text.size(), Qt::Uninitialized);  // no UTF-16 unit gives more than three bytes
+    char* out = result.bytes.data();
+    const char* const begin = out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out = putUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));
+        } else if (isEscape(c)) {
+            *out++ = char(c - kEscapeBase);
+            result.escaped = true;
+        } else if (QChar::isSurrogate(c)) {
+            out = putUtf8(out, kReplacement);
+            result.stray = true;
+        } else {
+            out = putUtf8(out, c);
+            result.stray = result.stray || c == 0;
+        }
+    }
+    result.bytes.truncate(out - begin);
+    return result;
+}
+
 }  // namespace
 
 // Both conversions write into a buffer sized for the longest result and cut it to size once:
@@ -103,33 +136,18 @@ QString fromNativeName(QByteArrayView bytes) {
 }
 
 QByteArray toNativeName(QStringView text) {
-    QByteArray bytes(3 * text.size(), Qt::Uninitialized);  // no UTF-16 unit gives more than three bytes
-    char* out = bytes.data();
-    const char* const begin = out;
-    bool escaped = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == 0)
-            return {};
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
-                return {};
-            out = putUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));
-        } else if (QChar::isLowSurrogate(c)) {
-            if (!isEscape(c))
-                return {};
-            *out++ = char(c - kEscapeBase);
-            escaped = true;
-        } else {
-            out = putUtf8(out, c);
-        }
-    }
-    bytes.truncate(out - begin);
+    const TextBytes name = bytesOf(text);
+    if (name.stray)
+        return {};
     // Escaped bytes that join into valid UTF-8 (U+DCC3 U+DCA9 gives the bytes of "é") would name
     // the file that reads as other text: only a text that reads back as itself names a file.
-    if (escaped && fromNativeName(bytes) != text)
+    if (name.escaped && fromNativeName(name.bytes) != text)
         return {};
-    return bytes;
+    return name.bytes;
+}
+
+QByteArray toLosslessUtf8(QStringView text) {
+    return bytesOf(text).bytes;
 }
 
 QString readableName(const QString& text) {

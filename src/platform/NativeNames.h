@@ -17,6 +17,11 @@ QString fromNativeName(QByteArrayView bytes);
 // no file, so the system call fails instead of reaching another file.
 QByteArray toNativeName(QStringView text);
 
+// The bytes of any text, as for a text file: UTF-8, with each escape U+DC80..U+DCFF written as
+// the byte it stands for, so that a text read by fromNativeName writes back as the very same
+// bytes. Any other lone surrogate is written as U+FFFD.
+QByteArray toLosslessUtf8(QStringView text);
+
 // The text to show, or to write into a text file: every lone surrogate becomes U+FFFD.
 QString readableName(const QString& text);
 

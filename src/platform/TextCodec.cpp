@@ -1,5 +1,7 @@
 #include "platform/TextCodec.h"
 
+#include "platform/NativeNames.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -7,23 +9,28 @@ namespace kolvex {
 
 QString decodeText(const QByteArray& bytes) {
     static const QByteArray bom("\xEF\xBB\xBF", 3);
-    if (bytes.startsWith(bom))
-        return QString::fromUtf8(bytes.constData() + bom.size(), bytes.size() - bom.size());
+    const bool marked = bytes.startsWith(bom);
+    const QByteArrayView body = marked ? QByteArrayView(bytes).sliced(bom.size()) : QByteArrayView(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
+    QString text = utf8.decode(body);
     if (!utf8.hasError())
         return text;
-    QStringDecoder shiftJis("Shift_JIS");
-    if (shiftJis.isValid()) {
-        text = shiftJis.decode(bytes);
-        if (!shiftJis.hasError())
-            return text;
+    if (!marked) {
+        QStringDecoder shiftJis("Shift_JIS");
+        if (shiftJis.isValid()) {
+            text = shiftJis.decode(body);
+            if (!shiftJis.hasError())
+                return text;
+        }
     }
-    return QString::fromLatin1(bytes);  // junk still reads as something, never as nothing
+    // Neither: the bytes that are not valid UTF-8 read as escapes, as in file names, and encodeText
+    // writes them back as those bytes. A stray byte costs neither the rest of the file its reading
+    // nor itself its place when the file is written back.
+    return fromNativeName(body);
 }
 
 QByteArray encodeText(const QString& text) {
-    return text.toUtf8();
+    return toLosslessUtf8(text);
 }
 
 QStringList splitLines(const QString& text) {
@@ -41,7 +48,7 @@ QStringList splitLines(const QString& text) {
 QByteArray encodeLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += encodeText(line);
         bytes += "\r\n";
     }
     return bytes;

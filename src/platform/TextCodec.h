@@ -9,7 +9,10 @@
 namespace kolvex {
 
 // Kolvex writes its text files as UTF-8 without BOM with CR LF line ends. It reads UTF-8 with or
-// without BOM and falls back to Shift_JIS (CP932) for files from Windows systems.
+// without BOM and falls back to Shift_JIS (CP932) for files from Windows systems. A file that is
+// neither reads as UTF-8 in which each byte outside a valid sequence is an escape U+DC80..U+DCFF
+// (see NativeNames.h), and the escapes are written back as their bytes: such a file read and
+// written again keeps every byte.
 QString decodeText(const QByteArray& bytes);
 QByteArray encodeText(const QString& text);
 

@@ -93,7 +93,10 @@ const QList<SettingKey>& saveOrder() {
 }
 
 void loadSettings(const cIniFile& ini, Settings& settings) {
-    for (const SettingKey& key : loadOrder()) key.field(settings) = trimBlanks(ini.GetString(key.name, QString()));
+    QStringList names;
+    for (const SettingKey& key : loadOrder()) names.append(key.name);
+    const QStringList values = ini.GetStrings(names, QString());
+    for (qsizetype i = 0; i < names.size(); ++i) loadOrder()[i].field(settings) = trimBlanks(values[i]);
     parseRegistrations(settings);
 }
 

@@ -1,13 +1,15 @@
 #include "settings/cIniFile.h"
 
 #include "platform/FileWriting.h"
+#include "platform/NativeNames.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QStringDecoder>
+#include <QHash>
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace kolvex {
 namespace {
@@ -24,6 +26,14 @@ std::optional<QString> sectionNameOf(const QString& line) {
 
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A name folded as sameName compares it, code point by code point: two names are the same name
+// exactly when their folded forms are equal, so that names can be looked up in a hash.
+QString foldedName(const QString& name) {
+    std::u32string folded;
+    for (const uint c : name.toUcs4()) folded.push_back(QChar::toCaseFolded(char32_t(c)));
+    return QString::fromUcs4(folded.data(), qsizetype(folded.size()));
 }
 
 struct KeyLine {
@@ -70,6 +80,24 @@ struct Profile {
         return i;
     }
 
+    // The value of each key of the section under its folded name; of a key on several lines the
+    // first line's, as keyLine finds it.
+    QHash<QString, QString> values(const QString& section) const {
+        QHash<QString, QString> found;
+        const qsizetype header = headerOf(section);
+        if (header < 0)
+            return found;
+        const qsizetype end = endOf(header);
+        for (qsizetype i = header + 1; i < end; ++i) {
+            if (const auto entry = keyLineOf(lines[i])) {
+                const QString name = foldedName(entry->key);
+                if (!found.contains(name))
+                    found.insert(name, entry->value);
+            }
+        }
+        return found;
+    }
+
     qsizetype keyLine(const QString& section, const QString& key) const {
         const qsizetype header = headerOf(section);
         if (header < 0)
@@ -82,14 +110,22 @@ struct Profile {
     }
 };
 
+// The value as the bytes of the file that fit in the buffer. A character cut in half is left out
+// whole: its first bytes alone would read as escapes that the value never held.
 QString cutToReadBuffer(const QString& value) {
-    QByteArray bytes = value.toUtf8();
+    QByteArray bytes = toLosslessUtf8(value);
     if (bytes.size() < cIniFile::kReadBufferBytes)
         return value;
     bytes.truncate(cIniFile::kReadBufferBytes - 1);
-    // A stateful decoder holds back a character cut in half instead of making it a replacement.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return decoder.decode(bytes);
+    QString cut = fromNativeName(bytes);
+    while (!value.startsWith(cut)) cut.chop(1);
+    return cut;
+}
+
+// What GetString gives for a key's value in the file.
+QString valueRead(const QString& value, const QString& strDefault) {
+    const QString cut = cutToReadBuffer(value);
+    return cut.isEmpty() ? strDefault : cut;
 }
 
 }  // namespace
@@ -107,8 +143,18 @@ QString cIniFile::GetString(const QString& strKey, const QString& strDefault) co
     const qsizetype line = profile.keyLine(m_section, strKey);
     if (line < 0)
         return strDefault;
-    const QString value = cutToReadBuffer(keyLineOf(profile.lines[line])->value);
-    return value.isEmpty() ? strDefault : value;
+    return valueRead(keyLineOf(profile.lines[line])->value, strDefault);
+}
+
+QStringList cIniFile::GetStrings(const QStringList& strKeys, const QString& strDefault) const {
+    const QHash<QString, QString> values = Profile::read(m_fileName).values(m_section);
+    QStringList read;
+    read.reserve(strKeys.size());
+    for (const QString& key : strKeys) {
+        const auto found = values.constFind(foldedName(key));
+        read.append(found == values.cend() ? strDefault : valueRead(*found, strDefault));
+    }
+    return read;
 }
 
 bool cIniFile::SetString(const QString& strKey, const QString& strValue) {

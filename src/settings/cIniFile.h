@@ -27,6 +27,9 @@ public:
     void setSection(const QString& strNewValue) { m_section = strNewValue; }
 
     QString GetString(const QString& strKey, const QString& strDefault) const;
+    // The values of several keys, each as GetString(key, strDefault) gives it, from one reading of
+    // the file: start-up reads every key at once.
+    QStringList GetStrings(const QStringList& strKeys, const QString& strDefault) const;
     bool SetString(const QString& strKey, const QString& strValue);
     // Sets several keys of the section, each as SetString would one after the other, and writes
     // the file once: all of them change or, when the file cannot be written, none.

@@ -6,6 +6,7 @@
 #include "support/TempTree.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTest>
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void handEditedFileIsCleanedAtExit_data();
     void handEditedFileIsCleanedAtExit();
     void unwritableProgramFolderEndsCleanly();
+    void removesOnlyLeftoverTemporaries_data();
+    void removesOnlyLeftoverTemporaries();
+    void startRemovesLeftoverTemporaries();
 
 private:
     // Copies the executable into the tree, starts it, waits, sends the signal; returns the exit code.
@@ -151,6 +155,65 @@ void StartupTest::unwritableProgramFolderEndsCleanly() {
     // Start-up shows its failure and stops; the signal closes the box and the program ends.
     QCOMPARE(runAndSignal(tree, SIGTERM), 1);
     QCOMPARE(tree.read(user), QByteArray("a file where the user folder belongs"));
+}
+
+void StartupTest::removesOnlyLeftoverTemporaries_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // file, folder or link (to a file beside it)
+    QTest::addColumn<bool>("removed");
+    const QString file = QStringLiteral("file");
+    QTest::newRow("settings file's") << ".Kolvex.ini.k3x9z" << file << true;
+    QTest::newRow("settings file's, number 0") << ".Kolvex.ini.0" << file << true;
+    QTest::newRow("daily history file's, number 2^32 - 1") << ".20261201.log.1z141z3" << file << true;
+    QTest::newRow("number 2^32") << ".Kolvex.ini.1z141z4" << file << false;
+    QTest::newRow("capitals") << ".Kolvex.ini.K3X9Z" << file << false;
+    QTest::newRow("leading zero") << ".Kolvex.ini.0k3x9" << file << false;
+    QTest::newRow("no number") << ".Kolvex.ini." << file << false;
+    QTest::newRow("no leading dot") << "Kolvex.ini.k3x9z" << file << false;
+    QTest::newRow("another case") << ".kolvex.ini.k3x9z" << file << false;
+    QTest::newRow("list file's") << ".Del.txt.k3x9z" << file << false;
+    QTest::newRow("history saved under a name of its own") << ".mine.log.k3x9z" << file << false;
+    QTest::newRow("no date") << ".20261301.log.k3x9z" << file << false;
+    QTest::newRow("folder") << ".Kolvex.ini.k3x9z" << QStringLiteral("folder") << false;
+    QTest::newRow("link") << ".Kolvex.ini.k3x9z" << QStringLiteral("link") << false;
+}
+
+// What a save cut short leaves is removed; nothing else is, not even what looks alike.
+void StartupTest::removesOnlyLeftoverTemporaries() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    test::TempTree tree;
+    const UserFiles files = userFilesFor(tree.root(), QStringLiteral("bob"));
+    ensureSettingsFile(files);
+    const QString relative = QStringLiteral("bob/") + name;
+    if (kind == QStringLiteral("folder"))
+        tree.folder(relative);
+    else if (kind == QStringLiteral("link"))
+        tree.symlink(relative, tree.file(QStringLiteral("bob/target"), "kept"));
+    else
+        tree.file(relative, "partial");
+    removeLeftoverTemporaries(files);
+    const QFileInfo left(tree.path(relative));
+    QCOMPARE(left.exists() || left.isSymLink(), !removed);
+    QCOMPARE(tree.read(QStringLiteral("bob/Kolvex.ini")), QByteArray("[Kolvex]\r\n"));
+    if (kind == QStringLiteral("link"))
+        QCOMPARE(tree.read(QStringLiteral("bob/target")), QByteArray("kept"));
+}
+
+// The program removes them when it starts.
+void StartupTest::startRemovesLeftoverTemporaries() {
+    test::TempTree tree;
+    const QString user = accountName().value_or(QString());
+    const QString folder = user.isEmpty() ? QString() : user + u'/';
+    tree.file(folder + QStringLiteral("Kolvex.ini"), "[Kolvex]\r\nLOG=1\r\n");
+    tree.file(folder + QStringLiteral(".Kolvex.ini.k3x9z"), "[Kolvex]\r\nLOG=");
+    tree.file(folder + QStringLiteral(".Kolvex.ini.K3X9Z"), "not ours");
+    tree.folder(folder + QStringLiteral(".Kolvex.ini.f0ld3r"));
+    QCOMPARE(runAndSignal(tree, SIGTERM), 0);
+    QVERIFY(!tree.exists(folder + QStringLiteral(".Kolvex.ini.k3x9z")));
+    QVERIFY(tree.exists(folder + QStringLiteral(".Kolvex.ini.K3X9Z")));
+    QVERIFY(tree.exists(folder + QStringLiteral(".Kolvex.ini.f0ld3r")));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

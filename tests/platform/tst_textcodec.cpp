@@ -31,6 +31,11 @@ void TextCodecTest::decodesEveryAcceptedForm_data() {
     QTest::newRow("cp932") << QByteArray(sjis.encode(text)) << text;
     QTest::newRow("ascii") << QByteArray("txt\r\njpg") << QStringLiteral("txt\r\njpg");
     QTest::newRow("empty") << QByteArray() << QString();
+    // A byte that is neither UTF-8 nor CP932 reads as its escape; the rest keeps its reading.
+    const QString escape(QChar(0xDC81));
+    QTest::newRow("neither") << QStringLiteral("削除\r\n").toUtf8() + "x\x81\r\n"
+                             << QStringLiteral("削除\r\nx") + escape + QStringLiteral("\r\n");
+    QTest::newRow("neither, with bom") << QByteArray("\xEF\xBB\xBFx\x81") << u'x' + escape;
 }
 
 void TextCodecTest::decodesEveryAcceptedForm() {
@@ -61,6 +66,8 @@ void TextCodecTest::splitsLines() {
 void TextCodecTest::writesUtf8WithCrLf() {
     QCOMPARE(encodeLines({QStringLiteral("[Kolvex]"), QStringLiteral("LOG=1")}), QByteArray("[Kolvex]\r\nLOG=1\r\n"));
     QCOMPARE(encodeLines({QStringLiteral("削除")}), QStringLiteral("削除\r\n").toUtf8());
+    // An escape is written as the byte it stands for.
+    QCOMPARE(encodeLines({u'x' + QString(QChar(0xDC81))}), QByteArray("x\x81\r\n"));
 }
 
 void TextCodecTest::atomicWriteReplacesWholeFile() {

@@ -13,6 +13,8 @@ class IniFileTest : public QObject {
 private Q_SLOTS:
     void readsProfileSemantics_data();
     void readsProfileSemantics();
+    void getStringsReadsEachKeyAsGetStringDoes_data();
+    void getStringsReadsEachKeyAsGetStringDoes();
     void cutsLongValuesToTheReadBuffer();
     void setStringKeepsPlaceOrAppendsToSection();
     void setStringCreatesFileAndSection();
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void getIntegerReadsLeadingNumber();
     void deletesKeysAndSections();
     void enumeratesSectionsAndLines();
+    void writesBackEveryByte_data();
+    void writesBackEveryByte();
 };
 
 namespace {
@@ -82,6 +86,12 @@ void IniFileTest::readsProfileSemantics_data() {
                                  << "default";
     QTest::newRow("missing file") << QByteArray() << "LOG"
                                   << "default";
+    QTest::newRow("second section of the name ignored")
+        << QByteArray("[Kolvex]\r\nA=1\r\n[Other]\r\n[kolvex]\r\nLOG=1\r\n") << "LOG"
+        << "default";
+    // U+017F LATIN SMALL LETTER LONG S folds to "s": the key is SYS_SUB without letter case.
+    QTest::newRow("key case folded") << QByteArray("[Kolvex]\r\n\xC5\xBFYS_SUB=3\r\n") << "SYS_SUB"
+                                     << "3";
 }
 
 void IniFileTest::readsProfileSemantics() {
@@ -92,6 +102,27 @@ void IniFileTest::readsProfileSemantics() {
     if (content.isEmpty())
         ini.setFileName(tree.path(QStringLiteral("missing.ini")));
     QTEST(ini.GetString(key, QStringLiteral("default")), "expected");
+}
+
+void IniFileTest::getStringsReadsEachKeyAsGetStringDoes_data() {
+    readsProfileSemantics_data();
+}
+
+// Several keys read at once give what reading them one by one gives: the file's first key of
+// that name in the section's first header, whatever the keys' letter case and order.
+void IniFileTest::getStringsReadsEachKeyAsGetStringDoes() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, content);
+    if (content.isEmpty())
+        ini.setFileName(tree.path(QStringLiteral("missing.ini")));
+    const QStringList keys{QStringLiteral("A"),  key, key.toLower(), QStringLiteral("K"), QStringLiteral("missing"),
+                           QStringLiteral("LOG")};
+    QStringList oneByOne;
+    for (const QString& each : keys) oneByOne.append(ini.GetString(each, QStringLiteral("default")));
+    QCOMPARE(ini.GetStrings(keys, QStringLiteral("default")), oneByOne);
+    QTEST(ini.GetStrings({key}, QStringLiteral("default")).value(0), "expected");
 }
 
 void IniFileTest::cutsLongValuesToTheReadBuffer() {
@@ -212,6 +243,45 @@ void IniFileTest::enumeratesSectionsAndLines() {
     cIniFile tabs = iniOn(tree, "[Kolvex]\r\nA= \t1\t \r\n");
     QCOMPARE(tabs.EnumSectionString(lines), 1);
     QCOMPARE(lines, QStringList{QStringLiteral("A=\t1\t")});
+}
+
+void IniFileTest::writesBackEveryByte_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("written");  // as it is written back when nothing changes
+    QTest::addColumn<QString>("strayKey");    // a key whose value holds the stray byte
+    QTest::addColumn<QString>("strayValue");
+    const QByteArray utf8 = QStringLiteral("[Kolvex]\r\nWF_PATH=/データ/\t/請求書/\r\nLOG=1\r\n").toUtf8();
+    const QString escape(QChar(0xDC81));  // how the stray byte 0x81 reads
+    QTest::newRow("valid UTF-8") << utf8 << utf8 << QString() << QString();
+    QTest::newRow("valid CP932") << QByteArray(QStringEncoder("Shift_JIS").encode(QString::fromUtf8(utf8))) << utf8
+                                 << QString() << QString();
+    const QByteArray inValue = QByteArray(utf8).replace("/\t", "\x81/\t");
+    QTest::newRow("stray byte in a value")
+        << inValue << inValue << "WF_PATH" << QStringLiteral("/データ") + escape + QStringLiteral("/\t/請求書/");
+    const QByteArray inKey = QByteArray(utf8).replace("WF_PATH=", "WF_\x81PATH=");
+    QTest::newRow("stray byte in a key") << inKey << inKey << QStringLiteral("WF_") + escape + QStringLiteral("PATH")
+                                         << QStringLiteral("/データ/\t/請求書/");
+    const QByteArray atEnd = utf8 + "SZ_UNI=KByte\xFF\r\n";
+    QTest::newRow("stray byte at the end") << atEnd << atEnd << "SZ_UNI" << QStringLiteral("KByte") + QChar(0xDCFF);
+}
+
+// A settings file keeps every byte it holds through reading and writing back, also a byte that
+// is neither UTF-8 nor CP932; only a CP932 file is written back as UTF-8.
+void IniFileTest::writesBackEveryByte() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, strayKey);
+    QFETCH(QString, strayValue);
+    test::TempTree tree;
+    cIniFile ini = iniOn(tree, file);
+    if (!strayKey.isEmpty())
+        QCOMPARE(ini.GetString(strayKey, QString()), strayValue);
+    QVERIFY(ini.SetString(QStringLiteral("LOG"), ini.GetString(QStringLiteral("LOG"), QString())));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), written);
+    QVERIFY(ini.SetString(QStringLiteral("LOG"), QStringLiteral("0")));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray(written).replace("LOG=1\r\n", "LOG=0\r\n"));
+    if (!strayKey.isEmpty())
+        QCOMPARE(ini.GetString(strayKey, QString()), strayValue);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

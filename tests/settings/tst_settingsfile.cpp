@@ -18,6 +18,7 @@ private Q_SLOTS:
     void listsKeepEmptyFirstMiddleAndLastElements_data();
     void listsKeepEmptyFirstMiddleAndLastElements();
     void lineBreakInValueCannotMakeKeys();
+    void strayByteSurvivesTheSaveAtExit();
 };
 
 namespace {
@@ -156,6 +157,20 @@ void SettingsFileTest::lineBreakInValueCannotMakeKeys() {
     Settings read;
     loadSettings(iniOn(path), read);
     QVERIFY(read.system.LOG.isEmpty());
+}
+
+// A registered folder whose name is not UTF-8 (a byte 0x81 in it) is loaded as the name it is
+// and written at exit as the same bytes, while the rest of the file keeps its reading.
+void SettingsFileTest::strayByteSurvivesTheSaveAtExit() {
+    test::TempTree tree;
+    const QByteArray path = QStringLiteral("/データ/").toUtf8() + "x\x81/";
+    const QString file = tree.file(QStringLiteral("Kolvex.ini"),
+                                   "[Kolvex]\r\nWF_PATH=" + path + "\r\nWF_PRO=0\r\nWF_TIME=05\r\nWF_INT=0\r\n");
+    Settings settings;
+    loadSettings(iniOn(file), settings);
+    QCOMPARE(settings[OperationCode::WF].PATH, QStringLiteral("/データ/x") + QChar(0xDC81) + u'/');
+    QVERIFY(saveSettingsFile(file, settings));
+    QVERIFY(tree.read(QStringLiteral("Kolvex.ini")).contains("\r\nWF_PATH=" + path + "\r\nWF_PRO=0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

@@ -23,15 +23,13 @@ Acted onItem(FileSystem& fs, const QString& path, Act act) {
 }  // namespace
 
 Acted deletePath(FileSystem& fs, const QString& path) {
-    return onItem(fs, path, [&](const OpenFolder& f, const QString& n, const ItemState& s) {
-        return fs.deleteIn(f, n, s);
-    });
+    return onItem(fs, path,
+                  [&](const OpenFolder& f, const QString& n, const ItemState& s) { return fs.deleteIn(f, n, s); });
 }
 
 Acted removeTreePath(FileSystem& fs, const QString& path) {
-    return onItem(fs, path, [&](const OpenFolder& f, const QString& n, const ItemState& s) {
-        return fs.removeTreeIn(f, n, s);
-    });
+    return onItem(fs, path,
+                  [&](const OpenFolder& f, const QString& n, const ItemState& s) { return fs.removeTreeIn(f, n, s); });
 }
 
 Acted removeEmptyPath(FileSystem& fs, const QString& path) {

@@ -7,11 +7,15 @@
 #include "platform/Account.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
+#include "platform/PathNames.h"
 #include "platform/ProgramPlaces.h"
 
 #include <QCoreApplication>
 
+#include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -46,6 +50,16 @@ QString defaultUserFolder() {
                                  kolvex::accountName().value_or(QString()));
 }
 
+// The user folder named on the command line as an absolute path: a relative one is taken against
+// the current folder, which is read as file names are, so that its bytes are kept. The operations
+// reach files by absolute paths only.
+QString absoluteFolder(const QString& folder) {
+    if (folder.startsWith(u'/'))
+        return folder;
+    const std::unique_ptr<char, decltype(&std::free)> current(::getcwd(nullptr, 0), &std::free);
+    return current ? kolvex::joinPath(kolvex::fromNativeName(current.get()), folder) : QString();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,6 +73,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     kolvex::LocalFileSystem local;
+    QString userFolder = defaultUserFolder();
+    if (!request->userFolder.isEmpty()) {
+        userFolder = absoluteFolder(request->userFolder);
+        if (userFolder.isEmpty() || !local.folderExists(userFolder)) {
+            const QString message = QStringLiteral("kolvex-op: --user-folder %1: no such folder\n")
+                                        .arg(kolvex::readableName(request->userFolder));
+            std::fputs(message.toUtf8().constData(), stderr);
+            return 2;
+        }
+    }
     // A dry run works on a picture of the folders: BL and TR stage into it, nothing reaches the disk.
     kolvex::SimulatedFileSystem simulated(local);
     PrintingSink sink(request->items, local);
@@ -68,7 +92,7 @@ int main(int argc, char* argv[]) {
                                            stopRequested,
                                            request->deletedOnly,
                                            request->detail,
-                                           request->userFolder.isEmpty() ? defaultUserFolder() : request->userFolder,
+                                           userFolder,
                                            QDateTime::currentDateTime()};
     kolvex::runOperation(context, request->operation->code,
                          request->operation->arguments(request->folder, request->arguments));

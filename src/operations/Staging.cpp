@@ -1,5 +1,7 @@
 #include "operations/Staging.h"
 
+#include "platform/CrossVolumeMove.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
 namespace kolvex {
@@ -149,6 +151,21 @@ Listing stagedFiles(const OperationContext& context, const OpenFolder& staging, 
 
 QList<DirEntry> stagedFolders(const OperationContext& context, const OpenFolder& staging) {
     return context.fileSystem.listFoldersIn(staging).value_or(QList<DirEntry>());
+}
+
+void removeLeftoverCopies(const OperationContext& context, const OpenFolder& folder) {
+    FileSystem& fs = context.fileSystem;
+    QList<DirEntry> leftovers;
+    fs.walk(folder, {.files = true, .folders = false, .sizeAndTime = false}, [&](const WalkEntry& entry) {
+        if (isLeftoverCopy(toNativeName(entry.name)))
+            leftovers.append({{}, entry.name, 0, 0, {}});
+        return true;
+    });
+    for (const DirEntry& leftover : std::as_const(leftovers)) {
+        const std::optional<ItemState> state = fs.stateIn(folder, leftover.name);
+        if (state && state->kind == ItemState::Kind::File)
+            fs.deleteIn(folder, leftover.name, *state);
+    }
 }
 
 bool removeStagingFolder(const OperationContext& context, const OpenStaging& staging) {

@@ -72,6 +72,9 @@ std::vector<OpenStaging> stagingFolders(
 Listing stagedFiles(const OperationContext& context, const OpenFolder& staging, QList<FileEntry>& files);
 // The folders a staging folder holds, with the state of each.
 QList<DirEntry> stagedFolders(const OperationContext& context, const OpenFolder& staging);
+// Removes the hidden partial copies that a move to another volume left in the folder when its run
+// was killed: only files of their exact form, each as it was listed.
+void removeLeftoverCopies(const OperationContext& context, const OpenFolder& folder);
 // Removes a staging folder that holds nothing but its marker; true when it went. A folder that
 // still holds items keeps its marker, so that a later run adopts them.
 bool removeStagingFolder(const OperationContext& context, const OpenStaging& staging);

@@ -55,9 +55,10 @@ Judgement judgementFor(const QString& word, double limit) {
 
 void S_DeleteBySize(const OperationContext& context, const QString& folder, const QString& size, const QString& unit,
                     const QString& judgement, const QString& recycleFlag) {
-    // A registered path that names a file rather than a folder has no files to list.
+    // A registered path that names a file rather than a folder has no files to list. A subfolder
+    // entry that cannot be opened below its registered folder is not there.
     const std::unique_ptr<OpenFolder> open = beginRun(context, folder);
-    if (!open && !context.fileSystem.exists(folder))
+    if (!open && (!context.registeredFolder.isEmpty() || !context.fileSystem.exists(folder)))
         return;
     context.StopRequested.store(false);
     RunReport report(context, operationName(OperationCode::SZ), folder);

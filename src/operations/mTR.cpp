@@ -232,8 +232,12 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
 
     // A stop request while the lists are read leaves the flag set, so that nothing is staged.
     const TransferConditions conditions = parseTransferConditions(keywords, extensions);
-    // Items an earlier run left staged for this destination go with this run's.
+    // Items an earlier run left staged for this destination go with this run's; so do the partial
+    // copies of a killed run's moves across volumes, which go.
     std::vector<StagingFolder> stagings = strandedStagingFolders(context, destination);
+    removeLeftoverCopies(context, *sourceFolder);
+    removeLeftoverCopies(context, *destinationFolder);
+    for (const StagingFolder& stranded : stagings) removeLeftoverCopies(context, *stranded.staging.folder);
     QStringList guarded{destination};
     for (const StagingFolder& stranded : stagings) guarded.append(stranded.staging.path());
     if (std::optional<StagingFolder> staging =

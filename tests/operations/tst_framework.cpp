@@ -1,5 +1,6 @@
 #include "OperationHarness.h"
 #include "operations/Framework.h"
+#include "operations/Operations.h"
 #include "operations/RunReport.h"
 
 #include <QFile>
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void deleteItemRemovesReadOnlyFileAndLinkNotTarget();
     void makeFolderCreatesMissingLevelsUpperFirst();
     void makeFolderStopsAtFirstFailure();
+    void exitBeforeTheRunStartsIsNotErased();
+    void subfolderEntryOpensOnlyRealFoldersBelowItsRegisteredFolder_data();
+    void subfolderEntryOpensOnlyRealFoldersBelowItsRegisteredFolder();
     void reportRules_data();
     void reportRules();
 };
@@ -163,6 +167,61 @@ void FrameworkTest::makeFolderStopsAtFirstFailure() {
     h.faulty.failCreating(h.in(QStringLiteral("a")));
     QVERIFY(S_MakeFolder(h.context(), h.in(QStringLiteral("a/b/"))) == nullptr);
     QCOMPARE(h.tree.names(QStringLiteral("in")), QStringList());
+}
+
+// The program exiting sets a flag that no operation clears: a run that starts after it clears the
+// user's stop request, as every run does, and still stops at its first check point.
+void FrameworkTest::exitBeforeTheRunStartsIsNotErased() {
+    Harness h;
+    h.tree.file(QStringLiteral("in/old.log"), "x", QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    const std::atomic<bool> exiting = true;
+    OperationContext context = h.context();
+    context.cancelled = &exiting;
+    h.stop = true;
+    QVERIFY(beginRun(context, h.in()));
+    QVERIFY(!h.stop);
+    QVERIFY(stopPending(context));
+    QVERIFY(takeStopRequest(context));
+    QVERIFY(takeStopRequest(context));  // taken, and still there
+    S_DeleteBySize(context, h.in(), QStringLiteral("1"), QStringLiteral("Byte"), QStringLiteral("以上"),
+                   QStringLiteral("0"));
+    QVERIFY(h.tree.exists(QStringLiteral("in/old.log")));
+}
+
+void FrameworkTest::subfolderEntryOpensOnlyRealFoldersBelowItsRegisteredFolder_data() {
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the registered folder itself") << QStringLiteral("reg/") << QStringLiteral("reg/") << true;
+    QTest::newRow("a registered folder that is a link")
+        << QStringLiteral("reglink") << QStringLiteral("reglink") << true;
+    QTest::newRow("real levels below") << QStringLiteral("reg/") << QStringLiteral("reg/a/b/") << true;
+    QTest::newRow("below a registered link") << QStringLiteral("reglink/") << QStringLiteral("reglink/a/b") << true;
+    QTest::newRow("a level that is a link") << QStringLiteral("reg/") << QStringLiteral("reg/link/b") << false;
+    QTest::newRow("the last level a link") << QStringLiteral("reg/") << QStringLiteral("reg/a/link") << false;
+    QTest::newRow("a level that is a file") << QStringLiteral("reg/") << QStringLiteral("reg/file/b") << false;
+    QTest::newRow("not below it") << QStringLiteral("reg/") << QStringLiteral("outside/b") << false;
+    QTest::newRow("climbing out") << QStringLiteral("reg/") << QStringLiteral("reg/../outside/b") << false;
+}
+
+void FrameworkTest::subfolderEntryOpensOnlyRealFoldersBelowItsRegisteredFolder() {
+    QFETCH(QString, registered);
+    QFETCH(QString, folder);
+    QFETCH(bool, opens);
+    Harness h;
+    h.tree.folder(QStringLiteral("reg/a/b"));
+    h.tree.file(QStringLiteral("reg/file"));
+    h.tree.folder(QStringLiteral("outside/b"));
+    h.tree.symlink(QStringLiteral("reg/link"), h.tree.path(QStringLiteral("reg/a")));
+    h.tree.symlink(QStringLiteral("reg/a/link"), h.tree.path(QStringLiteral("outside")));
+    h.tree.symlink(QStringLiteral("reglink"), h.tree.path(QStringLiteral("reg")));
+    const QString base = h.tree.rootSlash() + registered;
+    const QString target = h.tree.rootSlash() + folder;
+    const std::unique_ptr<OpenFolder> open = h.files.openBelow(base, target);
+    QCOMPARE(open != nullptr, opens);
+    OperationContext context = h.context();
+    context.registeredFolder = base;
+    QCOMPARE(beginRun(context, target) != nullptr, opens);
 }
 
 void FrameworkTest::reportRules_data() {

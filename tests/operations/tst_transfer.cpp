@@ -92,6 +92,7 @@ private Q_SLOTS:
     void listWithoutEntryMovesNothingFromElsewhere();
     void excludedItemThatCannotReturnStaysStaged();
     void nameTakenInDestinationGoesBack();
+    void partialCopiesOfAKilledRunGo();
     void refusedMoveLeavesItemAndOthersStillMove();
     void destinationInsideSourceNeverMoves();
     void stopEndsStagingAndTransfersWhatWasStaged();
@@ -412,6 +413,29 @@ void TransferTest::nameTakenInDestinationGoesBack() {
         (QStringList{QStringLiteral(
                          "　a.txtは転送先に移動できないため、一時フォルダに残しました。|~/user/transfer-temp/a.txt|1"),
                      QStringLiteral("0件のファイルを転送しました。|~/dst/|0")}));
+}
+
+// A run killed while it copied a file to another volume leaves a hidden partial copy; the next run
+// removes those of the exact form it makes, and nothing else.
+void TransferTest::partialCopiesOfAKilledRunGo() {
+    Harness h;
+    makeSource(h, {QStringLiteral("a.txt")});
+    const QStringList others{QStringLiteral(".a.txt.kolvex-part-abc12"), QStringLiteral(".a.txt.kolvex-part-abc1234"),
+                             QStringLiteral("a.txt.kolvex-part-abc123"), QStringLiteral(".a.txt.kolvex-part-ABC123")};
+    for (const QString& place : {QStringLiteral("in/"), QStringLiteral("dst/")}) {
+        h.tree.file(place + QStringLiteral(".big.bin.kolvex-part-x7k2q9"), "partial");
+        h.tree.folder(place + QStringLiteral(".dir.kolvex-part-abc123"));
+        for (const QString& name : others) h.tree.file(place + name, "other");
+    }
+    h.tree.symlink(QStringLiteral("dst/.link.kolvex-part-abc123"), h.tree.path(QStringLiteral("in/a.txt")));
+    run(h, QStringLiteral("none"), QStringLiteral("*"));
+    for (const QString& place : {QStringLiteral("in"), QStringLiteral("dst")}) {
+        QVERIFY(!h.tree.exists(place + QStringLiteral("/.big.bin.kolvex-part-x7k2q9")));
+        QVERIFY(h.tree.exists(place + QStringLiteral("/.dir.kolvex-part-abc123")));
+        for (const QString& name : others) QCOMPARE(h.tree.read(place + u'/' + name), QByteArray("other"));
+    }
+    QVERIFY(QFileInfo(h.tree.path(QStringLiteral("dst/.link.kolvex-part-abc123"))).isSymLink());
+    QVERIFY(h.tree.exists(QStringLiteral("in/a.txt")));
 }
 
 void TransferTest::refusedMoveLeavesItemAndOthersStillMove() {

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void undeletableFileDeepDownStaysAlone();
     void treeDeeperThanTheOpenFileLimitGoes();
     void removalEndsWhenStopped();
+    void otherFileSystemMountedInsideStays_data();
+    void otherFileSystemMountedInsideStays();
 };
 
 // One file that cannot go, 40 levels down: each entry is tried once (retrying each level twice
@@ -109,6 +111,46 @@ void TreeRemovalTest::removalEndsWhenStopped() {
     fs.setStopCheck({});
     QVERIFY((test::removeTreePath(fs, tree.path(QStringLiteral("top"))) == Acted::Done));
     QVERIFY(tree.names().isEmpty());
+}
+
+void TreeRemovalTest::otherFileSystemMountedInsideStays_data() {
+    QTest::addColumn<QString>("mountPoint");
+    QTest::newRow("a folder inside") << QStringLiteral("top/sub/mnt");
+    QTest::newRow("the folder itself") << QStringLiteral("top");
+}
+
+// Another file system mounted in the tree (a network share, a USB disk) is never entered: what it
+// holds stays, and so do the folders above it; everything else goes.
+void TreeRemovalTest::otherFileSystemMountedInsideStays() {
+    QFETCH(QString, mountPoint);
+    TempTree tree;
+    tree.file(QStringLiteral("top/a.txt"), "a");
+    tree.file(QStringLiteral("top/sub/b.txt"), "b");
+    tree.folder(QStringLiteral("top/sub/mnt"));
+    const QByteArray mounted = QFile::encodeName(tree.path(mountPoint));
+    const QString top = tree.path(QStringLiteral("top"));
+    const QByteArray precious = mounted + "/precious.txt";
+    const ChildEnd end = runInChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("ramfs", mounted.constData(), "ramfs", 0, nullptr) != 0)
+            return kCannotHere;
+        QFile file(QFile::decodeName(precious));
+        if (!file.open(QIODevice::WriteOnly) || file.write("keep") != 4)
+            return 2;
+        file.close();
+        const bool removed = removeFolder(top);
+        return !removed && QFile::exists(QFile::decodeName(precious)) ? 0 : 1;
+    });
+    if (end.exited && end.code == kCannotHere)
+        QSKIP("cannot mount a file system here");
+    QVERIFY2(end.exited, "the removal did not end");
+    QCOMPARE(end.code, 0);
+    if (mountPoint == u"top/sub/mnt") {
+        QCOMPARE(tree.names(QStringLiteral("top")), QStringList{QStringLiteral("sub")});
+        QCOMPARE(tree.names(QStringLiteral("top/sub")), QStringList{QStringLiteral("mnt")});
+    } else {
+        QCOMPARE(tree.names(QStringLiteral("top")), (QStringList{QStringLiteral("a.txt"), QStringLiteral("sub")}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TreeRemovalTest)

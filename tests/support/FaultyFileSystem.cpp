@@ -39,6 +39,12 @@ std::unique_ptr<ReadableFile> FaultyFileSystem::openForReadingIn(const OpenFolde
     return ForwardingFileSystem::openForReadingIn(folder, name);
 }
 
+bool FaultyFileSystem::unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const {
+    if (beforeChange)
+        beforeChange(joinPath(folder.path(), name));
+    return ForwardingFileSystem::unchangedIn(folder, name, judged);
+}
+
 Acted FaultyFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
     if (m_delete.contains(aboutToChange(folder, name)))
         return Acted::Failed;

@@ -34,13 +34,16 @@ public:
     // holds them in the order they happened).
     void setDeletionsAtOnce(int count) { m_deletionsAtOnce = count; }
     // Called with the path of each item right before a deleting or moving call acts on it, after
-    // the operation judged it: the moment another program may change it.
+    // the operation judged it: the moment another program may change it. An item whose state is
+    // checked just before another one is acted on (the copy a duplicate leaves) is handed over
+    // right before that check.
     std::function<void(const QString& path)> beforeChange;
 
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
     bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
     std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override;
     int deletionsAtOnce(const OpenFolder&) const override { return m_deletionsAtOnce; }
     Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
     Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;

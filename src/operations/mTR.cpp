@@ -117,15 +117,22 @@ std::optional<StagingFolder> stageMatches(const OperationContext& context, const
 // from. A file that cannot go back (its name is taken there again) stays staged; it is never
 // transferred. Every Not condition is applied even after a stop request, as a skipped one would
 // transfer what it excludes. Not conditions act on files only.
-void returnExcluded(const OperationContext& context, const StagingFolder& folder,
+// What an earlier run left and now goes back is listed as moved there.
+void returnExcluded(const OperationContext& context, const RunReport& report, const StagingFolder& folder,
                     const TransferConditions& conditions) {
     if (!folder.source)
         return;
     QList<FileEntry> files;
     stagedFiles(context, *folder.staging.folder, files);
-    for (const FileEntry& file : std::as_const(files))
-        if (conditions.excludes(file.Name))
+    for (const FileEntry& file : std::as_const(files)) {
+        if (!conditions.excludes(file.Name))
+            continue;
+        const Acted moved =
             context.fileSystem.moveIn(*folder.staging.folder, file.Name, file.state, *folder.source, file.Name);
+        if (moved == Acted::Done && folder.ownSource && report.listsItems())
+            report.listTransfer(file.Path(), false, file.bytes, file.modifiedSecs, reasons::leftByEarlierRun(),
+                                joinPath(folder.source->path(), file.Name));
+    }
 }
 
 // One item on its way into the destination.
@@ -175,6 +182,10 @@ void transferOne(const OperationContext& context, RunReport& report, const Trans
     }
     const bool returned =
         item.from->source && fs.moveIn(staging, item.name, item.state, *item.from->source, item.name) == Acted::Done;
+    if (returned && !item.origin && report.listsItems())
+        report.listTransfer(item.stagedPath, item.state.isFolder(), item.state.isFolder() ? -1 : item.bytes,
+                            item.modifiedSecs, reasons::leftByEarlierRun(),
+                            joinPath(item.from->source->path(), item.name));
     report.warning(item.name, returned ? joinPath(item.from->source->path(), item.name) : item.stagedPath,
                    returned ? kReturnedSuffix : kLeftStagedSuffix);
 }
@@ -206,15 +217,21 @@ void transferStaged(const OperationContext& context, const std::vector<StagingFo
     for (const StagingFolder& staging : stagings) removeStagingFolder(context, staging.staging);
 }
 
-// A destination left holding nothing goes, whether this run created it or not.
-void removeIfEmpty(const OperationContext& context, const QString& destination, const OpenFolder& folder) {
+// A destination left holding nothing goes, whether this run created it or not; a preview lists it.
+void removeIfEmpty(const OperationContext& context, const RunReport& report, const QString& destination,
+                   const OpenFolder& folder) {
     const QString path = withoutTrailingSlash(destination);
     const qsizetype slash = path.lastIndexOf(u'/');
     const std::optional<ItemState> state = context.fileSystem.stateOf(folder);
     const std::unique_ptr<OpenFolder> parent =
         slash < 0 ? nullptr : context.fileSystem.openFolder(slash == 0 ? QStringLiteral("/") : path.left(slash));
-    if (parent && state)
-        context.fileSystem.removeEmptyFolderIn(*parent, path.mid(slash + 1), *state);
+    if (!parent || !state)
+        return;
+    const QString name = path.mid(slash + 1);
+    const std::optional<ItemState> judged = context.fileSystem.stateIn(*parent, name);
+    if (context.fileSystem.removeEmptyFolderIn(*parent, name, *state) == Acted::Done && report.listsItems())
+        report.listDeletion(path, true, -1, judged ? judged->modifiedSecs() : 0, QStringLiteral("0"),
+                            reasons::emptyFolder());
 }
 
 }  // namespace
@@ -243,10 +260,10 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
     if (std::optional<StagingFolder> staging =
             stageMatches(context, report, *sourceFolder, destination, conditions, guarded))
         stagings.insert(stagings.begin(), std::move(*staging));
-    for (const StagingFolder& folder : stagings) returnExcluded(context, folder, conditions);
+    for (const StagingFolder& folder : stagings) returnExcluded(context, report, folder, conditions);
     transferStaged(context, stagings, *destinationFolder, conditions, report);
     report.summary(kFilesTransferredSummary);
-    removeIfEmpty(context, destination, *destinationFolder);
+    removeIfEmpty(context, report, destination, *destinationFolder);
 }
 
 }  // namespace kolvex

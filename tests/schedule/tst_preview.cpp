@@ -171,6 +171,17 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing_data() {
         << QStringList{QStringLiteral("keywords=report,!old"), QStringLiteral("extensions=xls,フォルダ")}
         << QStringList{QStringLiteral("~/in/report1.xls|キーワード report、拡張子 xls|~/dst/report1.xls"),
                        QStringLiteral("~/in/report_dir|キーワード report、拡張子 フォルダ|~/dst/report_dir")};
+    QTest::newRow("TR, a file whose name is taken in the destination goes back")
+        << QStringLiteral("TR")
+        << QStringList{QStringLiteral("user/"), QStringLiteral("in/report1.xls=new"),
+                       QStringLiteral("dst/report1.xls=old"), QStringLiteral("in/report2.xls")}
+        << QStringLiteral("0") << QStringList{QStringLiteral("keywords=report"), QStringLiteral("extensions=xls")}
+        << QStringList{QStringLiteral("~/in/report2.xls|キーワード report、拡張子 xls|~/dst/report2.xls")};
+    QTest::newRow("TR, a destination left empty goes")
+        << QStringLiteral("TR")
+        << QStringList{QStringLiteral("user/"), QStringLiteral("in/memo.txt"), QStringLiteral("dst/")}
+        << QStringLiteral("0") << QStringList{QStringLiteral("keywords=report"), QStringLiteral("extensions=xls")}
+        << QStringList{QStringLiteral("~/dst|空のフォルダ")};
     QTest::newRow("PK") << QStringLiteral("PK")
                         << QStringList{QStringLiteral("in/old=@2026-11-24 09:00:00"),
                                        QStringLiteral("in/young=@2026-11-25 23:00:00"),
@@ -230,11 +241,13 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     const RegistrationWalk walk(local, clock, realErrorLog);
     NoRows sink;
     std::atomic<bool> stop = false;
-    const OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")), kNow};
+    OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")), kNow};
     const Registration realRegistration = registration(real, code, sub, values);
     for (const OperationCode part : queuedCodes(operation))
-        for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0")))
+        for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0"))) {
+            context.registeredFolder = entry.registeredFolder;
             runOperation(context, entry.code, entry.arguments);
+        }
     const QMap<QString, QString> realAfter = snapshot(real);
 
     // A destination the run made counts by what it received.
@@ -245,7 +258,12 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
         listedPaths.append(item.path.mid(previewed.root().size() + 1));
         if (item.action == ActedItem::Action::Transfer)
             listedTargets.append(item.target.mid(previewed.root().size() + 1));
-        QCOMPARE(item.action, operation == OperationCode::TR ? ActedItem::Action::Transfer : ActedItem::Action::Delete);
+        // A transfer also removes a destination it left empty.
+        const bool emptiedDestination = operation == OperationCode::TR && item.isFolder &&
+                                        item.action == ActedItem::Action::Delete &&
+                                        item.reason == reasons::emptyFolder();
+        QCOMPARE(item.action, operation == OperationCode::TR && !emptiedDestination ? ActedItem::Action::Transfer
+                                                                                    : ActedItem::Action::Delete);
     }
     listedPaths.sort();
     listedTargets.sort();

@@ -1,9 +1,11 @@
+#include "operations/Operations.h"
 #include "schedule/Queuer.h"
 #include "support/ContextFixture.h"
 
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace kolvex;
@@ -105,6 +107,37 @@ private Q_SLOTS:
         f.queuer.S_SetSyoriList(OperationCode::EM, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(),
                  (QStringList{QStringLiteral("A/"), QStringLiteral("A/B"), QStringLiteral("A/B/C")}));
+    }
+
+    // The entries of subfolders name the registered folder they lie below, so that each run opens
+    // its folder from there: a level swapped for a link after the queuing is never followed.
+    void subfolderEntriesRunBelowTheirRegisteredFolder() {
+        Fixture f;
+        f.tree.folder(QStringLiteral("shared/sub/deeper/empty"));
+        f.tree.folder(QStringLiteral("outside/deeper/empty"));
+        const Registration registration = f.registration(QStringLiteral("shared"));
+        f.queuer.S_SetSyoriList(OperationCode::EM, registration);
+        QCOMPARE(f.queuedFolders(),
+                 (QStringList{QStringLiteral("shared/"), QStringLiteral("shared/sub"),
+                              QStringLiteral("shared/sub/deeper"), QStringLiteral("shared/sub/deeper/empty")}));
+        QCOMPARE(f.queue.entries().first().registeredFolder, QString());
+        for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, textOf(registration.folder));
+
+        struct NoRows final : ResultSink {
+            void AppendResult(const QString&, const QString&, const QString&, bool) override {}
+        } sink;
+        std::atomic<bool> stop = false;
+        OperationContext context{f.fileSystem, sink, stop, false, false, f.userFolder, f.clock.now()};
+        for (const QueueEntry& e : f.queue.entries()) {
+            context.registeredFolder = e.registeredFolder;
+            runOperation(context, e.code, e.arguments);
+            if (e.folder() == withTrailingSlash(f.tree.path(QStringLiteral("shared")))) {
+                QVERIFY(QDir().rename(f.tree.path(QStringLiteral("shared/sub")), f.tree.path(QStringLiteral("real"))));
+                f.tree.symlink(QStringLiteral("shared/sub"), f.tree.path(QStringLiteral("outside")));
+            }
+        }
+        QVERIFY(f.tree.exists(QStringLiteral("outside/deeper/empty")));
+        QVERIFY(f.tree.exists(QStringLiteral("real/deeper/empty")));
     }
 
     void withoutSubfoldersFlag() {

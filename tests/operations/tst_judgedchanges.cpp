@@ -91,6 +91,12 @@ void writeFile(const QString& path, const QByteArray& content, QIODevice::OpenMo
     QCOMPARE(file.write(content), content.size());
 }
 
+// Moves the folder away and puts a link to "outside" in its place, as another program could.
+void swapForLink(const Harness& h, const QString& folder, const QString& movedTo) {
+    QVERIFY(QDir().rename(h.tree.path(folder), h.tree.path(movedTo)));
+    h.tree.symlink(folder, h.tree.path(QStringLiteral("outside")));
+}
+
 bool containsKeptRow(const Harness& h) {
     for (const QString& row : h.rows())
         if (row.contains(kKeptRow))
@@ -216,10 +222,8 @@ void JudgedChangesTest::folderSwappedForLinkAtTheLastMomentIsNotFollowed() {
     const QStringList outside = snapshot(h.tree.path(QStringLiteral("outside")));
     bool swapped = false;
     h.faulty.beforeChange = [&](const QString&) {
-        if (std::exchange(swapped, true))
-            return;
-        QVERIFY(QDir().rename(h.tree.path(QStringLiteral("in")), h.tree.path(QStringLiteral("moved"))));
-        h.tree.symlink(QStringLiteral("in"), h.tree.path(QStringLiteral("outside")));
+        if (!std::exchange(swapped, true))
+            swapForLink(h, QStringLiteral("in"), QStringLiteral("moved"));
     };
     run(h, code, h.in(), recycleFlag);
     QVERIFY(swapped);
@@ -249,10 +253,8 @@ void JudgedChangesTest::queuedSubfolderSwappedForLinkIsNeverEntered() {
     layOut(h, QStringLiteral("outside/deeper"));
     const QStringList outside = snapshot(h.tree.path(QStringLiteral("outside")));
     const QStringList judged = snapshot(h.tree.path(QStringLiteral("in/sub")));
-    if (swap) {
-        QVERIFY(QDir().rename(h.tree.path(QStringLiteral("in/sub")), h.tree.path(QStringLiteral("in/real"))));
-        h.tree.symlink(QStringLiteral("in/sub"), h.tree.path(QStringLiteral("outside")));
-    }
+    if (swap)
+        swapForLink(h, QStringLiteral("in/sub"), QStringLiteral("in/real"));
     run(h, code, h.in(QStringLiteral("sub/deeper")), QStringLiteral("0"), h.in());
     QCOMPARE(snapshot(h.tree.path(QStringLiteral("outside"))), outside);
     if (swap) {
@@ -294,11 +296,9 @@ void JudgedChangesTest::swapByAnotherThreadWhileHeldIsNotFollowed() {
     const OperationContext context{held, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
     std::thread worker([&] { S_DeleteBulk(context, h.in(), QStringLiteral("0"), QStringLiteral("7")); });
     QVERIFY(held.reached.tryAcquire(1, 10000));
-    const bool renamed = QDir().rename(h.tree.path(QStringLiteral("in")), h.tree.path(QStringLiteral("moved")));
-    h.tree.symlink(QStringLiteral("in"), h.tree.path(QStringLiteral("outside")));
+    swapForLink(h, QStringLiteral("in"), QStringLiteral("moved"));
     held.release.release();
     worker.join();
-    QVERIFY(renamed);
     QCOMPARE(snapshot(h.tree.path(QStringLiteral("outside"))), outside);
     QVERIFY(h.tree.names(QStringLiteral("moved")).isEmpty());
     QCOMPARE(h.rows(), QStringList{QStringLiteral("20件のファイルを削除しました。|~/in/|0")});

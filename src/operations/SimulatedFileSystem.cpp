@@ -220,9 +220,19 @@ bool SimulatedFileSystem::unchangedIn(const OpenFolder& folder, const QString& n
     return now && now->isFolder() == judged.isFolder();
 }
 
+// While the picture holds no change, a folder shows the real one of its path: its files are read
+// by name through the real folder, held open, without walking the whole path for each.
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder,
                                                                     const QString& name) const {
-    return isPlainName(name) ? openForReading(joinPath(folder.path(), name)) : nullptr;
+    if (!isPlainName(name))
+        return nullptr;
+    if (m_gone.isEmpty() && m_added.isEmpty()) {
+        if (!m_realFolder || m_realFolder->first != folder.path())
+            m_realFolder.emplace(folder.path(), inner().openFolder(folder.path()));
+        if (m_realFolder->second)
+            return inner().openForReadingIn(*m_realFolder->second, name);
+    }
+    return openForReading(joinPath(folder.path(), name));
 }
 
 namespace {

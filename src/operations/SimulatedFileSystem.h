@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QSet>
 
+#include <memory>
+#include <optional>
+
 namespace kolvex {
 
 // Reads the real folders and never changes them: deletions, moves and new folders and files
@@ -112,6 +115,8 @@ private:
     QSet<QString> m_goneBelow;
     QString m_lastMarked;          // the folder (with its "/") of the last path marked gone
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
+    // The real folder last read from by name, held open.
+    mutable std::optional<std::pair<QString, std::unique_ptr<OpenFolder>>> m_realFolder;
     // The parent folder of the last path looked up, with what it names.
     mutable std::optional<std::pair<QString, std::optional<Node>>> m_lastParent;
 };

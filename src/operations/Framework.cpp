@@ -22,6 +22,11 @@ std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QStr
     std::unique_ptr<OpenFolder> open = context.registeredFolder.isEmpty()
                                            ? fs.openFolder(withoutTrailingSlash(folder))
                                            : fs.openBelow(context.registeredFolder, folder);
+    if (open && context.queuedFolder.kind != ItemState::Kind::None) {
+        const std::optional<ItemState> now = fs.stateOf(*open);
+        if (!now || !context.queuedFolder.stillHolds(*now))
+            return nullptr;  // another folder took its place since it was queued
+    }
     if (open)
         context.StopRequested.store(false);
     return open;

@@ -48,8 +48,8 @@ inline constexpr QStringView kThumbnailCache = u"Thumbs.db";
 // Opens the folder a run works on and clears a stop request left from before: the prologue every
 // operation shares. An entry of a subfolder is opened below the registered folder it was queued
 // for, each level a real folder, never a link, so that a level swapped for a link since the entry
-// was queued is never followed. nullptr when the folder is not there as such: the run then ends
-// without a row, as for a folder that does not exist.
+// was queued is never followed, and the folder must still be the one queued. nullptr when the
+// folder is not there as such: the run then ends without a row, as for a folder that does not exist.
 std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QString& folder);
 
 // The files directly in `folder`, in the order the system lists them, each with the state it was

@@ -41,6 +41,9 @@ struct OperationContext {
     // The registered folder an entry of one of its subfolders was queued for: the run opens its
     // folder below it, never through a link. Empty when the folder is opened as it is named.
     QString registeredFolder = {};
+    // The folder as it was queued; a run that finds another folder there does nothing. Kind None:
+    // not known (a run started by hand).
+    ItemState queuedFolder = {};
 };
 
 }  // namespace kolvex

@@ -13,8 +13,8 @@ ItemState stateFrom(const struct stat& st) {
                  : S_ISLNK(st.st_mode) ? ItemState::Kind::Link
                                        : ItemState::Kind::Other;
     state.size = qint64(st.st_size);
-    state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    state.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    state.modified = {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+    state.changed = {qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
     return state;
 }
 

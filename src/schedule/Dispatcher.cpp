@@ -77,7 +77,7 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_runContext = std::make_unique<OperationContext>(
         OperationContext{m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
                          isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_runStarted, &m_itemsDone,
-                         &m_exiting, entry.registeredFolder});
+                         &m_exiting, entry.registeredFolder, entry.folderState});
     m_channel.begin();
     m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
         try {

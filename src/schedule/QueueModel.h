@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/OperationArguments.h"
+#include "platform/ItemState.h"
 #include "platform/TextTableModel.h"
 #include "settings/OperationCode.h"
 
@@ -19,6 +20,9 @@ struct QueueEntry {
     // For an entry of a subfolder, the registered folder it lies below: the run opens the
     // subfolder from there, level by level, never through a link. Empty for a registered folder.
     QString registeredFolder = {};
+    // The folder as it was when the entry was queued: the run finds the same folder there or does
+    // nothing. Its kind is None when it was not known.
+    ItemState folderState = {};
 
     // The folder the entry works on (TR: the destination), shown under パス.
     const QString& folder() const { return targetFolder(arguments); }

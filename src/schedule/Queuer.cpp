@@ -29,22 +29,20 @@ QList<OperationCode> queuedCodes(OperationCode code) {
     return {code};
 }
 
-QueueEntry RegistrationWalk::makeEntry(OperationCode code, const Registration& registration,
-                                       const QString& folder) const {
+QueueEntry RegistrationWalk::makeEntry(OperationCode code, const Registration& registration, const QString& folder,
+                                       const ItemState& state) const {
     const QString& registered = textOf(registration.folder);
     const bool isSubfolder = withoutTrailingSlash(folder) != withoutTrailingSlash(registered);
-    return QueueEntry{m_clock.now(), code, argumentsFor(code, registration, folder), false,
-                      isSubfolder ? registered : QString()};
+    return QueueEntry{
+        m_clock.now(), code, argumentsFor(code, registration, folder), false, isSubfolder ? registered : QString(),
+        state};
 }
 
-QList<QString> RegistrationWalk::subfolders(const QString& folder) const {
+QList<DirEntry> RegistrationWalk::subfolders(const QString& folder) const {
     const auto found = m_fileSystem.listFolders(folder);
     if (!found)
         throw KolvexError(FailureKind::PathAccess);
-    QList<QString> paths;
-    paths.reserve(found->size());
-    for (const DirEntry& entry : *found) paths.append(entry.path);
-    return paths;
+    return *found;
 }
 
 QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registration& registration,
@@ -60,27 +58,30 @@ QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registrati
             return;
         if (textOf(registration.pro) != QStringLiteral("0"))
             return;  // inactive
-        batch.append(makeEntry(code, registration, folder));
+        // A transfer's destination may not be there yet; it is made when the run starts.
+        const std::unique_ptr<OpenFolder> open = isTransfer ? nullptr : m_fileSystem.openFolder(folder);
+        const std::optional<ItemState> state = open ? m_fileSystem.stateOf(*open) : std::nullopt;
+        batch.append(makeEntry(code, registration, folder, state.value_or(ItemState())));
         if (isTransfer || textOf(registration.sub) != QStringLiteral("1"))
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
         const int limit = depthLimit(depthLimitText);
-        for (const QString& path : subfolders(folder)) S_SetSyoriList_Sub(code, path, registration, {1, limit}, batch);
+        for (const DirEntry& sub : subfolders(folder)) S_SetSyoriList_Sub(code, sub, registration, {1, limit}, batch);
     });
     return batch;  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration,
+void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration,
                                           Depth depth, QList<QueueEntry>& batch) const {
     m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
-        if (!m_fileSystem.folderExists(path))
+        if (!m_fileSystem.folderExists(folder.path))
             return;
-        batch.append(makeEntry(code, registration, path));
-        for (const QString& sub : subfolders(path))
+        batch.append(makeEntry(code, registration, folder.path, folder.state));
+        for (const DirEntry& sub : subfolders(folder.path))
             S_SetSyoriList_Sub(code, sub, registration, {depth.level + 1, depth.limit}, batch);
     });
 }

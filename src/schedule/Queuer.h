@@ -29,10 +29,12 @@ private:
         int level;  // 1 for a direct subfolder of the registered folder
         int limit;  // SYS_SUB; 0 for none
     };
-    void S_SetSyoriList_Sub(OperationCode code, const QString& path, const Registration& registration, Depth depth,
+    void S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration, Depth depth,
                             QList<QueueEntry>& batch) const;
-    QList<QString> subfolders(const QString& folder) const;
-    QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder) const;
+    QList<DirEntry> subfolders(const QString& folder) const;
+    // The entry of `folder` as it stands now (`state`: what the run must find there).
+    QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder,
+                         const ItemState& state) const;
 
     const FileSystem& m_fileSystem;
     const Clock& m_clock;

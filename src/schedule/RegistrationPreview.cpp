@@ -74,6 +74,7 @@ void RegistrationPreview::run() {
         if (m_cancel)
             break;
         context.registeredFolder = entry.registeredFolder;
+        context.queuedFolder = entry.folderState;
         try {
             runOperation(context, entry.code, entry.arguments);
         } catch (...) {

@@ -287,7 +287,8 @@ void LocalFileSystemTest::deletesSeveralAtOnceOnlyWhereTheDiskWaits() {
         const int atOnce = fs.deletionsAtOnce(*fs.openFolder(folder));
         QVERIFY2(inMemory(folder) ? atOnce == 1 : atOnce > 1, qPrintable(folder));
     }
-    QCOMPARE(fs.deletionsAtOnce(*fs.openFolder(tree.path(QStringLiteral("missing")))), 1);
+    QVERIFY(!fs.openFolder(tree.path(QStringLiteral("missing"))));
+    QCOMPARE(fs.deletionsAtOnce(OpenFolder(tree.path(QStringLiteral("missing")))), 1);  // not one it opened
 }
 
 void LocalFileSystemTest::opensFileButNotThroughLink() {

@@ -38,9 +38,10 @@ void layOut(Harness& h, const QString& folder) {
 // The code's run on `folder`, queued below the registered folder `registered` (empty: the folder
 // is the registered one).
 void run(Harness& h, const QString& code, const QString& folder, const QString& recycleFlag,
-         const QString& registered = {}) {
+         const QString& registered = {}, const ItemState& queued = {}) {
     OperationContext context = h.context();
     context.registeredFolder = registered;
+    context.queuedFolder = queued;
     const QString& target = withTrailingSlash(folder);
     if (code == u"WF")
         S_DeleteDuplicateFiles(context, target, recycleFlag);
@@ -236,33 +237,42 @@ void JudgedChangesTest::folderSwappedForLinkAtTheLastMomentIsNotFollowed() {
 
 void JudgedChangesTest::queuedSubfolderSwappedForLinkIsNeverEntered_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("swap");
-    for (const char* code : {"WF", "FF", "EM", "EX", "SZ", "PK", "BL"}) {
-        QTest::addRow("%s as queued", code) << QString::fromLatin1(code) << false;
-        QTest::addRow("%s swapped", code) << QString::fromLatin1(code) << true;
-    }
+    QTest::addColumn<QString>("swap");
+    for (const char* code : {"WF", "FF", "EM", "EX", "SZ", "PK", "BL"})
+        for (const char* swap : {"none", "link", "folder"})
+            QTest::addRow("%s, %s", code, swap) << QString::fromLatin1(code) << QString::fromLatin1(swap);
 }
 
 // An entry for in/sub/deeper waits in the queue while in/sub is swapped for a link to a folder
-// outside that holds a deeper/ of its own: the entry finds no folder and does nothing.
+// outside that holds a deeper/ of its own, or while another folder takes the place of deeper: the
+// entry finds no folder it was queued for and does nothing.
 void JudgedChangesTest::queuedSubfolderSwappedForLinkIsNeverEntered() {
     QFETCH(QString, code);
-    QFETCH(bool, swap);
+    QFETCH(QString, swap);
     Harness h;
     layOut(h, QStringLiteral("in/sub/deeper"));
     layOut(h, QStringLiteral("outside/deeper"));
+    const std::optional<ItemState> queued =
+        h.files.stateIn(*h.open(h.in(QStringLiteral("sub"))), QStringLiteral("deeper"));
+    QVERIFY(queued);
     const QStringList outside = snapshot(h.tree.path(QStringLiteral("outside")));
     const QStringList judged = snapshot(h.tree.path(QStringLiteral("in/sub")));
-    if (swap)
+    if (swap == u"link") {
         swapForLink(h, QStringLiteral("in/sub"), QStringLiteral("in/real"));
-    run(h, code, h.in(QStringLiteral("sub/deeper")), QStringLiteral("0"), h.in());
-    QCOMPARE(snapshot(h.tree.path(QStringLiteral("outside"))), outside);
-    if (swap) {
-        QCOMPARE(snapshot(h.tree.path(QStringLiteral("in/real"))), judged);
-        QVERIFY(h.rows().isEmpty());
-    } else {
-        QVERIFY(snapshot(h.tree.path(QStringLiteral("in/sub"))) != judged);
+    } else if (swap == u"folder") {
+        QVERIFY(QDir().rename(h.in(QStringLiteral("sub")), h.in(QStringLiteral("real"))));
+        layOut(h, QStringLiteral("in/sub/deeper"));
     }
+    run(h, code, h.in(QStringLiteral("sub/deeper")), QStringLiteral("0"), h.in(), *queued);
+    QCOMPARE(snapshot(h.tree.path(QStringLiteral("outside"))), outside);
+    if (swap == u"none") {
+        QVERIFY(snapshot(h.tree.path(QStringLiteral("in/sub"))) != judged);
+        return;
+    }
+    QCOMPARE(snapshot(h.tree.path(QStringLiteral("in/real"))), judged);
+    if (swap == u"folder")
+        QCOMPARE(snapshot(h.tree.path(QStringLiteral("in/sub"))), judged);
+    QVERIFY(h.rows().isEmpty());
 }
 
 // The same swap made by another thread while the operation waits at its first deletion, on the

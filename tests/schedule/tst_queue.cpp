@@ -122,6 +122,7 @@ private Q_SLOTS:
                               QStringLiteral("shared/sub/deeper"), QStringLiteral("shared/sub/deeper/empty")}));
         QCOMPARE(f.queue.entries().first().registeredFolder, QString());
         for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, textOf(registration.folder));
+        for (const QueueEntry& e : f.queue.entries()) QVERIFY(e.folderState.isFolder());
 
         struct NoRows final : ResultSink {
             void AppendResult(const QString&, const QString&, const QString&, bool) override {}
@@ -130,6 +131,7 @@ private Q_SLOTS:
         OperationContext context{f.fileSystem, sink, stop, false, false, f.userFolder, f.clock.now()};
         for (const QueueEntry& e : f.queue.entries()) {
             context.registeredFolder = e.registeredFolder;
+            context.queuedFolder = e.folderState;
             runOperation(context, e.code, e.arguments);
             if (e.folder() == withTrailingSlash(f.tree.path(QStringLiteral("shared")))) {
                 QVERIFY(QDir().rename(f.tree.path(QStringLiteral("shared/sub")), f.tree.path(QStringLiteral("real"))));

@@ -73,8 +73,9 @@ void RegistrationPreview::run() {
     for (const QueueEntry& entry : std::as_const(entries)) {
         if (m_cancel)
             break;
+        // The entries run as soon as they are queued, on a picture whose folders are known by their
+        // paths: the folder each was queued for is there by construction.
         context.registeredFolder = entry.registeredFolder;
-        context.queuedFolder = entry.folderState;
         try {
             runOperation(context, entry.code, entry.arguments);
         } catch (...) {

@@ -71,16 +71,16 @@ std::unique_ptr<ReadableFile> ContentComparer::open(const FileEntry& file) const
 }
 
 bool ContentComparer::equal(const FileEntry& first, const FileEntry& second) {
-    if (stopPending(m_context) || first.bytes != second.bytes)
+    if (stopPending(m_context) || first.bytes() != second.bytes())
         return false;
-    if (first.bytes <= kBlockSize)
+    if (first.bytes() <= kBlockSize)
         return equalSmall(first, second);
     m_kept.clear();
     return equalLarge(first, second);
 }
 
 std::optional<quint64> ContentComparer::sample(const FileEntry& entry) {
-    const qint64 size = entry.bytes;
+    const qint64 size = entry.bytes();
     const std::unique_ptr<ReadableFile> file = open(entry);
     if (!file)
         return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<quint64> ContentComparer::sample(const FileEntry& entry) {
 }
 
 bool ContentComparer::equalSmall(const FileEntry& first, const FileEntry& second) {
-    const qint64 size = first.bytes;
+    const qint64 size = first.bytes();
     const bool firstKept = !m_kept.isEmpty() && m_kept == first.Name;
     m_kept.clear();
     if (!firstKept && !readWhole(first, m_first))
@@ -120,12 +120,12 @@ bool ContentComparer::readWhole(const FileEntry& entry, QByteArray& into) const 
     const std::unique_ptr<ReadableFile> file = open(entry);
     if (!file)
         return false;
-    ensureRoom(into, entry.bytes);
-    return readRange(*file, 0, into.data(), entry.bytes, true);
+    ensureRoom(into, entry.bytes());
+    return readRange(*file, 0, into.data(), entry.bytes(), true);
 }
 
 bool ContentComparer::equalLarge(const FileEntry& first, const FileEntry& second) {
-    const qint64 size = first.bytes;
+    const qint64 size = first.bytes();
     const std::unique_ptr<ReadableFile> a = open(first);
     if (!a)
         return false;

@@ -10,11 +10,11 @@ QString FileEntry::Path() const {
 }
 
 QString FileEntry::Size() const {
-    return QStringLiteral("%1").arg(bytes, 12, 10, QChar(u'0'));
+    return QStringLiteral("%1").arg(bytes(), 12, 10, QChar(u'0'));
 }
 
 QString FileEntry::Modified() const {
-    return stampText(modifiedSecs);
+    return stampText(modifiedSecs());
 }
 
 std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QString& folder) {
@@ -35,17 +35,17 @@ std::unique_ptr<OpenFolder> beginRun(const OperationContext& context, const QStr
 Listing F_GetFileList(const OperationContext& context, const OpenFolder& folder, QList<FileEntry>& list,
                       bool skipThumbs, bool watchStop, const std::function<void(qsizetype)>& listed) {
     list.clear();
-    const bool readable = context.fileSystem.walk(
-        folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& entry) {
-            if (watchStop && stopPending(context))
-                return false;
-            if (skipThumbs && entry.name == kThumbnailCache)
-                return true;
-            list.append({folder.path(), entry.name, entry.size, entry.modifiedSecs, entry.state});
-            if (listed)
-                listed(list.size() - 1);
-            return true;
-        });
+    const bool readable = context.fileSystem.walk(folder, {.files = true, .folders = false, .sizeAndTime = true},
+                                                  [&](const WalkEntry& entry) {
+                                                      if (watchStop && stopPending(context))
+                                                          return false;
+                                                      if (skipThumbs && entry.name == kThumbnailCache)
+                                                          return true;
+                                                      list.append({folder.path(), entry.name, entry.state});
+                                                      if (listed)
+                                                          listed(list.size() - 1);
+                                                      return true;
+                                                  });
     if (!readable)
         return Listing::Unreadable;
     return list.isEmpty() ? Listing::Empty : Listing::Listed;

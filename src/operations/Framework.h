@@ -15,9 +15,10 @@ namespace kolvex {
 struct FileEntry {
     QString folder;
     QString Name;
-    qint64 bytes = 0;
-    qint64 modifiedSecs = 0;  // seconds since the epoch
-    ItemState state;          // as listed: what the file must still be when it is acted on
+    ItemState state;  // as listed: what the file must still be when it is acted on
+
+    qint64 bytes() const { return state.size; }
+    qint64 modifiedSecs() const { return state.modifiedSecs; }  // seconds since the epoch
 
     // The full path: the folder joined with the name.
     QString Path() const;

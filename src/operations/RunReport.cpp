@@ -48,10 +48,10 @@ void RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenF
             return;
         if (chosen.original &&
             !m_context.fileSystem.unchangedIn(folder, chosen.original->Name, chosen.original->state)) {
-            keptChanged(chosen.file.Name, chosen.file.Path());
+            keptChanged(chosen.file->Name, chosen.file->Path());
             continue;
         }
-        deleteFile(folder, chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
+        deleteFile(folder, *chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
     }
 }
 

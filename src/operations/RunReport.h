@@ -18,12 +18,13 @@ inline constexpr QStringView kFilesDeletedSummary = u"件のファイルを削�
 inline constexpr QStringView kFoldersDeletedSummary = u"件のフォルダを削除しました。";
 inline constexpr QStringView kFilesTransferredSummary = u"件のファイルを転送しました。";
 
-// A file an operation chose to delete, and why. A copy of a duplicate names the file it duplicates,
-// which must still be as compared when the copy goes.
+// A file an operation chose to delete, and why: entries of a listing that outlives the choice. A
+// copy of a duplicate names the file it duplicates, which must still be as compared when the copy
+// goes.
 struct ChosenFile {
-    FileEntry file;
+    const FileEntry* file;
     QString reason;
-    std::optional<FileEntry> original;
+    const FileEntry* original = nullptr;
 };
 
 // The rows of one run of one operation, by the rules every operation shares:
@@ -64,7 +65,7 @@ public:
         const QString path = file.Path();
         itemDone(file.Name, path, lead);
         if (m_listsItems)
-            listDeletion(path, false, file.bytes, file.modifiedSecs, recycleFlag, why());
+            listDeletion(path, false, file.bytes(), file.modifiedSecs(), recycleFlag, why());
     }
     // Counts, reports and lists a folder that was deleted with all it held.
     template <typename Why>

@@ -127,6 +127,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
         return false;
     const QString prefix = childPrefix(clean);
     bool going = true;
+    bool handed = false;
     if (!n->real.isEmpty()) {
         const bool filtered = changedBelow(prefix);
         Visit walk{prefix, nullptr, m_changes, 0, false};
@@ -138,6 +139,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             walk.entry = &entry;
             walk.deleted = false;
             m_visit = &walk;
+            handed = true;
             const auto restore = qScopeGuard([&] { m_visit = outer; });
             return going = visit(entry);
         });
@@ -145,16 +147,17 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             return false;
     }
     if (going)
-        walkAdded(prefix, request, visit);
-    m_lastWalked.emplace(clean, m_changes);
+        handed = walkAdded(prefix, request, visit) || handed;
+    const bool empty = request.files && request.folders && going && !handed;
+    m_lastWalked = LastWalk{clean, m_changes, empty};
     return true;
 }
 
 // The entries are gathered before the first visit, since a visitor may change the picture (take
 // the entry it was handed) while the walk goes on.
-void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
+bool SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
     if (m_added.isEmpty())
-        return;
+        return false;
     RealEntries files(inner(), false), folders(inner(), true);
     QList<WalkEntry> entries;
     for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
@@ -169,7 +172,8 @@ void SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, 
     }
     for (const WalkEntry& entry : entries)
         if (!visit(entry))
-            return;
+            break;
+    return !entries.isEmpty();
 }
 
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString& path) const {
@@ -205,14 +209,19 @@ bool SimulatedFileSystem::walk(const OpenFolder& folder, WalkRequest request, co
 std::optional<ItemState> SimulatedFileSystem::stateIn(const OpenFolder& folder, const QString& name) const {
     if (!isPlainName(name))
         return std::nullopt;
-    const auto n = node(joinPath(folder.path(), name));
+    const QString path = joinPath(folder.path(), name);
+    if (isFileBeingVisited(path))
+        return kindOnly(false);  // the walk has just read it
+    const auto n = node(path);
     if (!n || !(isFolder(*n) || isFile(*n)))
         return std::nullopt;
     return kindOnly(isFolder(*n));
 }
 
-std::optional<ItemState> SimulatedFileSystem::stateOf(const OpenFolder& folder) const {
-    return folderExists(folder.path()) ? std::optional(kindOnly(true)) : std::nullopt;
+// A folder the picture opened is a folder; what happens to it later is the picture's own doing,
+// which the calls that act on it see.
+std::optional<ItemState> SimulatedFileSystem::stateOf(const OpenFolder&) const {
+    return kindOnly(true);
 }
 
 bool SimulatedFileSystem::unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const {
@@ -354,7 +363,7 @@ bool SimulatedFileSystem::deleteFile(const QString& path) {
 bool SimulatedFileSystem::deleteFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
     // A folder judged by a walk just before (the usual case: an empty folder) needs no look-up.
-    const bool justWalked = m_lastWalked && m_lastWalked->second == m_changes && m_lastWalked->first == clean;
+    const bool justWalked = m_lastWalked && m_lastWalked->changes == m_changes && m_lastWalked->folder == clean;
     if (!justWalked && !exists(clean))
         return false;  // a link named like a folder goes as a link, like a folder
     take(clean);
@@ -363,6 +372,11 @@ bool SimulatedFileSystem::deleteFolder(const QString& path) {
 
 bool SimulatedFileSystem::removeEmptyFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
+    // A folder whose whole walk just found nothing (the usual case: EM's judging) needs no look-up.
+    if (m_lastWalked && m_lastWalked->empty && m_lastWalked->changes == m_changes && m_lastWalked->folder == clean) {
+        take(clean);
+        return true;
+    }
     const auto files = listFiles(clean);
     const auto folders = listFolders(clean);
     if (!files || !folders || !files->isEmpty() || !folders->isEmpty())

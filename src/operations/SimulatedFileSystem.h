@@ -80,8 +80,8 @@ private:
     bool isFile(const Node& node) const;
     // Whether anything below the folder was taken away or added in the picture.
     bool changedBelow(const QString& prefix) const;
-    // Walks the entries added to the folder (moved or made there).
-    void walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const;
+    // Walks the entries added to the folder (moved or made there); true when it handed any over.
+    bool walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const;
     // Whether `to` can be made: it names nothing yet and its parent is a folder.
     bool canMake(const QString& to) const;
     void take(const QString& path);
@@ -107,8 +107,14 @@ private:
     quint64 m_changes = 0;  // counts every change to the picture
     mutable Visit* m_visit = nullptr;
     // The folder whose walk ended last, read whole or in part, and m_changes then: while nothing
-    // changed since, the folder is known to be there.
-    mutable std::optional<std::pair<QString, quint64>> m_lastWalked;
+    // changed since, the folder is known to be there, and empty when a whole walk of its files and
+    // folders found nothing.
+    struct LastWalk {
+        QString folder;
+        quint64 changes = 0;
+        bool empty = false;
+    };
+    mutable std::optional<LastWalk> m_lastWalked;
     QSet<QString> m_gone;  // paths taken away, with everything below them
     // Every folder with a path of m_gone below it, and perhaps some that had one, each with its
     // trailing "/": a walk of any other folder needs no look-up in m_gone for its entries.

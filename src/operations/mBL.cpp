@@ -70,7 +70,7 @@ void listLeftovers(const OperationContext& context, const RunReport& report, con
                    const QList<FileEntry>& files, const QString& recycleFlag, const QSet<QString>& stagedNow) {
     for (const FileEntry& file : files)
         if (!stagedNow.contains(file.Name))
-            report.listDeletion(file.Path(), false, file.bytes, file.modifiedSecs, recycleFlag,
+            report.listDeletion(file.Path(), false, file.bytes(), file.modifiedSecs(), recycleFlag,
                                 reasons::leftByEarlierRun());
     for (const DirEntry& folder : stagedFolders(context, staging))
         if (!stagedNow.contains(folder.name))

@@ -65,7 +65,7 @@ void S_DeleteUnlistedTypes(const OperationContext& context, const QString& folde
                 request.sizeAndTime ? entry.state : context.fileSystem.stateIn(*open, entry.name);
             if (!state || state->isFolder())
                 return true;  // gone since the folder was read
-            const FileEntry file{open->path(), entry.name, state->size, state->modifiedSecs(), *state};
+            const FileEntry file{open->path(), entry.name, *state};
             report.deleteFile(*open, file, recycleFlag,
                               [&file] { return reasons::unlistedExtension(extensionKey(file.Name)); });
             return true;

@@ -29,7 +29,7 @@ QList<ChosenFile> filesNamedLikeFolders(const OperationContext& context, const Q
             break;
         const QString base = baseName(file.Name).toString();
         if (folderNames.contains(base))
-            matches.append({file, reasons::sameNameFolder(base), std::nullopt});
+            matches.append({&file, reasons::sameNameFolder(base), nullptr});
     }
     return matches;
 }

@@ -48,7 +48,7 @@ void deleteWhileListing(const OperationContext& context, const OpenFolder& folde
         const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
         if (report.acted(outcome.acted, outcome.file.Name, outcome.file.Path())) {
             const auto age = [&] {
-                return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs)->dayNumber());
+                return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs())->dayNumber());
             };
             report.fileDeleted(outcome.file, recycleFlag, age);
         }
@@ -67,7 +67,7 @@ void deleteWhileListing(const OperationContext& context, const OpenFolder& folde
             if (stopped)
                 return false;
         }
-        pipeline.start({folder.path(), file.name, file.size, file.modifiedSecs, file.state});
+        pipeline.start({folder.path(), file.name, file.state});
         return true;
     });
     while (!pipeline.empty()) finishOldest();

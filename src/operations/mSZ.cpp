@@ -42,11 +42,11 @@ struct Judgement {
 // no file. Sizes are compared as numbers, which also holds for files of a terabyte and more.
 Judgement judgementFor(const QString& word, double limit) {
     if (word == u"以上")
-        return {[limit](const FileEntry& f) { return double(f.bytes) >= limit; }, RunReport::Lead::None};
+        return {[limit](const FileEntry& f) { return double(f.bytes()) >= limit; }, RunReport::Lead::None};
     if (word == u"同一")
-        return {[limit](const FileEntry& f) { return double(f.bytes) == limit; }, RunReport::Lead::None};
+        return {[limit](const FileEntry& f) { return double(f.bytes()) == limit; }, RunReport::Lead::None};
     if (word == u"以下")
-        return {[limit](const FileEntry& f) { return double(f.bytes) <= limit && f.Name != kThumbnailCache; },
+        return {[limit](const FileEntry& f) { return double(f.bytes()) <= limit && f.Name != kThumbnailCache; },
                 RunReport::Lead::IdeographicSpace};
     return {[](const FileEntry&) { return false; }, RunReport::Lead::None};
 }
@@ -77,7 +77,7 @@ void S_DeleteBySize(const OperationContext& context, const QString& folder, cons
             break;
         if (rule.selects(file))
             report.deleteFile(
-                *open, file, recycleFlag, [&] { return reasons::sizeMatches(file.bytes, size, unit, judgement); },
+                *open, file, recycleFlag, [&] { return reasons::sizeMatches(file.bytes(), size, unit, judgement); },
                 rule.lead);
     }
     report.summary(kFilesDeletedSummary);

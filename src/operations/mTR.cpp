@@ -130,7 +130,7 @@ void returnExcluded(const OperationContext& context, const RunReport& report, co
         const Acted moved =
             context.fileSystem.moveIn(*folder.staging.folder, file.Name, file.state, *folder.source, file.Name);
         if (moved == Acted::Done && folder.ownSource && report.listsItems())
-            report.listTransfer(file.Path(), false, file.bytes, file.modifiedSecs, reasons::leftByEarlierRun(),
+            report.listTransfer(file.Path(), false, file.bytes(), file.modifiedSecs(), reasons::leftByEarlierRun(),
                                 joinPath(folder.source->path(), file.Name));
     }
 }
@@ -206,8 +206,8 @@ void transferStaged(const OperationContext& context, const std::vector<StagingFo
         };
         for (const FileEntry& file : std::as_const(staged))
             if (!conditions.excludes(file.Name))
-                files.append(
-                    {&staging, file.Name, file.Path(), file.state, origin(file.Name), file.bytes, file.modifiedSecs});
+                files.append({&staging, file.Name, file.Path(), file.state, origin(file.Name), file.bytes(),
+                              file.modifiedSecs()});
         for (const DirEntry& folder : stagedFolders(context, *staging.staging.folder))
             folders.append(
                 {&staging, folder.name, folder.path, folder.state, origin(folder.name), -1, folder.modifiedSecs});
@@ -230,7 +230,7 @@ void removeIfEmpty(const OperationContext& context, const RunReport& report, con
     const QString name = path.mid(slash + 1);
     const std::optional<ItemState> judged = context.fileSystem.stateIn(*parent, name);
     if (context.fileSystem.removeEmptyFolderIn(*parent, name, *state) == Acted::Done && report.listsItems())
-        report.listDeletion(path, true, -1, judged ? judged->modifiedSecs() : 0, QStringLiteral("0"),
+        report.listDeletion(path, true, -1, judged ? judged->modifiedSecs : 0, QStringLiteral("0"),
                             reasons::emptyFolder());
 }
 

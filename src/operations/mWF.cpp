@@ -27,7 +27,7 @@ public:
 
     void listed(qsizetype index) {
         m_samples.push_back(0);
-        const qint64 size = m_files[index].bytes;
+        const qint64 size = m_files[index].bytes();
         if (size == 0)
             return;
         const auto seen = m_firstOfSize.find(size);
@@ -66,7 +66,7 @@ bool isCopy(ContentComparer& comparer, const QList<FileEntry>& files, const Samp
         return false;
     const FileEntry& a = files[first];
     const FileEntry& b = files[second];
-    return a.bytes == b.bytes && localTime(a.modifiedSecs) && localTime(b.modifiedSecs) && comparer.equal(a, b);
+    return a.bytes() == b.bytes() && localTime(a.modifiedSecs()) && localTime(b.modifiedSecs()) && comparer.equal(a, b);
 }
 
 // Orders two names of one folder as their key parts Name TAB Path compare as text without letter
@@ -120,7 +120,7 @@ std::optional<std::vector<quint32>> sortByKey(const OperationContext& context, c
     std::vector<SortItem> items;
     items.reserve(size_t(files.size()));
     for (qsizetype i = 0; i < files.size(); ++i)
-        items.push_back({files[i].bytes, files[i].modifiedSecs, quint32(i)});  // seconds until made a stamp
+        items.push_back({files[i].bytes(), files[i].modifiedSecs(), quint32(i)});  // seconds until made a stamp
     std::sort(items.begin(), items.end(), [](const SortItem& x, const SortItem& y) {
         return x.bytes != y.bytes ? x.bytes < y.bytes : x.index < y.index;
     });
@@ -159,7 +159,7 @@ QList<ChosenFile> laterCopies(const OperationContext& context, ContentComparer& 
         const FileEntry& current = files[order[i]];
         if (!kept)
             kept = &current;
-        copies.append({files[order[i + 1]], listsItems ? reasons::duplicateOf(kept->Path()) : QString(), *kept});
+        copies.append({&files[order[i + 1]], listsItems ? reasons::duplicateOf(kept->Path()) : QString(), kept});
     }
     return copies;
 }

@@ -13,8 +13,10 @@ ItemState stateFrom(const struct stat& st) {
                  : S_ISLNK(st.st_mode) ? ItemState::Kind::Link
                                        : ItemState::Kind::Other;
     state.size = qint64(st.st_size);
-    state.modified = {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
-    state.changed = {qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+    state.modifiedSecs = qint64(st.st_mtim.tv_sec);
+    state.modifiedNsecs = qint32(st.st_mtim.tv_nsec);
+    state.changedSecs = qint64(st.st_ctim.tv_sec);
+    state.changedNsecs = qint32(st.st_ctim.tv_nsec);
     return state;
 }
 

@@ -10,23 +10,20 @@ namespace kolvex {
 // acts on the item, which refuses to act when the entry no longer matches.
 struct ItemState {
     enum class Kind : quint8 { None, File, Folder, Link, Other };
-    // A time as the system keeps it: seconds since the epoch (any, even far beyond a year that
-    // nanoseconds in 64 bits could count) and the nanoseconds within the second.
-    struct Time {
-        qint64 secs = 0;
-        qint64 nsecs = 0;
-        friend bool operator==(const Time&, const Time&) = default;
-    };
 
     quint64 device = 0;
     quint64 inode = 0;
-    Kind kind = Kind::None;
     qint64 size = 0;
-    Time modified;
-    Time changed;  // the inode's change time: any write, rename, link or permission change
+    // The modification time and the inode's change time (any write, rename, link or permission
+    // change): seconds since the epoch, any the system holds, and the nanoseconds within the
+    // second. A listing keeps one state per file, so the fields take no more room than they need.
+    qint64 modifiedSecs = 0;
+    qint64 changedSecs = 0;
+    qint32 modifiedNsecs = 0;
+    qint32 changedNsecs = 0;
+    Kind kind = Kind::None;
 
     bool isFolder() const { return kind == Kind::Folder; }
-    qint64 modifiedSecs() const { return modified.secs; }
 
     // Whether `now` is still the item judged as `this`, unchanged. A folder is judged by what it is,
     // not by what it holds: its size and times change with every entry made or removed in it, and
@@ -34,7 +31,9 @@ struct ItemState {
     bool stillHolds(const ItemState& now) const {
         if (device != now.device || inode != now.inode || kind != now.kind)
             return false;
-        return kind == Kind::Folder || (size == now.size && modified == now.modified && changed == now.changed);
+        return kind == Kind::Folder ||
+               (size == now.size && modifiedSecs == now.modifiedSecs && modifiedNsecs == now.modifiedNsecs &&
+                changedSecs == now.changedSecs && changedNsecs == now.changedNsecs);
     }
 
     friend bool operator==(const ItemState&, const ItemState&) = default;

@@ -127,7 +127,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
         return false;
     const QString prefix = childPrefix(clean);
     bool going = true;
-    bool handed = false;
+    qsizetype handed = 0;
     if (!n->real.isEmpty()) {
         const bool filtered = changedBelow(prefix);
         Visit walk{prefix, nullptr, m_changes, 0, false};
@@ -139,7 +139,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             walk.entry = &entry;
             walk.deleted = false;
             m_visit = &walk;
-            handed = true;
+            ++handed;
             const auto restore = qScopeGuard([&] { m_visit = outer; });
             return going = visit(entry);
         });
@@ -147,17 +147,16 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             return false;
     }
     if (going)
-        handed = walkAdded(prefix, request, visit) || handed;
-    const bool empty = request.files && request.folders && going && !handed;
-    m_lastWalked = LastWalk{clean, m_changes, empty};
+        handed += walkAdded(prefix, request, visit);
+    m_lastWalked = LastWalk{clean, m_changes, request.files && request.folders && going, handed, 0};
     return true;
 }
 
 // The entries are gathered before the first visit, since a visitor may change the picture (take
 // the entry it was handed) while the walk goes on.
-bool SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
+qsizetype SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const {
     if (m_added.isEmpty())
-        return false;
+        return 0;
     RealEntries files(inner(), false), folders(inner(), true);
     QList<WalkEntry> entries;
     for (auto it = m_added.lowerBound(prefix); it != m_added.cend() && it.key().startsWith(prefix); ++it) {
@@ -170,10 +169,13 @@ bool SimulatedFileSystem::walkAdded(const QString& prefix, WalkRequest request, 
             origin.state = kindOnly(it->isFolder);
         entries.append({name, it->isFolder, origin.size, origin.modifiedSecs, origin.state});
     }
-    for (const WalkEntry& entry : entries)
+    qsizetype handed = 0;
+    for (const WalkEntry& entry : entries) {
+        ++handed;
         if (!visit(entry))
             break;
-    return !entries.isEmpty();
+    }
+    return handed;
 }
 
 std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReading(const QString& path) const {
@@ -213,9 +215,11 @@ std::optional<ItemState> SimulatedFileSystem::stateIn(const OpenFolder& folder, 
     if (isFileBeingVisited(path))
         return kindOnly(false);  // the walk has just read it
     const auto n = node(path);
-    if (!n || !(isFolder(*n) || isFile(*n)))
+    if (!n)
         return std::nullopt;
-    return kindOnly(isFolder(*n));
+    if (isFile(*n))
+        return kindOnly(false);
+    return isFolder(*n) ? std::optional(kindOnly(true)) : std::nullopt;
 }
 
 // A folder the picture opened is a folder; what happens to it later is the picture's own doing,
@@ -304,6 +308,11 @@ bool SimulatedFileSystem::isFileBeingVisited(const QString& path) const {
 
 void SimulatedFileSystem::take(const QString& path) {
     ++m_changes;
+    if (m_lastWalked && m_lastWalked->whole) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        if (slash > 0 && QStringView(path).left(slash) == m_lastWalked->folder)
+            ++m_lastWalked->takenSince;
+    }
     changedAt(path);
     // What was added below a folder that goes, goes with it.
     if (!m_added.isEmpty()) {
@@ -372,8 +381,11 @@ bool SimulatedFileSystem::deleteFolder(const QString& path) {
 
 bool SimulatedFileSystem::removeEmptyFolder(const QString& path) {
     const QString clean = withoutTrailingSlash(path);
-    // A folder whose whole walk just found nothing (the usual case: EM's judging) needs no look-up.
-    if (m_lastWalked && m_lastWalked->empty && m_lastWalked->changes == m_changes && m_lastWalked->folder == clean) {
+    // A folder whose whole walk just found nothing, or only entries the picture has taken since (the
+    // usual case: EM's judging, and its thumbnail cache), needs no look-up.
+    const LastWalk* walked = m_lastWalked ? &*m_lastWalked : nullptr;
+    if (walked && walked->whole && walked->folder == clean && walked->takenSince == walked->handed &&
+        m_changes == walked->changes + walked->takenSince) {
         take(clean);
         return true;
     }

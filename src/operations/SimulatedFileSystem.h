@@ -80,8 +80,8 @@ private:
     bool isFile(const Node& node) const;
     // Whether anything below the folder was taken away or added in the picture.
     bool changedBelow(const QString& prefix) const;
-    // Walks the entries added to the folder (moved or made there); true when it handed any over.
-    bool walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const;
+    // Walks the entries added to the folder (moved or made there); how many it handed over.
+    qsizetype walkAdded(const QString& prefix, WalkRequest request, const WalkVisitor& visit) const;
     // Whether `to` can be made: it names nothing yet and its parent is a folder.
     bool canMake(const QString& to) const;
     void take(const QString& path);
@@ -107,12 +107,14 @@ private:
     quint64 m_changes = 0;  // counts every change to the picture
     mutable Visit* m_visit = nullptr;
     // The folder whose walk ended last, read whole or in part, and m_changes then: while nothing
-    // changed since, the folder is known to be there, and empty when a whole walk of its files and
-    // folders found nothing.
+    // changed since, the folder is known to be there. After a whole walk of its files and folders,
+    // it is empty once the picture has taken every entry handed over and changed nothing else.
     struct LastWalk {
         QString folder;
         quint64 changes = 0;
-        bool empty = false;
+        bool whole = false;
+        qsizetype handed = 0;      // entries the walk handed over
+        qsizetype takenSince = 0;  // entries of the folder taken since
     };
     mutable std::optional<LastWalk> m_lastWalked;
     QSet<QString> m_gone;  // paths taken away, with everything below them

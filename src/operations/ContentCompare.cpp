@@ -79,9 +79,11 @@ bool ContentComparer::equal(const FileEntry& first, const FileEntry& second) {
     return equalLarge(first, second);
 }
 
+// A sample only tells which files are worth comparing; equal() decides on the very files listed,
+// so the file sampled need not be checked against its listing.
 std::optional<quint64> ContentComparer::sample(const FileEntry& entry) {
     const qint64 size = entry.bytes();
-    const std::unique_ptr<ReadableFile> file = open(entry);
+    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, entry.Name);
     if (!file)
         return std::nullopt;
     const qint64 head = std::min(size, size <= kSampledWhole ? size : kSampleEnd);

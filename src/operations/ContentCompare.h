@@ -27,6 +27,7 @@ public:
     // A cheap summary of a file's content, to tell files of one size apart without comparing
     // them: a hash of its first and last bytes, never 0. Equal samples prove nothing; only equal()
     // decides. std::nullopt when the file cannot be read or its length changed since it was listed.
+    // The file read is the one of that name now, checked only by equal().
     std::optional<quint64> sample(const FileEntry& file);
 
 private:

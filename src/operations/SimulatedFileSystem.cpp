@@ -128,6 +128,9 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
     const QString prefix = childPrefix(clean);
     bool going = true;
     qsizetype handed = 0;
+    // A walk of the folders alone (a listing of subfolders) remembers them, for openFolderIn.
+    const bool listsFolders = request.folders && !request.files;
+    QSet<QString> folders;
     if (!n->real.isEmpty()) {
         const bool filtered = changedBelow(prefix);
         Visit walk{prefix, nullptr, m_changes, 0, false};
@@ -136,6 +139,8 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             const QString path = filtered ? prefix + entry.name : QString();
             if (filtered && (m_gone.contains(path) || m_added.contains(path)))
                 return true;
+            if (listsFolders && entry.isFolder && n->real == clean)
+                folders.insert(entry.name);
             walk.entry = &entry;
             walk.deleted = false;
             m_visit = &walk;
@@ -146,6 +151,8 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
         if (!readable)
             return false;
     }
+    if (listsFolders)
+        m_listedFolders.emplace(clean, std::move(folders));
     if (going)
         handed += walkAdded(prefix, request, visit);
     m_lastWalked = LastWalk{clean, m_changes, request.files && request.folders && going, handed, 0};
@@ -197,10 +204,17 @@ std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolder(const QString& path)
     return isFolder ? std::make_unique<OpenFolder>(clean) : nullptr;
 }
 
+// A real subfolder that the last listing of its folder handed over is one while the picture shows
+// the real entry of its path; nothing changes under a simulation but what it does itself.
 std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolderIn(const OpenFolder& folder, const QString& name) const {
     if (!isPlainName(name))
         return nullptr;
     const QString path = joinPath(folder.path(), name);
+    if (m_listedFolders && m_listedFolders->first == folder.path() && m_listedFolders->second.contains(name)) {
+        const auto n = node(path);
+        if (n && !n->added && n->real == path)
+            return std::make_unique<OpenFolder>(path);
+    }
     return folderExists(path) ? std::make_unique<OpenFolder>(path) : nullptr;
 }
 

@@ -123,6 +123,8 @@ private:
     QSet<QString> m_goneBelow;
     QString m_lastMarked;          // the folder (with its "/") of the last path marked gone
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
+    // The real subfolders that the last walk of folders alone handed over, by their folder.
+    mutable std::optional<std::pair<QString, QSet<QString>>> m_listedFolders;
     // The real folder last read from by name, held open.
     mutable std::optional<std::pair<QString, std::unique_ptr<OpenFolder>>> m_realFolder;
     // The parent folder of the last path looked up, with what it names.

@@ -15,23 +15,20 @@ struct EmptyContent {
 // Empty: no subfolder and no file but "Thumbs.db". A folder that cannot be read is not empty.
 // Links inside are entries like files, so a link to a folder makes its folder non-empty. One walk
 // over the folder answers, and it ends at the first entry that makes the folder non-empty.
+// The thumbnail cache's state is read as the walk hands it over.
 std::optional<EmptyContent> emptyContent(const OperationContext& context, const OpenFolder& folder) {
     bool empty = true;
-    bool thumbnails = false;
-    const bool readable = context.fileSystem.walk(folder, {.files = true, .folders = true, .sizeAndTime = false},
-                                                  [&](const WalkEntry& entry) {
-                                                      empty = !entry.isFolder && entry.name == kThumbnailCache;
-                                                      thumbnails = thumbnails || empty;
-                                                      return empty;
-                                                  });
+    EmptyContent content;
+    const bool readable = context.fileSystem.walk(
+        folder, {.files = true, .folders = true, .sizeAndTime = false}, [&](const WalkEntry& entry) {
+            empty = !entry.isFolder && entry.name == kThumbnailCache;
+            if (empty)
+                content.thumbnails = context.fileSystem.stateIn(folder, entry.name);
+            empty = empty && content.thumbnails && !content.thumbnails->isFolder();
+            return empty;
+        });
     if (!readable || !empty)
         return std::nullopt;
-    EmptyContent content;
-    if (thumbnails) {
-        content.thumbnails = context.fileSystem.stateIn(folder, kThumbnailCache.toString());
-        if (!content.thumbnails || content.thumbnails->isFolder())
-            return std::nullopt;
-    }
     return content;
 }
 

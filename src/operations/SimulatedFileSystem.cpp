@@ -204,17 +204,15 @@ std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolder(const QString& path)
     return isFolder ? std::make_unique<OpenFolder>(clean) : nullptr;
 }
 
-// A real subfolder that the last listing of its folder handed over is one while the picture shows
-// the real entry of its path; nothing changes under a simulation but what it does itself.
+// A real subfolder that the last listing of its folder handed over is one until the picture takes
+// it or its folder (take() forgets it then); nothing changes under a simulation but what it does
+// itself.
 std::unique_ptr<OpenFolder> SimulatedFileSystem::openFolderIn(const OpenFolder& folder, const QString& name) const {
     if (!isPlainName(name))
         return nullptr;
     const QString path = joinPath(folder.path(), name);
-    if (m_listedFolders && m_listedFolders->first == folder.path() && m_listedFolders->second.contains(name)) {
-        const auto n = node(path);
-        if (n && !n->added && n->real == path)
-            return std::make_unique<OpenFolder>(path);
-    }
+    if (m_listedFolders && m_listedFolders->first == folder.path() && m_listedFolders->second.contains(name))
+        return std::make_unique<OpenFolder>(path);
     return folderExists(path) ? std::make_unique<OpenFolder>(path) : nullptr;
 }
 
@@ -322,6 +320,14 @@ bool SimulatedFileSystem::isFileBeingVisited(const QString& path) const {
 
 void SimulatedFileSystem::take(const QString& path) {
     ++m_changes;
+    if (m_listedFolders) {
+        const QString& listed = m_listedFolders->first;
+        const qsizetype slash = path.lastIndexOf(u'/');
+        if (listed == path || listed.startsWith(childPrefix(path)))
+            m_listedFolders.reset();
+        else if (slash > 0 && QStringView(path).left(slash) == listed)
+            m_listedFolders->second.remove(path.mid(slash + 1));
+    }
     if (m_lastWalked && m_lastWalked->whole) {
         const qsizetype slash = path.lastIndexOf(u'/');
         if (slash > 0 && QStringView(path).left(slash) == m_lastWalked->folder)

@@ -323,7 +323,9 @@ void SimulatedFileSystem::take(const QString& path) {
     if (m_listedFolders) {
         const QString& listed = m_listedFolders->first;
         const qsizetype slash = path.lastIndexOf(u'/');
-        if (listed == path || listed.startsWith(childPrefix(path)))
+        const bool atOrAbove =
+            listed.startsWith(path) && (listed.size() == path.size() || listed[path.size()] == u'/' || path == u"/");
+        if (atOrAbove)
             m_listedFolders.reset();
         else if (slash > 0 && QStringView(path).left(slash) == listed)
             m_listedFolders->second.remove(path.mid(slash + 1));

@@ -37,6 +37,9 @@ private Q_SLOTS:
     void deletionsDuringAWalkAnswerAsLookupsWould_data();
     void deletionsDuringAWalkAnswerAsLookupsWould();
     void folderTakenAfterItsWalkAnswersAsALookupWould();
+    void listedSubfolderOpensUntilTaken();
+    void folderIsEmptyOnceEveryWalkedEntryIsTaken_data();
+    void folderIsEmptyOnceEveryWalkedEntryIsTaken();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
 };
@@ -223,6 +226,64 @@ void SimulatedFileSystemTest::folderTakenAfterItsWalkAnswersAsALookupWould() {
     QCOMPARE(tree.names(QStringLiteral("in")),
              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     QVERIFY(real.changedPaths.isEmpty());
+}
+
+// A subfolder that a listing of its folder handed over opens without a look-up, until the picture
+// takes it, or takes or moves its folder.
+void SimulatedFileSystemTest::listedSubfolderOpensUntilTaken() {
+    TempTree tree;
+    tree.folder(QStringLiteral("in/a"));
+    tree.folder(QStringLiteral("in/b"));
+    tree.file(QStringLiteral("in/f"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const auto in = sim.openFolder(tree.path(QStringLiteral("in")));
+    QCOMPARE(names(sim.listFoldersIn(*in)), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(sim.openFolderIn(*in, QStringLiteral("a")));
+    QVERIFY(!sim.openFolderIn(*in, QStringLiteral("f")));
+    QCOMPARE(removeTreePath(sim, tree.path(QStringLiteral("in/a"))), Acted::Done);
+    QVERIFY(!sim.openFolderIn(*in, QStringLiteral("a")));
+    QVERIFY(sim.openFolderIn(*in, QStringLiteral("b")));
+    QCOMPARE(movePath(sim, tree.path(QStringLiteral("in")), tree.path(QStringLiteral("moved"))), Acted::Done);
+    QVERIFY(!sim.openFolderIn(*in, QStringLiteral("b")));
+    QCOMPARE(tree.names(QStringLiteral("in")),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("f")}));
+}
+
+void SimulatedFileSystemTest::folderIsEmptyOnceEveryWalkedEntryIsTaken_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("afterwards");  // "make": a file is made in the folder after the walk
+    QTest::addColumn<bool>("removed");
+    const QStringList one{QStringLiteral("Thumbs.db")};
+    const QStringList two{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("nothing in it") << QStringList() << QStringList() << QString() << true;
+    QTest::newRow("its one file taken") << one << one << QString() << true;
+    QTest::newRow("one of two taken") << two << QStringList{QStringLiteral("a")} << QString() << false;
+    QTest::newRow("both taken") << two << two << QString() << true;
+    QTest::newRow("a file made after the walk") << one << one << QStringLiteral("make") << false;
+}
+
+// EM's judging walks a subfolder whole, takes its thumbnail cache and removes it: the removal needs
+// no look-up, and answers as one would.
+void SimulatedFileSystemTest::folderIsEmptyOnceEveryWalkedEntryIsTaken() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, afterwards);
+    QFETCH(bool, removed);
+    TempTree tree;
+    tree.folder(QStringLiteral("in/sub"));
+    for (const QString& name : files) tree.file(QStringLiteral("in/sub/") + name);
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString sub = tree.path(QStringLiteral("in/sub"));
+    QVERIFY(sim.walkFolder(sub, {.files = true, .folders = true}, [](const WalkEntry&) { return true; }));
+    for (const QString& name : taken) QCOMPARE(deletePath(sim, sub + u'/' + name), Acted::Done);
+    if (afterwards == u"make")
+        QVERIFY(createFilePath(sim, sub + QStringLiteral("/new"), "n"));
+    QCOMPARE(removeEmptyPath(sim, sub) == Acted::Done, removed);
+    QCOMPARE(sim.folderExists(sub), !removed);
+    QVERIFY(tree.exists(QStringLiteral("in/sub")));
 }
 
 void SimulatedFileSystemTest::refusesWhatTheRealSystemWould_data() {

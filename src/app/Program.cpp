@@ -36,7 +36,7 @@ bool Program::StartProgram() {
                                  programTitle());
                 return false;
         }
-        removeLeftoverTemporaries(files);
+        removeLeftoverTemporaries(files, m_fileSystem);
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);

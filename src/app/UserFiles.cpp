@@ -47,15 +47,16 @@ void ensureSettingsFile(const UserFiles& files) {
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
-void removeLeftoverTemporaries(const UserFiles& files) {
+// Through the user folder held open, as operations delete: regular files only (never a link),
+// each while it is still the file listed.
+void removeLeftoverTemporaries(const UserFiles& files, FileSystem& fileSystem) {
     const QString settingsName = QFileInfo(files.settingsFile).fileName();
-    const QDir folder(files.userFolder);
-    // Regular files only, hidden ones included (the temporaries' names start with "."); no links.
-    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
-    for (const QFileInfo& entry : folder.entryInfoList(filters)) {
-        const QString target = fileOfTemporaryName(entry.fileName());
-        if (target == settingsName || isDailyHistoryFileName(target))
-            QFile::remove(entry.filePath());
+    const std::unique_ptr<OpenFolder> folder = fileSystem.openFolder(files.userFolder);
+    const auto entries = folder ? fileSystem.listFilesIn(*folder) : std::nullopt;
+    for (const DirEntry& entry : entries.value_or(QList<DirEntry>())) {
+        const QString target = fileOfTemporaryName(entry.name);
+        if (entry.state.kind == ItemState::Kind::File && (target == settingsName || isDailyHistoryFileName(target)))
+            fileSystem.deleteIn(*folder, entry.name, entry.state);
     }
 }
 

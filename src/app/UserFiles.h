@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <QString>
 
 namespace kolvex {
@@ -28,6 +30,6 @@ void ensureSettingsFile(const UserFiles& files);
 // the settings file and of the daily history files, known by the exact name writeFileAtomically
 // gives them. Only regular files directly in the folder go, never a folder or a link (nor what it
 // points at). Called once this copy holds its lock, so that no other copy is saving meanwhile.
-void removeLeftoverTemporaries(const UserFiles& files);
+void removeLeftoverTemporaries(const UserFiles& files, FileSystem& fileSystem);
 
 }  // namespace kolvex

@@ -1,6 +1,7 @@
 #include "app/UserFiles.h"
 #include "platform/Account.h"
 #include "platform/Failure.h"
+#include "platform/LocalFileSystem.h"
 #include "platform/TextCodec.h"
 #include "settings/SettingsFile.h"
 #include "support/TempTree.h"
@@ -193,7 +194,8 @@ void StartupTest::removesOnlyLeftoverTemporaries() {
         tree.symlink(relative, tree.file(QStringLiteral("bob/target"), "kept"));
     else
         tree.file(relative, "partial");
-    removeLeftoverTemporaries(files);
+    LocalFileSystem fileSystem;
+    removeLeftoverTemporaries(files, fileSystem);
     const QFileInfo left(tree.path(relative));
     QCOMPARE(left.exists() || left.isSymLink(), !removed);
     QCOMPARE(tree.read(QStringLiteral("bob/Kolvex.ini")), QByteArray("[Kolvex]\r\n"));

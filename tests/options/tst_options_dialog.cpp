@@ -63,7 +63,7 @@ void TestOptionsDialog::opensOnTheGeneralPage() {
     OptionsFixture f;
     f.settings.system.SYS_SYSTEM = QStringLiteral("1");
     f.settings.system.SYS_SUB = QStringLiteral("3");
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("オプション"));
     QVERIFY(f.child(QStringLiteral("picOption"))->isVisibleTo(&dialog));
     QVERIFY(!f.list()->isVisibleTo(&dialog));
@@ -92,7 +92,7 @@ void TestOptionsDialog::openingActsOnStoredSwitches() {
 
 void TestOptionsDialog::nodesShowTheirPages() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     auto* description = f.child<QLabel>(QStringLiteral("lblDescription"));
     auto* title = f.child<QLabel>(QStringLiteral("lblTitle1"));
     f.showNode(17);
@@ -226,7 +226,7 @@ void TestOptionsDialog::registrationLifecycle() {
     const OperationCode operation = *codeFromText(code);
     test::setRunStates(operation, f.settings[operation], QStringLiteral("1"),
                        QString());  // a run state the dialog must replace
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(node);
 
     // Add: one row, the fields emptied, nothing stored yet.
@@ -327,7 +327,7 @@ void TestOptionsDialog::validationMessages() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(node);
     f.fill(fields);
     for (int button : {0, 1}) {  // add, and update (which validates before it looks for a row)
@@ -447,7 +447,7 @@ void TestOptionsDialog::damagedListsAreLoggedNotFatal() {
 void TestOptionsDialog::closePrompt() {
     const QString question = QStringLiteral("設定が反映されていません。\n終了しますか？");
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     // Only the depth changed: 反映 is enabled, yet closing asks nothing.
     f.edit(QStringLiteral("txtSub"))->setText(QStringLiteral("4"));
@@ -537,7 +537,7 @@ void TestOptionsDialog::depthIsValidatedOnApply() {
     OperationSettings& wf = f.settings[OperationCode::WF];
     wf.PATH = QStringLiteral("/w/");
     wf.PRO = wf.TIME = wf.INT = wf.SUB = QStringLiteral("0");
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     f.clickRow(0);
     f.button(2)->click();
@@ -599,7 +599,7 @@ void TestOptionsDialog::folderPickerStartsAtTheField() {
 
 void TestOptionsDialog::focusHighlighting() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     f.showNode(kTR);
@@ -626,7 +626,7 @@ void TestOptionsDialog::focusHighlighting() {
 
 void TestOptionsDialog::splitterStaysInBounds() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     const Twips twips(dialog);
     auto* tree = f.child(QStringLiteral("Tree"));

@@ -58,7 +58,7 @@ void TestOptionsFit::smallestSizeShowsEveryPageWhole() {
     QFETCH(int, node);
     QFETCH(QString, page);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     const QSize opened = dialog.size();
     QVERIFY(dialog.minimumWidth() <= opened.width() && dialog.minimumHeight() <= opened.height());
@@ -86,7 +86,7 @@ void TestOptionsFit::smallestSizeShowsEveryPageWhole() {
 
 void TestOptionsFit::treeLabelsAreReadableWhenItOpens() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     auto* tree = f.child<QTreeWidget>(QStringLiteral("Tree"));
     tree->expandAll();
@@ -104,7 +104,7 @@ void TestOptionsFit::treeLabelsAreReadableWhenItOpens() {
 
 void TestOptionsFit::eachPageStartsAtItsFirstColumn() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     f.showNode(kWF);
     QCoreApplication::processEvents();
@@ -129,7 +129,7 @@ void TestOptionsFit::firstStartShowsDepthZero() {
     QFETCH(QString, shown);
     OptionsFixture f;
     f.settings.system.SYS_SUB = stored;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     QCOMPARE(f.edit(QStringLiteral("txtSub"))->text(), shown);
     QVERIFY(!dialog.hasUnappliedChanges());
     f.child<QCheckBox>(QStringLiteral("chkEnd"))->click();  // any change, then 反映
@@ -154,7 +154,7 @@ void TestOptionsFit::browseButtonsFollowTheirFields() {
     QFETCH(int, node);
     QFETCH(QStringList, order);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     f.showNode(node);

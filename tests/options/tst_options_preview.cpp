@@ -37,12 +37,12 @@ void layOutDuplicates(const TempTree& tree) {
     }
 }
 
-QList<PreviewWindow*> previewWindows(const frmOption& dialog) {
+QList<PreviewWindow*> previewWindows(const OptionsDialog& dialog) {
     return dialog.findChildren<PreviewWindow*>();
 }
 
 // The one preview window of the dialog once its preview has ended; null when there is none.
-PreviewWindow* finishedPreview(const frmOption& dialog) {
+PreviewWindow* finishedPreview(const OptionsDialog& dialog) {
     const QList<PreviewWindow*> windows = previewWindows(dialog);
     if (windows.size() != 1)
         return nullptr;
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 void TestOptionsPreview::buttonStandsOnRegistrationPages() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     auto* preview = f.child<QPushButton>(QStringLiteral("btnPreview"));
     QCOMPARE(preview->text(), QStringLiteral("試行(&P)"));
     QVERIFY(!preview->isVisibleTo(&dialog));
@@ -84,7 +84,7 @@ void TestOptionsPreview::buttonStandsOnRegistrationPages() {
 void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
     f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
@@ -116,7 +116,7 @@ void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
 
 void TestOptionsPreview::previewChecksTheFieldsFirst() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     QVariantMap fields = duplicatesOf(QString());
     f.fill(fields);
@@ -132,8 +132,8 @@ void TestOptionsPreview::stopEndsAPreviewAndApplyDoesNotWait() {
     layOutDuplicates(f.tree);
     HeldListing held(f.fileSystem, 1);
     AppContext context{held, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings, QString(), QString()};
-    f.dialog = std::make_unique<frmOption>(context, [](bool) {});
-    frmOption& dialog = *f.dialog;
+    f.dialog = std::make_unique<OptionsDialog>(context, [](bool) {});
+    OptionsDialog& dialog = *f.dialog;
     f.showNode(kWF);
     f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
     f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
@@ -164,7 +164,7 @@ void TestOptionsPreview::stopEndsAPreviewAndApplyDoesNotWait() {
 void TestOptionsPreview::applyAsksBeforeDeletingForGood() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     const QString folder = f.tree.path(QStringLiteral("in/"));
     f.fill(duplicatesOf(folder));

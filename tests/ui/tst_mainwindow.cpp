@@ -82,7 +82,7 @@ private Q_SLOTS:
         f.settings.system.TOOLBAR = toolbar;
         f.settings.system.STATUSBAR = statusbar;
         f.settings.system.LOG = f.settings.system.SYS_AUTO = f.settings.system.SYS_FC = switches;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
 
         const bool toolbarShown = toolbar != kOff;
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void showsWhatTheEngineReports() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("無題 - Kolvex"));
         Q_EMIT f.engine.scheduler().freeSpaceTextChanged(QStringLiteral("空き容量：1.5GB"));
         QCOMPARE(window.status().panelText(2), QStringLiteral("空き容量：1.5GB"));
@@ -164,14 +164,14 @@ private Q_SLOTS:
         QFETCH(int, code);
         WindowFixture f;
         registerEveryCode(f);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         QCOMPARE(queuedNames(f), QStringList{operationName(OperationCode(code))});
     }
 
     void queueCommands() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.queueEntries(3);
         item(window, QStringLiteral("btnStop"))->trigger();
         QVERIFY(f.engine.dispatcher().stopRequested());
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, shown);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, shown);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         };
         QString& value = *keys.at(key);
         value = kOff;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QAction* toggle = item(window, action);
         toggle->trigger();
@@ -238,7 +238,7 @@ private Q_SLOTS:
 
     void barsShowAndHide() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         const int top = window.area().resultLogRect().top;
         QVERIFY(top > 0);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         WindowFixture f;
         registerEveryCode(f);  // all due at the first scheduler tick
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.engine.startTimers();
         QAction* command = item(window, action);
         ModalCloser closer;
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QFETCH(int, selected);
         QFETCH(int, remaining);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         f.queueEntries(3);
@@ -313,7 +313,7 @@ private Q_SLOTS:
 
     void deleteKeyFromTheResultLog() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.queueEntries(3);
         f.engine.queue().setSelectedQueueIndex(3);
         QTest::keyClick(window.area().resultLog(), Qt::Key_Delete);
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QFETCH(int, dragPixels);
         QFETCH(QString, expected);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         MainArea& area = window.area();
         const TwipRect before = area.resultLogRect();
@@ -372,7 +372,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.settings.system.TOOLBAR = toolBar;
         f.queueEntries(3);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         window.resize(1400, 900);
         QCoreApplication::processEvents();
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QFETCH(QString, closeToTray);
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = closeToTray;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QFETCH(bool, ends);
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = closeToTray;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         if (closeBox)
             window.close();
@@ -447,7 +447,7 @@ private Q_SLOTS:
     void trayIcon() {
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = kOn;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         window.hide();
         Q_EMIT window.tray().icon()->activated(QSystemTrayIcon::Context);
@@ -480,7 +480,7 @@ private Q_SLOTS:
                                 targetFolder(a), false);
             return true;
         });
-        frmMain window(f.context, engine);
+        MainWindow window(f.context, engine);
         window.setEndHandler([] {});
         window.show();
         const auto runOnce = [&](int count) {
@@ -528,7 +528,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         QCOMPARE(item(window, name)->text(), caption);
         QCOMPARE(item(window, name)->shortcut().toString(), shortcut);
     }

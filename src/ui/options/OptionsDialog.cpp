@@ -1,4 +1,4 @@
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include "platform/ErrorLogLabels.h"
 #include "ui/common/SplitterGrip.h"
@@ -45,7 +45,7 @@ void placeIfSized(QWidget* widget, const std::optional<QRect>& twipsRect, const 
 
 }  // namespace
 
-frmOption::frmOption(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent)
+OptionsDialog::OptionsDialog(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent)
     : QDialog(parent),
       m_context(context),
       m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)),
@@ -63,9 +63,9 @@ frmOption::frmOption(AppContext& context, std::function<void(bool)> setScheduler
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmOption::~frmOption() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void frmOption::createWidgets() {
+void OptionsDialog::createWidgets() {
     m_highlighter = new FocusHighlighter(this);
     m_treeTitle = new QLabel(QStringLiteral("カテゴリ"), this);
     m_treeTitle->setObjectName(QStringLiteral("lblTitle0"));
@@ -115,32 +115,32 @@ void frmOption::createWidgets() {
     m_dragBar->raise();
 }
 
-void frmOption::connectHandlers() {
+void OptionsDialog::connectHandlers() {
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     for (int i = 0; i < 4; ++i) connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
-    connect(m_previewButton, &QPushButton::clicked, this, &frmOption::btnPreview_Click);
-    connect(m_list, &RegistrationListView::rowClicked, this, &frmOption::List_ItemClick);
+    connect(m_previewButton, &QPushButton::clicked, this, &OptionsDialog::btnPreview_Click);
+    connect(m_list, &RegistrationListView::rowClicked, this, &OptionsDialog::List_ItemClick);
     connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
-    connect(m_list, &RegistrationListView::headerClicked, this, &frmOption::List_ColumnClick);
-    connect(m_editor, &RegistrationEditor::browseRequested, this, &frmOption::F_GetFolder);
+    connect(m_list, &RegistrationListView::headerClicked, this, &OptionsDialog::List_ColumnClick);
+    connect(m_editor, &RegistrationEditor::browseRequested, this, &OptionsDialog::F_GetFolder);
     connect(m_general->timerOff(), &QCheckBox::toggled, this, [this](bool checked) {
         m_setSchedulerTimerOff(checked);
         markChanged();
     });
-    connect(m_general->closeToTray(), &QCheckBox::toggled, this, &frmOption::markChanged);
-    connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &frmOption::chkStart_Click);
+    connect(m_general->closeToTray(), &QCheckBox::toggled, this, &OptionsDialog::markChanged);
+    connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &OptionsDialog::chkStart_Click);
     connect(m_general->depthField(), &QLineEdit::textChanged, this,
             [this] { m_buttons[optionslayout::Apply]->setEnabled(true); });
     connect(m_handle, &SplitterGrip::dragStarted, this, [this] {
         m_dragBar->move(m_handle->x(), 0);
         m_dragBar->show();
     });
-    connect(m_handle, &SplitterGrip::dragMoved, this, &frmOption::dragSplitterTo);
-    connect(m_handle, &SplitterGrip::dragEnded, this, &frmOption::releaseSplitter);
+    connect(m_handle, &SplitterGrip::dragMoved, this, &OptionsDialog::dragSplitterTo);
+    connect(m_handle, &SplitterGrip::dragEnded, this, &OptionsDialog::releaseSplitter);
 }
 
-void frmOption::Form_Load() {
+void OptionsDialog::Form_Load() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
@@ -159,12 +159,12 @@ void frmOption::Form_Load() {
     });
 }
 
-void frmOption::S_InitSetting() {
+void OptionsDialog::S_InitSetting() {
     m_working = WorkingCopy(m_context.settings());
     m_general->load(m_context.settings().system);
 }
 
-void frmOption::S_InitTree() {
+void OptionsDialog::S_InitTree() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitTree, [&] {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
@@ -184,7 +184,7 @@ void frmOption::S_InitTree() {
 
 // The tree opens as wide as its longest label with every node open (scroll bar included),
 // and never narrower than its usual width.
-void frmOption::fitTreeToLabels() {
+void OptionsDialog::fitTreeToLabels() {
     m_tree->expandAll();
     // The tree's own width of its column counts each label's indentation.
     const QAbstractItemView* view = m_tree;
@@ -195,7 +195,7 @@ void frmOption::fitTreeToLabels() {
 }
 
 // The dialog cannot be made so small that the rows of a page run into each other.
-void frmOption::keepEveryPageWhole() {
+void OptionsDialog::keepEveryPageWhole() {
     const Twips twips(*this);
     optionslayout::LeastSizeInput least{m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), {}, {}, {}};
     least.natural = converted(m_editor->naturalSizes(), [&](QSize size) { return twips.toTwips(size); });
@@ -205,7 +205,7 @@ void frmOption::keepEveryPageWhole() {
     setMinimumSize(twips.toPixels(size.width()), twips.toPixels(size.height()));
 }
 
-void frmOption::S_InitList(int nodeOrder) {
+void OptionsDialog::S_InitList(int nodeOrder) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitList, [&] {
         const CategoryNode* node = categoryNode(nodeOrder);
         m_page.reset();
@@ -218,7 +218,7 @@ void frmOption::S_InitList(int nodeOrder) {
     });
 }
 
-void frmOption::S_SetControls() {
+void OptionsDialog::S_SetControls() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetControls, [&] {
         if (!m_page)
             return;
@@ -230,7 +230,7 @@ void frmOption::S_SetControls() {
     });
 }
 
-void frmOption::S_SetVisible(const QString& code) {
+void OptionsDialog::S_SetVisible(const QString& code) {
     const std::optional<OperationCode> operation = codeFromText(code);
     const bool general = code == QStringLiteral("AL");
     m_editor->setVisible(operation.has_value());
@@ -245,13 +245,13 @@ void frmOption::S_SetVisible(const QString& code) {
         m_description->setVisible(!operation.has_value());
 }
 
-void frmOption::S_ClearControls() {
+void OptionsDialog::S_ClearControls() {
     m_editor->clear();
     if (m_page)
         m_page->forgetSelection();
 }
 
-void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
+void OptionsDialog::Tree_NodeClick(QTreeWidgetItem* node) {
     if (!node)
         return;
     const int order = node->data(0, Qt::UserRole).toInt();
@@ -287,17 +287,17 @@ void frmOption::Tree_NodeClick(QTreeWidgetItem* node) {
     });
 }
 
-void frmOption::resizeEvent(QResizeEvent* event) {
+void OptionsDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     layoutWindow();
 }
 
-void frmOption::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     layoutWindow();
 }
 
-void frmOption::layoutWindow() {
+void OptionsDialog::layoutWindow() {
     using namespace optionslayout;
     const Twips twips(*this);
     const QSize window = twips.toTwips(size());
@@ -326,19 +326,19 @@ void frmOption::layoutWindow() {
     m_editor->place(converted(placed, [&](const QRect& rect) { return twips.toPixels(rect); }));
 }
 
-void frmOption::S_SetSplitter(int position) {
+void OptionsDialog::S_SetSplitter(int position) {
     const Twips twips(*this);
     m_splitter = optionslayout::clampSplitter(position, twips.toTwips(width()));
     layoutWindow();
 }
 
-void frmOption::dragSplitterTo(int offset) {
+void OptionsDialog::dragSplitterTo(int offset) {
     const Twips twips(*this);
     const int left = twips.toTwips(m_handle->x() + offset);
     m_dragBar->move(twips.toPixels(optionslayout::clampSplitter(left, twips.toTwips(width()))), 0);
 }
 
-void frmOption::releaseSplitter() {
+void OptionsDialog::releaseSplitter() {
     const Twips twips(*this);
     m_dragBar->hide();
     S_SetSplitter(twips.toTwips(m_dragBar->x()));

@@ -1,4 +1,4 @@
-#include "ui/main/frmVer.h"
+#include "ui/main/AboutBox.h"
 
 #include "platform/DesktopLauncher.h"
 #include "ui/common/Icons.h"
@@ -20,7 +20,7 @@ constexpr int kHeightTwips = 1545;
 
 }  // namespace
 
-frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
+AboutBox::AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_launcher(launcher),
       m_title(new QLabel(aboutTitle(), this)),
@@ -78,30 +78,30 @@ frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* pa
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QString frmVer::titleText() const {
+QString AboutBox::titleText() const {
     return m_title->text();
 }
 
-QString frmVer::linkAddress() const {
+QString AboutBox::linkAddress() const {
     return QStringLiteral(KOLVEX_WEB_PAGE);
 }
 
-QString frmVer::userFolderText() const {
+QString AboutBox::userFolderText() const {
     return m_folderText;
 }
 
-void frmVer::openLink() {
+void AboutBox::openLink() {
     m_launcher.open(QUrl(linkAddress()));
     // Enter closes the box, also after the link was used.
     m_ok->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVer::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_ok->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVer::resizeEvent(QResizeEvent* event) {
+void AboutBox::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // A long path gives up its middle rather than the box's size.
     m_folder->setText(m_folder->fontMetrics().elidedText(m_folderText, Qt::ElideMiddle, m_folder->width()));

@@ -29,12 +29,12 @@ class SplitterGrip;
 
 // The options dialog: registrations of every operation and the general options.
 // `setSchedulerTimerOff` switches the scheduler's tick off (true) or on (false) at once.
-class frmOption : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    frmOption(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent = nullptr);
-    ~frmOption() override;
+    OptionsDialog(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Whether there are changes that 反映 has not taken over; closing then asks first.
     bool hasUnappliedChanges() const { return m_changed; }

@@ -1,4 +1,4 @@
-#include "ui/main/frmMain.h"
+#include "ui/main/MainWindow.h"
 
 #include "platform/ErrorLogLabels.h"
 #include "platform/ProgramPlaces.h"
@@ -6,6 +6,7 @@
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
 #include "ui/common/Twips.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/ListEditors.h"
 #include "ui/main/MainActions.h"
@@ -13,8 +14,7 @@
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/ProgramVersion.h"
 #include "ui/main/TrayIcon.h"
-#include "ui/main/frmVer.h"
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -53,7 +53,7 @@ struct TimersOffWhileOpen {
 
 }  // namespace
 
-frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
+MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     : QMainWindow(parent),
       m_context(context),
       m_engine(engine),
@@ -61,7 +61,7 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new frmVer(context.launcher, context.userFolder, this)),
+      m_about(new AboutBox(context.launcher, context.userFolder, this)),
       m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
@@ -73,9 +73,9 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     setCentralWidget(m_area);
     setStatusBar(m_status);
 
-    connect(m_actions, &MainActions::commandTriggered, this, &frmMain::execute);
-    connect(m_tray, &TrayIcon::commandTriggered, this, &frmMain::execute);
-    connect(m_tray, &TrayIcon::showWindowRequested, this, &frmMain::showFromTray);
+    connect(m_actions, &MainActions::commandTriggered, this, &MainWindow::execute);
+    connect(m_tray, &TrayIcon::commandTriggered, this, &MainWindow::execute);
+    connect(m_tray, &TrayIcon::showWindowRequested, this, &MainWindow::showFromTray);
     connectEngine();
 
     const Twips twips(*this);
@@ -87,9 +87,9 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::Form_Load() {
+void MainWindow::Form_Load() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         const SystemSettings& settings = m_context.settings().system;
         m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
@@ -115,7 +115,7 @@ void frmMain::Form_Load() {
     });
 }
 
-void frmMain::InitListColumns() {
+void MainWindow::InitListColumns() {
     m_context.errorLog.guard(kModule, QString(), [&] {
         m_area->resultLog()->setModel(&m_engine.resultLog());
         m_area->scheduleList()->setModel(&m_engine.queue());
@@ -124,7 +124,7 @@ void frmMain::InitListColumns() {
     });
 }
 
-void frmMain::connectEngine() {
+void MainWindow::connectEngine() {
     connect(&m_engine.dispatcher(), &Dispatcher::statusTextChanged, m_status, &MainStatusBar::setStatusText);
     connect(&m_engine.scheduler(), &Scheduler::freeSpaceTextChanged, m_status, &MainStatusBar::setFreeSpaceText);
     m_status->setFreeSpaceText(m_engine.scheduler().freeSpaceText());
@@ -146,11 +146,11 @@ void frmMain::connectEngine() {
             m_notices.add(processName, result);
     });
     m_noticeTimer.setInterval(1000);
-    connect(&m_noticeTimer, &QTimer::timeout, this, &frmMain::showDueNotice);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &MainWindow::showDueNotice);
     m_noticeTimer.start();
 }
 
-void frmMain::showDueNotice() {
+void MainWindow::showDueNotice() {
     if (!awayInTray()) {
         m_notices.clear();  // the result log tells it
         return;
@@ -159,15 +159,15 @@ void frmMain::showDueNotice() {
         m_tray->showNotice(*message);
 }
 
-void frmMain::addTrayIcon() {
+void MainWindow::addTrayIcon() {
     m_tray->show();
 }
 
-void frmMain::removeTrayIcon() {
+void MainWindow::removeTrayIcon() {
     m_tray->remove();
 }
 
-void frmMain::execute(MainCommand command) {
+void MainWindow::execute(MainCommand command) {
     m_context.errorLog.guard(kModule, m_actions->handlerName(command), [&] {
         if (const auto code = runNowCode(command)) {
             const BusyCursor busy;
@@ -244,28 +244,28 @@ void frmMain::execute(MainCommand command) {
     });
 }
 
-void frmMain::toggleToolBar() {
+void MainWindow::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
     m_context.settings().system.TOOLBAR = switchText(shown);
     m_area->setToolBarShown(shown);
 }
 
-void frmMain::toggleStatusBar() {
+void MainWindow::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
     m_context.settings().system.STATUSBAR = switchText(shown);
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }
 
-void frmMain::runOptions() {
+void MainWindow::runOptions() {
     const TimersOffWhileOpen timersOff(m_engine);
     // A fresh dialog each time, built from the settings as they are now.
-    frmOption dialog(
+    OptionsDialog dialog(
         m_context, [this](bool off) { m_engine.setSchedulerTimerOff(off); }, this);
     dialog.exec();
 }
 
-void frmMain::openHelp(bool atSearch) {
+void MainWindow::openHelp(bool atSearch) {
     if (!m_help)
         m_help = std::make_unique<HelpWindow>(helpCollectionFile(m_context.programFolder));
     if (!m_help->isReady()) {
@@ -280,12 +280,12 @@ void frmMain::openHelp(bool atSearch) {
         m_help->showContents();
 }
 
-void frmMain::askForUpdate() {
+void MainWindow::askForUpdate() {
     if (m_context.prompter.askYesNo(updateQuestion(), programTitle(), Prompter::QuestionIcon::Information))
         m_context.launcher.open(QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE)));
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         m_context.errorLog.guard(kModule, ErrorLogLabel::ListView_KeyDown, [&] { m_engine.deleteSelectedEntry(); });
         return true;
@@ -293,12 +293,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::endProgram() {
+void MainWindow::endProgram() {
     if (m_endHandler)
         m_endHandler();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
     if (isOn(m_context.settings().system.SYS_SYSTEM))
         closeToTray();
@@ -306,7 +306,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         endProgram();
 }
 
-void frmMain::closeToTray() {
+void MainWindow::closeToTray() {
     // Without a notification area a hidden window could never come back: it stays on the
     // taskbar, minimised, and the program keeps running.
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -314,7 +314,7 @@ void frmMain::closeToTray() {
         hide();
 }
 
-void frmMain::showFromTray() {
+void MainWindow::showFromTray() {
     show();
 }
 

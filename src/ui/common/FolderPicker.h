@@ -8,10 +8,10 @@ namespace kolvex {
 
 // The folder picker: set the start folder and the title, call Show, get the chosen folder's
 // full path or an empty string when the user cancelled.
-class CBrowseFolder {
+class FolderPicker {
 public:
     // The start folder defaults to the process's current folder.
-    explicit CBrowseFolder(Prompter& prompter);
+    explicit FolderPicker(Prompter& prompter);
 
     QString InitDir() const { return m_initDir; }
     void setInitDir(const QString& value) { m_initDir = value; }

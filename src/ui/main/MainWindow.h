@@ -18,17 +18,17 @@ class MainArea;
 class MainStatusBar;
 class ScheduleEngine;
 class TrayIcon;
-class frmVer;
+class AboutBox;
 
 // The main window: menus, toolbar, the result log above the schedule list, the status bar and
 // the tray icon. Its commands go to the schedule engine (queue, result log, history files);
 // the program's end goes through the handler the program installs.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent = nullptr);
-    ~frmMain() override;
+    MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Called when the program is to end (the menu's or the tray's 閉じる, or the close box).
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
@@ -43,7 +43,7 @@ public:
     MainArea& area() const { return *m_area; }
     MainStatusBar& status() const { return *m_status; }
     TrayIcon& tray() const { return *m_tray; }
-    frmVer& aboutBox() const { return *m_about; }
+    AboutBox& aboutBox() const { return *m_about; }
     // The help window once it has been opened; nullptr before.
     HelpWindow* helpWindow() const { return m_help.get(); }
 
@@ -74,7 +74,7 @@ private:
     MainArea* m_area;
     MainStatusBar* m_status;
     TrayIcon* m_tray;
-    frmVer* m_about;
+    AboutBox* m_about;
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;
     RunNotices m_notices;

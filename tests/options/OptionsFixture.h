@@ -29,6 +29,8 @@ public:
         ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
         ini.setSection(settingsSection());
         settings.system.SYS_SUB = QStringLiteral("0");
+        // The dialog remembers its state in a file of this fixture's own.
+        qputenv("XDG_STATE_HOME", tree.path(QStringLiteral("state")).toUtf8());
     }
 
     OptionsDialog& open() {

@@ -18,6 +18,9 @@ namespace kolvex::test {
 // A main window on a temporary user folder. Its engine's timers stay off and no operation
 // runs: the tests drive the window's commands and look at what they reached.
 struct WindowFixture : ContextFixture {
+    // Each window remembers its state in a file of this fixture's own.
+    WindowFixture() { qputenv("XDG_STATE_HOME", tree.path(QStringLiteral("state")).toUtf8()); }
+
     ScheduleEngine engine{context,
                           [](const OperationContext&, OperationCode, const OperationArguments&) { return true; }};
     std::unique_ptr<MainWindow> window;

@@ -75,7 +75,8 @@ private Q_SLOTS:
         WindowFixture f;
         AboutBox& about = f.open().aboutBox();
         QCOMPARE(about.titleText(), QStringLiteral("Kolvex ver1.25"));
-        QCOMPARE(about.size(), QSize(448, 103));  // 6720 by 1545 twips
+        QCOMPARE(about.minimumSize(), about.maximumSize());  // as large as its texts, not resizable
+        QVERIFY(about.width() >= 440);
         about.openLink();
         QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
     }
@@ -107,7 +108,9 @@ private Q_SLOTS:
         QCOMPARE(folder->toolTip(), f.userFolder);
         QVERIFY(!folder->text().isEmpty());
         QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
-        QCOMPARE(about.size(), QSize(448, 103));  // a long path does not change the box
+        // A long path does not change the box.
+        const AboutBox shortPath(f.launcher, QStringLiteral("/u"));
+        QCOMPARE(about.size(), shortPath.size());
     }
 
     void updateCheck_data() {
@@ -294,14 +297,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("folderInTheWay");
         QTest::addColumn<bool>("launcherFails");
         QTest::addColumn<int>("opened");
-        QTest::newRow("a folder named like the list") << true << false << 0;
-        QTest::newRow("no editor could be started") << false << true << 1;
+        QTest::addColumn<int>("asked");  // whether to edit it in Kolvex instead (answered No)
+        QTest::newRow("a folder named like the list") << true << false << 0 << 0;
+        QTest::newRow("no editor could be started") << false << true << 1 << 1;
     }
 
     void listEditorFailures() {
         QFETCH(bool, folderInTheWay);
         QFETCH(bool, launcherFails);
         QFETCH(int, opened);
+        QFETCH(int, asked);
         WindowFixture f;
         if (folderInTheWay)
             f.tree.folder(QStringLiteral("user/Type.txt"));
@@ -309,7 +314,7 @@ private Q_SLOTS:
         openListFile(f.context, extensionListName());
         QCOMPARE(f.launcher.opened.size(), opened);
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnList_Click")});
-        QVERIFY(f.prompter.shown.isEmpty());  // nothing shown to the user
+        QCOMPARE(f.prompter.shown.size(), asked);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
-#include "ui/common/Twips.h"
+#include "ui/common/WindowState.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/ListEditors.h"
@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -30,19 +31,22 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
-// Initial size of the window, frame included, in twips.
-constexpr int kWindowWidth = 10680;
-constexpr int kWindowHeight = 6060;
-// Initial column widths of the two lists, in twips.
-constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
-constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
+// The window's first size, menu bar and status bar included.
+constexpr QSize kWindowSize(704, 376);
+// The first column widths of the two lists; a column is never narrower than its header's text.
+constexpr int kResultLogColumns[] = {120, 180, 198, 198, 492};
+constexpr int kScheduleListColumns[] = {120, 180, 67, 198, 492};
 
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
-    const Twips twips(*view);
-    for (size_t column = 0; column < N; ++column)
-        view->header()->resizeSection(static_cast<int>(column), twips.toPixels(widths[column]));
+    QHeaderView* header = view->header();
+    for (size_t column = 0; column < N; ++column) {
+        const int at = static_cast<int>(column);
+        header->resizeSection(at, std::max(widths[column], header->sectionSizeHint(at)));
+    }
 }
+
+const QString kStateSection = QStringLiteral("main");
 
 // Restarts the timers however the options dialog ends.
 struct TimersOffWhileOpen {
@@ -78,16 +82,42 @@ MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* par
     connect(m_tray, &TrayIcon::showWindowRequested, this, &MainWindow::showFromTray);
     connectEngine();
 
-    const Twips twips(*this);
-    resize(twips.toPixels(kWindowWidth - kFrameWidthAllowance),
-           twips.toPixels(kWindowHeight - kFrameHeightAllowance) + menuBar()->sizeHint().height());
+    resize(kWindowSize);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    restoreWindowState();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    keepWindowState();
+}
+
+void MainWindow::restoreWindowState() {
+    const WindowState state = WindowState::read(kStateSection);
+    state.restoreGeometry(*this);
+    state.restoreSplitter(*m_area->splitter());
+    for (QTreeView* list : {m_area->resultLog(), m_area->scheduleList()})
+        state.restoreColumns(list->objectName(), *list->header());
+}
+
+// Only a window that was on the screen has a size and place worth keeping.
+void MainWindow::keepWindowState() const {
+    if (!m_everShown)
+        return;
+    WindowState state = WindowState::read(kStateSection);
+    state.keepGeometry(*this);
+    state.keepSplitter(*m_area->splitter());
+    for (const QTreeView* list : {m_area->resultLog(), m_area->scheduleList()})
+        state.keepColumns(list->objectName(), *list->header());
+    state.write();  // a state that cannot be kept costs only the defaults at the next start
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    m_everShown = true;
+    QMainWindow::showEvent(event);
+}
 
 void MainWindow::Form_Load() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
@@ -98,16 +128,15 @@ void MainWindow::Form_Load() {
 
         const bool statusShown = isShown(settings.STATUSBAR);
         m_actions->statusBarItem()->setChecked(statusShown);
-        m_status->setShownInWindow(statusShown);
-        m_area->setStatusBarHeight(m_status->layoutHeight());
+        m_status->setVisible(statusShown);
         m_status->setStatusText(Dispatcher::idleStatus());
+        m_status->keepRoomForStatus(Dispatcher::idleStatus());
 
         const bool toolBarShown = isShown(settings.TOOLBAR);
         m_actions->toolBarItem()->setChecked(toolBarShown);
         m_area->setToolBarShown(toolBarShown);
 
         InitListColumns();
-        m_area->relayout();
         // タイマーOFF stays in force across a restart, not only from the next opening of the options.
         m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
         // The engine has made the history current already (untitled, or today's file).
@@ -121,6 +150,7 @@ void MainWindow::InitListColumns() {
         m_area->scheduleList()->setModel(&m_engine.queue());
         setColumnWidths(m_area->resultLog(), kResultLogColumns);
         setColumnWidths(m_area->scheduleList(), kScheduleListColumns);
+        m_area->keepBothListsShown();
     });
 }
 
@@ -209,10 +239,10 @@ void MainWindow::execute(MainCommand command) {
                 m_engine.clearQueue();
                 break;
             case MainCommand::EditExtensionList:
-                openListFile(m_context, extensionListName());
+                openListFile(m_context, extensionListName(), this);
                 break;
             case MainCommand::EditBlacklist:
-                openListFile(m_context, blacklistName());
+                openListFile(m_context, blacklistName(), this);
                 break;
             case MainCommand::ToggleOnlyDeletedLogged:
                 m_engine.logCommands().setLogOnlyDeleted(m_actions->onlyDeletedLoggedItem()->isChecked());
@@ -253,8 +283,7 @@ void MainWindow::toggleToolBar() {
 void MainWindow::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
     m_context.settings().system.STATUSBAR = switchText(shown);
-    m_status->setShownInWindow(shown);
-    m_area->setStatusBarHeight(m_status->layoutHeight());
+    m_status->setVisible(shown);
 }
 
 void MainWindow::runOptions() {

@@ -49,12 +49,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void InitListColumns();
     void connectEngine();
+    // Size, place, splitter and column widths, as the state file holds them from the last run.
+    void restoreWindowState();
+    void keepWindowState() const;
 
     void endProgram();
     void closeToTray();
@@ -79,6 +83,7 @@ private:
     std::function<void()> m_endHandler;
     RunNotices m_notices;
     QTimer m_noticeTimer;
+    bool m_everShown = false;
 };
 
 }  // namespace kolvex

@@ -1,12 +1,10 @@
 #include "ui/options/OptionsDialog.h"
 
 #include "platform/ErrorLogLabels.h"
-#include "ui/common/SplitterGrip.h"
-#include "ui/common/Twips.h"
+#include "ui/common/WindowState.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/GeneralPage.h"
-#include "ui/options/OptionsLayout.h"
 #include "ui/options/OptionsStyle.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
@@ -14,33 +12,46 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace kolvex {
 namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
-// A table of the edit pane's controls with each value converted (between pixels and twips).
-template <typename Value, typename Convert>
-auto converted(const QHash<optionslayout::EditControl, Value>& values, Convert convert) {
-    QHash<optionslayout::EditControl, decltype(convert(values.cbegin().value()))> result;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) result.insert(it.key(), convert(it.value()));
-    return result;
+// The dialog's first size and the tree's usual width; the tree is never narrower than this
+// limit, the pages never narrower than they need.
+constexpr QSize kDialogSize(712, 432);
+constexpr int kTreeWidth = 183;
+constexpr int kLeastTreeWidth = 100;
+
+const QString kStateSection = QStringLiteral("options");
+
+// The pages of the stack right of the tree.
+enum Page { DescriptionPage, RegistrationsPage, GeneralOptionsPage };
+
+// The SZ, PK and TR pages have a taller edit pane and give the list less of the height.
+bool hasTallEditPane(OperationCode code) {
+    return code == OperationCode::SZ || code == OperationCode::PK || code == OperationCode::TR;
 }
 
-void placeIfSized(QWidget* widget, const std::optional<QRect>& twipsRect, const Twips& twips) {
-    if (!twipsRect)
-        return;
-    const QRect pixels = twips.toPixels(*twipsRect);
-    if (pixels.width() > 0 && pixels.height() > 0)
-        widget->setGeometry(pixels);
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(editFont());
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace
@@ -49,24 +60,28 @@ OptionsDialog::OptionsDialog(AppContext& context, std::function<void(bool)> setS
     : QDialog(parent),
       m_context(context),
       m_setSchedulerTimerOff(std::move(setSchedulerTimerOff)),
-      m_working(context.settings()),
-      m_splitter(optionslayout::kInitialSplitter) {
+      m_working(context.settings()) {
     setObjectName(QStringLiteral("frmOption"));
     setModal(true);
     setSizeGripEnabled(true);
     createWidgets();
+    layOutWindow();
     connectHandlers();
-    const Twips twips(*this);
-    resize(twips.toPixels(optionslayout::kInitialWidth), twips.toPixels(optionslayout::kInitialHeight));
+    resize(kDialogSize);
     Form_Load();
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    restoreWindowState();
 }
 
-OptionsDialog::~OptionsDialog() = default;
+OptionsDialog::~OptionsDialog() {
+    keepWindowState();
+}
 
 void OptionsDialog::createWidgets() {
     m_highlighter = new FocusHighlighter(this);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("OptionsSplitter"));
     m_treeTitle = new QLabel(QStringLiteral("カテゴリ"), this);
     m_treeTitle->setObjectName(QStringLiteral("lblTitle0"));
     styleTitleBar(m_treeTitle);
@@ -88,40 +103,89 @@ void OptionsDialog::createWidgets() {
     m_general = new GeneralPage(*m_highlighter, this);
     m_separator = new QFrame(this);
     m_separator->setObjectName(QStringLiteral("lblLine"));
-    m_separator->setFrameShape(QFrame::Box);
-    const QStringList captions = {QStringLiteral("追加(&R)"), QStringLiteral("更新(&U)"), QStringLiteral("削除(&D)"),
-                                  QStringLiteral("反映(&A)")};
-    for (int i = 0; i < 4; ++i) {
-        m_buttons[i] = new QPushButton(captions[i], this);
-        m_buttons[i]->setObjectName(QStringLiteral("btnRegist%1").arg(i));
-        m_buttons[i]->setFont(editFont());
-        m_buttons[i]->setAutoDefault(false);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    m_addButton = makeButton(QStringLiteral("追加(&R)"), QStringLiteral("btnRegist0"), this);
+    m_updateButton = makeButton(QStringLiteral("更新(&U)"), QStringLiteral("btnRegist1"), this);
+    m_deleteButton = makeButton(QStringLiteral("削除(&D)"), QStringLiteral("btnRegist2"), this);
+    m_applyButton = makeButton(QStringLiteral("反映(&A)"), QStringLiteral("btnRegist3"), this);
+    m_previewButton = makeButton(QStringLiteral("試行(&I)"), QStringLiteral("btnPreview"), this);
+}
+
+void OptionsDialog::layOutWindow() {
+    auto* treePane = new QWidget(m_splitter);
+    auto* treeColumn = new QVBoxLayout(treePane);
+    treeColumn->setContentsMargins(0, 0, 0, 0);
+    treeColumn->setSpacing(0);
+    treeColumn->addWidget(m_treeTitle);
+    treeColumn->addWidget(m_tree, 1);
+    treePane->setMinimumWidth(kLeastTreeWidth);
+
+    m_registrationPage = new QWidget(this);
+    m_registrationRows = new QVBoxLayout(m_registrationPage);
+    m_registrationRows->setContentsMargins(0, 0, 0, 0);
+    m_registrationRows->setSpacing(0);
+    m_registrationRows->addWidget(m_list, 1);
+    m_registrationRows->addWidget(m_editor, 1);
+    m_pages = new QStackedWidget(this);
+    m_pages->insertWidget(DescriptionPage, m_description);
+    m_pages->insertWidget(RegistrationsPage, m_registrationPage);
+    m_pages->insertWidget(GeneralOptionsPage, m_general);
+
+    auto* pagePane = new QWidget(m_splitter);
+    auto* pageColumn = new QVBoxLayout(pagePane);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(0);
+    pageColumn->addWidget(m_pageTitle);
+    pageColumn->addWidget(m_pages, 1);
+
+    m_splitter->addWidget(treePane);
+    m_splitter->addWidget(pagePane);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setStretchFactor(0, 0);  // a larger window widens the pages
+    m_splitter->setStretchFactor(1, 1);
+
+    // 反映 on the left, apart from the buttons that edit the list.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_applyButton);
+    buttons->addStretch(1);
+    for (QPushButton* button : {m_previewButton, m_addButton, m_updateButton, m_deleteButton}) {
+        buttons->addSpacing(12);
+        buttons->addWidget(button);
     }
-    m_previewButton = new QPushButton(QStringLiteral("試行(&P)"), this);
-    m_previewButton->setObjectName(QStringLiteral("btnPreview"));
-    m_previewButton->setFont(editFont());
-    m_previewButton->setAutoDefault(false);
-    m_handle = new SplitterGrip(Qt::Horizontal, this);
-    m_dragBar = new QWidget(this);
-    m_dragBar->setObjectName(QStringLiteral("picSplitter"));
-    m_dragBar->setAutoFillBackground(true);
-    QPalette grey = m_dragBar->palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
-    m_dragBar->setPalette(grey);
-    m_dragBar->hide();
-    // The general page covers the description; 反映 stays reachable above both.
-    m_general->raise();
-    m_buttons[optionslayout::Apply]->raise();
-    m_dragBar->raise();
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 8, 8);
+    window->addWidget(m_splitter, 1);
+    window->addWidget(m_separator);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(12, 0, 0, 0);
+    buttonRow->addLayout(buttons);
+    window->addLayout(buttonRow);
+
+    // Tab goes down the pane and then along the buttons from left to right.
+    setTabOrder(m_tree, m_list);
+    setTabOrder(m_list, m_editor->field(EditField::Keyword));
+    setTabOrder(m_editor->control(EditControl::RecycleCheck), m_general->depthField());
+    setTabOrder(m_general->depthField(), m_general->closeToTray());
+    setTabOrder(m_general->closeToTray(), m_general->timerOff());
+    setTabOrder(m_general->timerOff(), m_general->startAtLogOn());
+    setTabOrder(m_general->startAtLogOn(), m_applyButton);
+    setTabOrder(m_applyButton, m_previewButton);
+    setTabOrder(m_previewButton, m_addButton);
+    setTabOrder(m_addButton, m_updateButton);
+    setTabOrder(m_updateButton, m_deleteButton);
 }
 
 void OptionsDialog::connectHandlers() {
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
-    for (int i = 0; i < 4; ++i) connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { btnRegist_Click(i); });
+    connect(m_addButton, &QPushButton::clicked, this, &OptionsDialog::addRegistration);
+    connect(m_updateButton, &QPushButton::clicked, this, &OptionsDialog::updateRegistration);
+    connect(m_deleteButton, &QPushButton::clicked, this, &OptionsDialog::deleteRegistration);
+    connect(m_applyButton, &QPushButton::clicked, this, &OptionsDialog::applyChanges);
     connect(m_previewButton, &QPushButton::clicked, this, &OptionsDialog::btnPreview_Click);
     connect(m_list, &RegistrationListView::rowClicked, this, &OptionsDialog::List_ItemClick);
-    connect(m_list, &RegistrationListView::deletePressed, this, [this] { btnRegist_Click(optionslayout::Delete); });
+    connect(m_list, &RegistrationListView::deletePressed, this, &OptionsDialog::deleteRegistration);
     connect(m_list, &RegistrationListView::headerClicked, this, &OptionsDialog::List_ColumnClick);
     connect(m_editor, &RegistrationEditor::browseRequested, this, &OptionsDialog::F_GetFolder);
     connect(m_general->timerOff(), &QCheckBox::toggled, this, [this](bool checked) {
@@ -130,14 +194,7 @@ void OptionsDialog::connectHandlers() {
     });
     connect(m_general->closeToTray(), &QCheckBox::toggled, this, &OptionsDialog::markChanged);
     connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &OptionsDialog::chkStart_Click);
-    connect(m_general->depthField(), &QLineEdit::textChanged, this,
-            [this] { m_buttons[optionslayout::Apply]->setEnabled(true); });
-    connect(m_handle, &SplitterGrip::dragStarted, this, [this] {
-        m_dragBar->move(m_handle->x(), 0);
-        m_dragBar->show();
-    });
-    connect(m_handle, &SplitterGrip::dragMoved, this, &OptionsDialog::dragSplitterTo);
-    connect(m_handle, &SplitterGrip::dragEnded, this, &OptionsDialog::releaseSplitter);
+    connect(m_general->depthField(), &QLineEdit::textChanged, this, [this] { m_applyButton->setEnabled(true); });
 }
 
 void OptionsDialog::Form_Load() {
@@ -145,18 +202,68 @@ void OptionsDialog::Form_Load() {
         setWindowTitle(QStringLiteral("オプション"));
         S_InitSetting();
         S_InitTree();
-        fitTreeToLabels();
-        keepEveryPageWhole();
+        m_splitter->setSizes({treeWidthForLabels(), kDialogSize.width() - kTreeWidth});
+        m_editor->keepRoomForEveryPage();
         S_InitList(0);
         S_ClearControls();
         S_SetControls();
-        layoutWindow();
-        S_SetVisible(QString());
-        m_general->show();
+        keepRoomForEveryPage();
+        S_SetVisible(QStringLiteral("AL"));
         // Loading the general page ran its change handlers; opening starts unchanged.
-        m_buttons[optionslayout::Apply]->setEnabled(false);
+        m_applyButton->setEnabled(false);
         m_changed = false;
     });
+}
+
+// The least size holds the largest page, so that it stays one size whichever page is shown.
+void OptionsDialog::keepRoomForEveryPage() {
+    QSize least;
+    for (const QString& page : {QString(), codeText(OperationCode::SZ), QStringLiteral("AL")}) {
+        S_SetVisible(page);
+        layout()->invalidate();
+        least = least.expandedTo(layout()->totalMinimumSize());
+    }
+    setMinimumSize(least);
+}
+
+void OptionsDialog::restoreWindowState() {
+    const WindowState state = WindowState::read(kStateSection);
+    state.restoreGeometry(*this);
+    state.restoreSplitter(*m_splitter);
+    const QList<int> expanded = state.numbers(QStringLiteral("expanded"));
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (expanded.contains((*it)->data(0, Qt::UserRole).toInt()))
+            (*it)->setExpanded(true);
+    for (const OperationCode code : kAllOperationCodes) {
+        const QList<int> widths = state.numbers(QStringLiteral("columns/") + codeText(code));
+        if (!widths.isEmpty())
+            m_columnWidths.insert(code, widths);
+    }
+}
+
+// Only a dialog that was on the screen has a size worth keeping.
+void OptionsDialog::keepWindowState() const {
+    if (!m_everShown)
+        return;
+    WindowState state = WindowState::read(kStateSection);
+    state.keepGeometry(*this);
+    state.keepSplitter(*m_splitter);
+    QList<int> expanded;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if ((*it)->isExpanded())
+            expanded.append((*it)->data(0, Qt::UserRole).toInt());
+    state.keepNumbers(QStringLiteral("expanded"), expanded);
+    QHash<OperationCode, QList<int>> widths = m_columnWidths;
+    if (m_page)
+        widths.insert(m_page->code(), m_list->columnWidths());
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        state.keepNumbers(QStringLiteral("columns/") + codeText(it.key()), it.value());
+    state.write();  // a state that cannot be kept costs only the defaults next time
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    m_everShown = true;
+    QDialog::showEvent(event);
 }
 
 void OptionsDialog::S_InitSetting() {
@@ -184,25 +291,14 @@ void OptionsDialog::S_InitTree() {
 
 // The tree opens as wide as its longest label with every node open (scroll bar included),
 // and never narrower than its usual width.
-void OptionsDialog::fitTreeToLabels() {
+int OptionsDialog::treeWidthForLabels() {
     m_tree->expandAll();
     // The tree's own width of its column counts each label's indentation.
     const QAbstractItemView* view = m_tree;
     const int labels = view->sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
                        m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     m_tree->collapseAll();
-    m_splitter = std::max(m_splitter, Twips(*this).toTwips(labels));
-}
-
-// The dialog cannot be made so small that the rows of a page run into each other.
-void OptionsDialog::keepEveryPageWhole() {
-    const Twips twips(*this);
-    optionslayout::LeastSizeInput least{m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()), {}, {}, {}};
-    least.natural = converted(m_editor->naturalSizes(), [&](QSize size) { return twips.toTwips(size); });
-    least.leastWidth = converted(m_editor->leastWidths(), [&](int width) { return twips.toTwips(width); });
-    least.generalPage = m_general->rowsExtent(twips);
-    const QSize size = optionslayout::leastWindowSize(least);
-    setMinimumSize(twips.toPixels(size.width()), twips.toPixels(size.height()));
+    return std::max(kTreeWidth, labels);
 }
 
 void OptionsDialog::S_InitList(int nodeOrder) {
@@ -212,7 +308,7 @@ void OptionsDialog::S_InitList(int nodeOrder) {
         if (node && node->kind == NodeKind::Registrations)
             m_page.emplace(*node->code, QList<RegistrationRow>{});
         // Any other node gets the six common columns on a list that stays hidden.
-        m_list->showPage(m_page ? *m_page : RegistrationPage(OperationCode::WF, {}), Twips(*this));
+        m_list->showPage(m_page ? *m_page : RegistrationPage(OperationCode::WF, {}));
         // A new page starts at its first column, wherever the last one was scrolled to.
         m_list->horizontalScrollBar()->setValue(0);
     });
@@ -224,7 +320,7 @@ void OptionsDialog::S_SetControls() {
             return;
         const LoadedRows loaded = rowsFromSettings(m_page->code(), m_working[m_page->code()]);
         for (const RegistrationRow& row : loaded.rows) m_page->add(row);
-        m_list->showPage(*m_page, Twips(*this));
+        m_list->showPage(*m_page);
         if (!loaded.complete)
             throw KolvexError(FailureKind::OutOfRange);
     });
@@ -233,16 +329,17 @@ void OptionsDialog::S_SetControls() {
 void OptionsDialog::S_SetVisible(const QString& code) {
     const std::optional<OperationCode> operation = codeFromText(code);
     const bool general = code == QStringLiteral("AL");
-    m_editor->setVisible(operation.has_value());
     m_editor->setFieldSet(operation);
-    m_general->setVisible(general);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_list, m_separator, m_buttons[0], m_buttons[1],
-                                                           m_buttons[2], m_previewButton})
+    m_pages->setCurrentIndex(operation ? RegistrationsPage : general ? GeneralOptionsPage : DescriptionPage);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pageTitle, m_separator, m_addButton, m_updateButton,
+                                                           m_deleteButton, m_previewButton})
         widget->setVisible(operation.has_value());
-    m_buttons[optionslayout::Apply]->show();
-    m_pageTitle->setVisible(operation.has_value());
-    if (!general)
-        m_description->setVisible(!operation.has_value());
+    if (operation) {
+        // The list gives the taller edit panes more of the height.
+        const bool tall = hasTallEditPane(*operation);
+        m_registrationRows->setStretchFactor(m_list, tall ? 5 : 7);
+        m_registrationRows->setStretchFactor(m_editor, tall ? 4 : 3);
+    }
 }
 
 void OptionsDialog::S_ClearControls() {
@@ -262,7 +359,7 @@ void OptionsDialog::Tree_NodeClick(QTreeWidgetItem* node) {
         const CategoryNode* clicked = categoryNode(order);
         if (!clicked)
             throw KolvexError(FailureKind::OutOfRange);
-        m_description->show();
+        keepPageState();
         m_editor->setFolderIsDestination(false);
         switch (clicked->kind) {
             case NodeKind::Description:
@@ -281,67 +378,37 @@ void OptionsDialog::Tree_NodeClick(QTreeWidgetItem* node) {
         }
         m_currentNode = order;
         S_InitList(order);
-        layoutWindow();
         S_SetControls();
         S_ClearControls();
+        restorePageState();
     });
 }
 
-void OptionsDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    layoutWindow();
-}
-
-void OptionsDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    layoutWindow();
-}
-
-void OptionsDialog::layoutWindow() {
-    using namespace optionslayout;
-    const Twips twips(*this);
-    const QSize window = twips.toTwips(size());
-    const Regions regions = layoutRegions({window, m_splitter, twips.toTwips(m_treeTitle->sizeHint().height()),
-                                           m_page && optionslayout::hasTallEditPane(m_page->code())});
-    // Each placement stands on its own: one that cannot be made is skipped.
-    placeIfSized(m_treeTitle, regions.leftTitle, twips);
-    placeIfSized(m_tree, regions.tree, twips);
-    placeIfSized(m_handle, regions.handle, twips);
-    if (!m_dragBar->isVisible())
-        placeIfSized(m_dragBar, regions.dragBar, twips);
-    placeIfSized(m_pageTitle, regions.rightTitle, twips);
-    placeIfSized(m_general, regions.generalPage, twips);
-    placeIfSized(m_list, regions.list, twips);
-    placeIfSized(m_editor, regions.editPane, twips);
-    placeIfSized(m_description, regions.description, twips);
-    placeIfSized(m_separator, regions.separator, twips);
-    for (int i = 0; i < 4; ++i) placeIfSized(m_buttons[i], regions.buttons[i], twips);
-    placeIfSized(m_previewButton, regions.previewButton, twips);
-    m_general->placeRows(twips);
-    if (!m_page || !regions.editPane)
+void OptionsDialog::keepPageState() {
+    if (!m_page)
         return;
-    const auto natural = converted(m_editor->naturalSizes(), [&](QSize size) { return twips.toTwips(size); });
-    const QHash<EditControl, QRect> placed = layoutEditPane(
-        {m_page->code(), regions.editPane->size(), regions.listWidth, regions.margin, regions.gap, natural});
-    m_editor->place(converted(placed, [&](const QRect& rect) { return twips.toPixels(rect); }));
+    const OperationCode code = m_page->code();
+    m_columnWidths.insert(code, m_list->columnWidths());
+    if (m_editor->isBlank())
+        m_drafts.remove(code);
+    else
+        m_drafts.insert(code, {m_editor->input(), m_page->selected()});
 }
 
-void OptionsDialog::S_SetSplitter(int position) {
-    const Twips twips(*this);
-    m_splitter = optionslayout::clampSplitter(position, twips.toTwips(width()));
-    layoutWindow();
-}
-
-void OptionsDialog::dragSplitterTo(int offset) {
-    const Twips twips(*this);
-    const int left = twips.toTwips(m_handle->x() + offset);
-    m_dragBar->move(twips.toPixels(optionslayout::clampSplitter(left, twips.toTwips(width()))), 0);
-}
-
-void OptionsDialog::releaseSplitter() {
-    const Twips twips(*this);
-    m_dragBar->hide();
-    S_SetSplitter(twips.toTwips(m_dragBar->x()));
+void OptionsDialog::restorePageState() {
+    if (!m_page)
+        return;
+    const OperationCode code = m_page->code();
+    m_list->setColumnWidths(m_columnWidths.value(code));
+    const auto draft = m_drafts.constFind(code);
+    if (draft == m_drafts.cend())
+        return;
+    m_editor->restore(draft->input);
+    // The row the half-made change was for, unless the list no longer has it.
+    if (draft->selectedRow && *draft->selectedRow < m_page->rows().size()) {
+        m_page->select(*draft->selectedRow);
+        m_list->setCurrentItem(m_list->topLevelItem(*draft->selectedRow));
+    }
 }
 
 }  // namespace kolvex

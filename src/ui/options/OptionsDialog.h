@@ -2,20 +2,23 @@
 
 #include "context/AppContext.h"
 #include "ui/options/PermanentDeletions.h"
+#include "ui/options/RegistrationInput.h"
 #include "ui/options/RegistrationPage.h"
 #include "ui/options/WorkingCopy.h"
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QSplitter;
+class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace kolvex {
@@ -25,9 +28,9 @@ class GeneralPage;
 class PreviewWindow;
 class RegistrationEditor;
 class RegistrationListView;
-class SplitterGrip;
 
-// The options dialog: registrations of every operation and the general options.
+// The options dialog: registrations of every operation and the general options. The category
+// tree stands left of the pages, split by a splitter; the buttons run along the bottom.
 // `setSchedulerTimerOff` switches the scheduler's tick off (true) or on (false) at once.
 class OptionsDialog : public QDialog {
     Q_OBJECT
@@ -38,11 +41,6 @@ public:
 
     // Whether there are changes that 反映 has not taken over; closing then asks first.
     bool hasUnappliedChanges() const { return m_changed; }
-    // The tree's width, in 1/1440 inch.
-    int splitterPosition() const { return m_splitter; }
-    // Moves the splitter, kept at least 1500 from either side, and lays the window out again.
-    void S_SetSplitter(int position);
-
     // The close box and Escape: ask before unapplied changes are lost.
     void reject() override;
 
@@ -50,25 +48,43 @@ public:
     void btnPreview_Click();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A registration page's edit pane as the user left it for another node.
+    struct Draft {
+        RegistrationInput input;
+        std::optional<int> selectedRow;
+    };
+
     void createWidgets();
+    void layOutWindow();
     void connectHandlers();
     void Form_Load();
+    // Size, splitter, open nodes and column widths as the last opening left them.
+    void restoreWindowState();
+    void keepWindowState() const;
 
     void S_InitSetting();
     void S_InitTree();
-    void fitTreeToLabels();
-    void keepEveryPageWhole();
+    int treeWidthForLabels();
+    void keepRoomForEveryPage();
     void S_InitList(int nodeOrder);
     void S_SetControls();
     void S_SetVisible(const QString& code);
     void S_ClearControls();
     void Tree_NodeClick(QTreeWidgetItem* node);
+    // Leaving a registration page keeps its half-filled edit pane and its columns' widths;
+    // coming back shows them again.
+    void keepPageState();
+    void restorePageState();
 
-    void btnRegist_Click(int index);
+    // The four buttons; failures are logged as the buttons' handler.
+    void runButton(const std::function<void()>& action);
+    void addRegistration();
+    void updateRegistration();
+    void deleteRegistration();
+    void applyChanges();
     // The edit pane's registration as a row; nothing, after its message, when a check fails.
     std::optional<RegistrationRow> checkedEditPane();
     void addOrUpdate(bool update);
@@ -89,30 +105,33 @@ private:
     void markChanged();
     void F_GetFolder(int index);
 
-    void layoutWindow();
-    void dragSplitterTo(int offset);
-    void releaseSplitter();
-
     AppContext& m_context;
     std::function<void(bool)> m_setSchedulerTimerOff;
     WorkingCopy m_working;
     std::optional<RegistrationPage> m_page;
     int m_currentNode = 0;  // creation order of the current node; 0 for none
     bool m_changed = false;
-    int m_splitter;  // 1/1440 inch
+    bool m_everShown = false;
+    QHash<OperationCode, Draft> m_drafts;
+    QHash<OperationCode, QList<int>> m_columnWidths;
 
     FocusHighlighter* m_highlighter;
+    QSplitter* m_splitter;
     QLabel* m_treeTitle;
     QTreeWidget* m_tree;
-    SplitterGrip* m_handle;
-    QWidget* m_dragBar;
     QLabel* m_pageTitle;
+    QStackedWidget* m_pages;
+    QWidget* m_registrationPage;
+    QVBoxLayout* m_registrationRows;
     RegistrationListView* m_list;
     RegistrationEditor* m_editor;
     GeneralPage* m_general;
     QLabel* m_description;
     QFrame* m_separator;
-    std::array<QPushButton*, 4> m_buttons;
+    QPushButton* m_addButton;
+    QPushButton* m_updateButton;
+    QPushButton* m_deleteButton;
+    QPushButton* m_applyButton;
     QPushButton* m_previewButton;
     QHash<QString, PreviewTotals> m_previewed;  // completed previews in this dialog, by registration
 };

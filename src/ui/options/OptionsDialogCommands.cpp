@@ -5,9 +5,7 @@
 #include "platform/Autostart.h"
 #include "platform/ErrorLogLabels.h"
 #include "ui/common/FolderPicker.h"
-#include "ui/common/Twips.h"
 #include "ui/options/GeneralPage.h"
-#include "ui/options/OptionsLayout.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
@@ -30,26 +28,25 @@ AutostartEntry startupEntry() {
 
 }  // namespace
 
-void OptionsDialog::btnRegist_Click(int index) {
+void OptionsDialog::runButton(const std::function<void()>& action) {
     const RepaintLock lock(this);
-    m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, [&] {
-        switch (index) {
-            case optionslayout::Add:
-                addOrUpdate(false);
-                break;
-            case optionslayout::Update:
-                addOrUpdate(true);
-                break;
-            case optionslayout::Delete:
-                deleteSelected();
-                break;
-            case optionslayout::Apply:
-                applyAll();
-                break;
-            default:
-                break;
-        }
-    });
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, action);
+}
+
+void OptionsDialog::addRegistration() {
+    runButton([this] { addOrUpdate(false); });
+}
+
+void OptionsDialog::updateRegistration() {
+    runButton([this] { addOrUpdate(true); });
+}
+
+void OptionsDialog::deleteRegistration() {
+    runButton([this] { deleteSelected(); });
+}
+
+void OptionsDialog::applyChanges() {
+    runButton([this] { applyAll(); });
 }
 
 std::optional<RegistrationRow> OptionsDialog::checkedEditPane() {
@@ -92,7 +89,7 @@ void OptionsDialog::finishRowEdit() {
     storeRows(m_page->code(), m_page->rows(), m_working[m_page->code()]);
     markChanged();
     S_ClearControls();
-    m_list->showPage(*m_page, Twips(*this));
+    m_list->showPage(*m_page);
 }
 
 void OptionsDialog::applyAll() {
@@ -110,10 +107,10 @@ void OptionsDialog::applyAll() {
     S_ClearControls();
     const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
-    m_buttons[optionslayout::Apply]->setEnabled(false);
+    m_applyButton->setEnabled(false);
     m_changed = false;
     if (m_page)
-        m_list->showPage(*m_page, Twips(*this));
+        m_list->showPage(*m_page);
     // Applied in memory all the same (the exit writes it again); the file's failure is logged.
     if (!written)
         throw KolvexError(FailureKind::PermissionDenied);
@@ -134,12 +131,12 @@ void OptionsDialog::List_ColumnClick(int column) {
     if (!m_page)
         return;
     m_page->sortBy(column);
-    m_list->showPage(*m_page, Twips(*this));
+    m_list->showPage(*m_page);
 }
 
 void OptionsDialog::markChanged() {
     m_changed = true;
-    m_buttons[optionslayout::Apply]->setEnabled(true);
+    m_applyButton->setEnabled(true);
 }
 
 // Acts at once, before any apply; neither 反映 nor the changed flag is touched.

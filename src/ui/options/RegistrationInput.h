@@ -39,6 +39,8 @@ struct RegistrationInput {
     QString days;
     bool subfolders = false;
     bool recycle = false;
+
+    bool operator==(const RegistrationInput&) const = default;
 };
 
 struct ValidationFailure {

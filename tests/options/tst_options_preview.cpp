@@ -43,6 +43,13 @@ QList<PreviewWindow*> previewWindows(const OptionsDialog& dialog) {
     return dialog.findChildren<PreviewWindow*>();
 }
 
+// Previews the duplicates that layOutDuplicates made, as 試行 does on the WF page.
+void previewDuplicates(const OptionsFixture& f) {
+    f.showNode(kWF);
+    f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
+    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+}
+
 // The one preview window of the dialog once its preview has ended; null when there is none.
 PreviewWindow* finishedPreview(const OptionsDialog& dialog) {
     const QList<PreviewWindow*> windows = previewWindows(dialog);
@@ -90,9 +97,7 @@ void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
     OptionsDialog& dialog = f.open();
-    f.showNode(kWF);
-    f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
-    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+    previewDuplicates(f);
     PreviewWindow* window = finishedPreview(dialog);
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -215,9 +220,7 @@ void TestOptionsPreview::windowIsWholeAndRemembersItsState() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
     OptionsDialog& dialog = f.open();
-    f.showNode(kWF);
-    f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
-    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+    previewDuplicates(f);
     PreviewWindow* window = finishedPreview(dialog);
     QVERIFY(window);
     QCOMPARE(mnemonicClashes(window), QStringList());

@@ -53,8 +53,7 @@ inline QString cutText(const QWidget* widget) {
         if (label->wordWrap())
             return label->heightForWidth(label->width()) <= label->height() ? QString() : QStringLiteral("wrapped");
         const QSize hint = label->sizeHint();
-        return label->width() >= hint.width() && label->height() >= hint.height() ? QString()
-                                                                                   : QStringLiteral("label");
+        return label->width() >= hint.width() && label->height() >= hint.height() ? QString() : QStringLiteral("label");
     }
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);

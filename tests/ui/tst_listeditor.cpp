@@ -32,8 +32,7 @@ private Q_SLOTS:
         QTest::newRow("new list: UTF-8, CR LF") << QByteArray() << QByteArray("zip\r\n");
         QTest::newRow("UTF-8, CR LF") << QByteArray("txt\r\nコピー\r\n") << QByteArray("txt\r\nコピー\r\nzip\r\n");
         QTest::newRow("LF") << QByteArray("txt\njpg\n") << QByteArray("txt\njpg\nzip\n");
-        QTest::newRow("no line end after the last")
-            << QByteArray("txt\r\njpg") << QByteArray("txt\r\njpg\r\nzip");
+        QTest::newRow("no line end after the last") << QByteArray("txt\r\njpg") << QByteArray("txt\r\njpg\r\nzip");
         QTest::newRow("UTF-8 with its mark")
             << QByteArray("\xEF\xBB\xBFtxt\r\n") << QByteArray("\xEF\xBB\xBFtxt\r\nzip\r\n");
         QTest::newRow("Shift_JIS from Windows")

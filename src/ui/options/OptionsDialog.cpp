@@ -46,6 +46,16 @@ bool hasTallEditPane(OperationCode code) {
     return code == OperationCode::SZ || code == OperationCode::PK || code == OperationCode::TR;
 }
 
+// Two parts of `owner` one above the other, without margins; the lower one takes the height left.
+QVBoxLayout* tightColumn(QWidget* owner, QWidget* top, QWidget* bottom) {
+    auto* column = new QVBoxLayout(owner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(top);
+    column->addWidget(bottom, 1);
+    return column;
+}
+
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -114,30 +124,18 @@ void OptionsDialog::createWidgets() {
 
 void OptionsDialog::layOutWindow() {
     auto* treePane = new QWidget(m_splitter);
-    auto* treeColumn = new QVBoxLayout(treePane);
-    treeColumn->setContentsMargins(0, 0, 0, 0);
-    treeColumn->setSpacing(0);
-    treeColumn->addWidget(m_treeTitle);
-    treeColumn->addWidget(m_tree, 1);
+    tightColumn(treePane, m_treeTitle, m_tree);
     treePane->setMinimumWidth(kLeastTreeWidth);
 
     m_registrationPage = new QWidget(this);
-    m_registrationRows = new QVBoxLayout(m_registrationPage);
-    m_registrationRows->setContentsMargins(0, 0, 0, 0);
-    m_registrationRows->setSpacing(0);
-    m_registrationRows->addWidget(m_list, 1);
-    m_registrationRows->addWidget(m_editor, 1);
+    m_registrationRows = tightColumn(m_registrationPage, m_list, m_editor);
     m_pages = new QStackedWidget(this);
     m_pages->insertWidget(DescriptionPage, m_description);
     m_pages->insertWidget(RegistrationsPage, m_registrationPage);
     m_pages->insertWidget(GeneralOptionsPage, m_general);
 
     auto* pagePane = new QWidget(m_splitter);
-    auto* pageColumn = new QVBoxLayout(pagePane);
-    pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->setSpacing(0);
-    pageColumn->addWidget(m_pageTitle);
-    pageColumn->addWidget(m_pages, 1);
+    tightColumn(pagePane, m_pageTitle, m_pages);
 
     m_splitter->addWidget(treePane);
     m_splitter->addWidget(pagePane);

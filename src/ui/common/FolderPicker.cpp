@@ -4,10 +4,10 @@
 
 namespace kolvex {
 
-FolderPicker::FolderPicker(Prompter& prompter) : m_prompter(prompter), m_initDir(QDir::currentPath()) {}
+FolderPicker::FolderPicker(Prompter& prompter) : m_prompter(prompter), m_startFolder(QDir::currentPath()) {}
 
-QString FolderPicker::Show() const {
-    return m_prompter.pickFolder(m_title, m_initDir);
+QString FolderPicker::pick() const {
+    return m_prompter.pickFolder(m_title, m_startFolder);
 }
 
 }  // namespace kolvex

@@ -6,23 +6,23 @@
 
 namespace kolvex {
 
-// The folder picker: set the start folder and the title, call Show, get the chosen folder's
+// The folder picker: set the start folder and the title, call pick, get the chosen folder's
 // full path or an empty string when the user cancelled.
 class FolderPicker {
 public:
     // The start folder defaults to the process's current folder.
     explicit FolderPicker(Prompter& prompter);
 
-    QString InitDir() const { return m_initDir; }
-    void setInitDir(const QString& value) { m_initDir = value; }
-    QString Title() const { return m_title; }
+    QString startFolder() const { return m_startFolder; }
+    void setStartFolder(const QString& value) { m_startFolder = value; }
+    QString title() const { return m_title; }
     void setTitle(const QString& value) { m_title = value; }
 
-    QString Show() const;
+    QString pick() const;
 
 private:
     Prompter& m_prompter;
-    QString m_initDir;
+    QString m_startFolder;
     QString m_title;
 };
 

@@ -86,7 +86,7 @@ MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* par
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Form_Load();
+    loadFromSettings();
     restoreWindowState();
 }
 
@@ -119,7 +119,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::loadFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         const SystemSettings& settings = m_context.settings().system;
         m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
@@ -136,7 +136,7 @@ void MainWindow::Form_Load() {
         m_actions->toolBarItem()->setChecked(toolBarShown);
         m_area->setToolBarShown(toolBarShown);
 
-        InitListColumns();
+        setUpLists();
         // タイマーOFF stays in force across a restart, not only from the next opening of the options.
         m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
         // The engine has made the history current already (untitled, or today's file).
@@ -144,7 +144,7 @@ void MainWindow::Form_Load() {
     });
 }
 
-void MainWindow::InitListColumns() {
+void MainWindow::setUpLists() {
     m_context.errorLog.guard(kModule, QString(), [&] {
         m_area->resultLog()->setModel(&m_engine.resultLog());
         m_area->scheduleList()->setModel(&m_engine.queue());

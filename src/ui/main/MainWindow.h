@@ -53,8 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    void InitListColumns();
+    void loadFromSettings();
+    void setUpLists();
     void connectEngine();
     // Size, place, splitter and column widths, as the state file holds them from the last run.
     void restoreWindowState();

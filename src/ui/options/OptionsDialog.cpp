@@ -78,7 +78,7 @@ OptionsDialog::OptionsDialog(AppContext& context, std::function<void(bool)> setS
     layOutWindow();
     connectHandlers();
     resize(kDialogSize);
-    Form_Load();
+    loadFromSettings();
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     restoreWindowState();
@@ -175,38 +175,38 @@ void OptionsDialog::layOutWindow() {
 }
 
 void OptionsDialog::connectHandlers() {
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { Tree_NodeClick(item); });
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { openNode(item); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { openNode(item); });
     connect(m_addButton, &QPushButton::clicked, this, &OptionsDialog::addRegistration);
     connect(m_updateButton, &QPushButton::clicked, this, &OptionsDialog::updateRegistration);
     connect(m_deleteButton, &QPushButton::clicked, this, &OptionsDialog::deleteRegistration);
     connect(m_applyButton, &QPushButton::clicked, this, &OptionsDialog::applyChanges);
-    connect(m_previewButton, &QPushButton::clicked, this, &OptionsDialog::btnPreview_Click);
-    connect(m_list, &RegistrationListView::rowClicked, this, &OptionsDialog::List_ItemClick);
+    connect(m_previewButton, &QPushButton::clicked, this, &OptionsDialog::previewEditPane);
+    connect(m_list, &RegistrationListView::rowClicked, this, &OptionsDialog::loadRow);
     connect(m_list, &RegistrationListView::deletePressed, this, &OptionsDialog::deleteRegistration);
-    connect(m_list, &RegistrationListView::headerClicked, this, &OptionsDialog::List_ColumnClick);
-    connect(m_editor, &RegistrationEditor::browseRequested, this, &OptionsDialog::F_GetFolder);
+    connect(m_list, &RegistrationListView::headerClicked, this, &OptionsDialog::sortListBy);
+    connect(m_editor, &RegistrationEditor::browseRequested, this, &OptionsDialog::browseForFolder);
     connect(m_general->timerOff(), &QCheckBox::toggled, this, [this](bool checked) {
         m_setSchedulerTimerOff(checked);
         markChanged();
     });
     connect(m_general->closeToTray(), &QCheckBox::toggled, this, &OptionsDialog::markChanged);
-    connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &OptionsDialog::chkStart_Click);
+    connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &OptionsDialog::setStartAtLogOn);
     connect(m_general->depthField(), &QLineEdit::textChanged, this, [this] { m_applyButton->setEnabled(true); });
 }
 
-void OptionsDialog::Form_Load() {
+void OptionsDialog::loadFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         setWindowTitle(QStringLiteral("オプション"));
-        S_InitSetting();
-        S_InitTree();
+        takeSettings();
+        fillTree();
         m_splitter->setSizes({treeWidthForLabels(), kDialogSize.width() - kTreeWidth});
         m_editor->keepRoomForEveryPage();
-        S_InitList(0);
-        S_ClearControls();
-        S_SetControls();
+        startList(0);
+        clearEditPane();
+        fillListFromSettings();
         keepRoomForEveryPage();
-        S_SetVisible(QStringLiteral("AL"));
+        showPageFor(QStringLiteral("AL"));
         // Loading the general page ran its change handlers; opening starts unchanged.
         m_applyButton->setEnabled(false);
         m_changed = false;
@@ -217,7 +217,7 @@ void OptionsDialog::Form_Load() {
 void OptionsDialog::keepRoomForEveryPage() {
     QSize least;
     for (const QString& page : {QString(), codeText(OperationCode::SZ), QStringLiteral("AL")}) {
-        S_SetVisible(page);
+        showPageFor(page);
         layout()->invalidate();
         least = least.expandedTo(layout()->totalMinimumSize());
     }
@@ -264,12 +264,12 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void OptionsDialog::S_InitSetting() {
+void OptionsDialog::takeSettings() {
     m_working = WorkingCopy(m_context.settings());
     m_general->load(m_context.settings().system);
 }
 
-void OptionsDialog::S_InitTree() {
+void OptionsDialog::fillTree() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitTree, [&] {
         const QSignalBlocker blocker(m_tree);
         m_tree->clear();
@@ -299,7 +299,7 @@ int OptionsDialog::treeWidthForLabels() {
     return std::max(kTreeWidth, labels);
 }
 
-void OptionsDialog::S_InitList(int nodeOrder) {
+void OptionsDialog::startList(int nodeOrder) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_InitList, [&] {
         const CategoryNode* node = categoryNode(nodeOrder);
         m_page.reset();
@@ -312,7 +312,7 @@ void OptionsDialog::S_InitList(int nodeOrder) {
     });
 }
 
-void OptionsDialog::S_SetControls() {
+void OptionsDialog::fillListFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetControls, [&] {
         if (!m_page)
             return;
@@ -324,7 +324,7 @@ void OptionsDialog::S_SetControls() {
     });
 }
 
-void OptionsDialog::S_SetVisible(const QString& code) {
+void OptionsDialog::showPageFor(const QString& code) {
     const std::optional<OperationCode> operation = codeFromText(code);
     const bool general = code == QStringLiteral("AL");
     m_editor->setFieldSet(operation);
@@ -340,13 +340,13 @@ void OptionsDialog::S_SetVisible(const QString& code) {
     }
 }
 
-void OptionsDialog::S_ClearControls() {
+void OptionsDialog::clearEditPane() {
     m_editor->clear();
     if (m_page)
         m_page->forgetSelection();
 }
 
-void OptionsDialog::Tree_NodeClick(QTreeWidgetItem* node) {
+void OptionsDialog::openNode(QTreeWidgetItem* node) {
     if (!node)
         return;
     const int order = node->data(0, Qt::UserRole).toInt();
@@ -362,22 +362,22 @@ void OptionsDialog::Tree_NodeClick(QTreeWidgetItem* node) {
         switch (clicked->kind) {
             case NodeKind::Description:
                 m_description->setText(categoryDescription(order));
-                S_SetVisible(QString());
+                showPageFor(QString());
                 break;
             case NodeKind::Registrations:
                 m_pageTitle->setText(operationName(*clicked->code));
-                S_SetVisible(codeText(*clicked->code));
+                showPageFor(codeText(*clicked->code));
                 m_editor->setFolderIsDestination(*clicked->code == OperationCode::TR);
                 break;
             case NodeKind::General:
                 m_pageTitle->setText(QStringLiteral("全般"));
-                S_SetVisible(QStringLiteral("AL"));
+                showPageFor(QStringLiteral("AL"));
                 break;
         }
         m_currentNode = order;
-        S_InitList(order);
-        S_SetControls();
-        S_ClearControls();
+        startList(order);
+        fillListFromSettings();
+        clearEditPane();
         restorePageState();
     });
 }

@@ -45,7 +45,7 @@ public:
     void reject() override;
 
     // 試行: previews the registration as the edit pane holds it, in a window of its own.
-    void btnPreview_Click();
+    void previewEditPane();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,20 +60,20 @@ private:
     void createWidgets();
     void layOutWindow();
     void connectHandlers();
-    void Form_Load();
+    void loadFromSettings();
     // Size, splitter, open nodes and column widths as the last opening left them.
     void restoreWindowState();
     void keepWindowState() const;
 
-    void S_InitSetting();
-    void S_InitTree();
+    void takeSettings();
+    void fillTree();
     int treeWidthForLabels();
     void keepRoomForEveryPage();
-    void S_InitList(int nodeOrder);
-    void S_SetControls();
-    void S_SetVisible(const QString& code);
-    void S_ClearControls();
-    void Tree_NodeClick(QTreeWidgetItem* node);
+    void startList(int nodeOrder);
+    void fillListFromSettings();
+    void showPageFor(const QString& code);
+    void clearEditPane();
+    void openNode(QTreeWidgetItem* node);
     // Leaving a registration page keeps its half-filled edit pane and its columns' widths;
     // coming back shows them again.
     void keepPageState();
@@ -91,8 +91,8 @@ private:
     void deleteSelected();
     void applyAll();
     void finishRowEdit();
-    void List_ItemClick(int row);
-    void List_ColumnClick(int column);
+    void loadRow(int row);
+    void sortListBy(int column);
 
     // Before 反映 makes registrations delete for good: asks once; false when nothing is to apply.
     bool confirmPermanentDeletions();
@@ -101,9 +101,9 @@ private:
     QString previewDepth() const;
     QString previewKey(OperationCode code, const RegistrationRow& row) const;
 
-    void chkStart_Click(bool checked);
+    void setStartAtLogOn(bool checked);
     void markChanged();
-    void F_GetFolder(int index);
+    void browseForFolder(int index);
 
     AppContext& m_context;
     std::function<void(bool)> m_setSchedulerTimerOff;

@@ -54,7 +54,7 @@ std::optional<RegistrationRow> OptionsDialog::checkedEditPane() {
         return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
+    const std::optional<ValidationFailure> failure = checkInput(code, input);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
@@ -88,7 +88,7 @@ void OptionsDialog::deleteSelected() {
 void OptionsDialog::finishRowEdit() {
     storeRows(m_page->code(), m_page->rows(), m_working[m_page->code()]);
     markChanged();
-    S_ClearControls();
+    clearEditPane();
     m_list->showPage(*m_page);
 }
 
@@ -104,7 +104,7 @@ void OptionsDialog::applyAll() {
     }
     if (!confirmPermanentDeletions())
         return;
-    S_ClearControls();
+    clearEditPane();
     const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
     m_applyButton->setEnabled(false);
@@ -116,7 +116,7 @@ void OptionsDialog::applyAll() {
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
-void OptionsDialog::List_ItemClick(int row) {
+void OptionsDialog::loadRow(int row) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::List_ItemClick, [&] {
         if (!m_page || row < 0 || row >= m_page->rows().size())
             return;
@@ -127,7 +127,7 @@ void OptionsDialog::List_ItemClick(int row) {
     });
 }
 
-void OptionsDialog::List_ColumnClick(int column) {
+void OptionsDialog::sortListBy(int column) {
     if (!m_page)
         return;
     m_page->sortBy(column);
@@ -140,7 +140,7 @@ void OptionsDialog::markChanged() {
 }
 
 // Acts at once, before any apply; neither 反映 nor the changed flag is touched.
-void OptionsDialog::chkStart_Click(bool checked) {
+void OptionsDialog::setStartAtLogOn(bool checked) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::chkStart_Click, [&] {
         if (!checked) {
             startupEntry().remove();  // a missing or undeletable entry is no concern here
@@ -152,12 +152,12 @@ void OptionsDialog::chkStart_Click(bool checked) {
 }
 
 // The picker opens at the folder in the field, or at the user's home when the field names none.
-void OptionsDialog::F_GetFolder(int index) {
+void OptionsDialog::browseForFolder(int index) {
     FolderPicker browser(m_context.prompter);
     const QString typed = m_editor->folderField(index)->text();
-    browser.setInitDir(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
+    browser.setStartFolder(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
     browser.setTitle(QStringLiteral("フォルダを選択してください"));
-    const QString chosen = browser.Show();
+    const QString chosen = browser.pick();
     if (!chosen.isEmpty())
         m_editor->folderField(index)->setText(chosen);
 }

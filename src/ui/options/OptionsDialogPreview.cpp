@@ -31,7 +31,7 @@ bool OptionsDialog::confirmPermanentDeletions() {
     return false;
 }
 
-void OptionsDialog::btnPreview_Click() {
+void OptionsDialog::previewEditPane() {
     m_context.errorLog.guard(ErrorLogLabel::frmOption, ErrorLogLabel::btnPreview_Click, [&] {
         if (const std::optional<RegistrationRow> row = checkedEditPane())
             startPreview(m_page->code(), *row);

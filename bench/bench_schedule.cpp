@@ -30,7 +30,7 @@ void benchQueuing(int folders) {
     Queuer queuer(queue, f.context);
     QElapsedTimer timer;
     timer.start();
-    queuer.S_SetSyoriList(OperationCode::EM, registration);
+    queuer.queueRegistration(OperationCode::EM, registration);
     out << "queuing " << queue.size() << " entries: " << timer.elapsed() << " ms\n";
 }
 
@@ -55,7 +55,7 @@ qint64 benchRun(int detailRows, bool autoSave) {
                                 false);
             return true;
         });
-    engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+    engine.history().resetHistoryName(QStringLiteral("Form_Load"));
     engine.queue().append({{QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OperationCode::PK,
                             BulkArguments{f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString()}}});
     QEventLoop loop;

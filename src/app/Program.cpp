@@ -16,7 +16,7 @@ Program::Program(QString programFolder, QObject* parent) : QObject(parent), m_pr
 
 Program::~Program() = default;
 
-bool Program::StartProgram() {
+bool Program::start() {
     try {
         const std::optional<QString> account = accountName();
         if (!account)
@@ -50,7 +50,7 @@ bool Program::StartProgram() {
         m_fileSystem.setStopCheck([&dispatcher = m_engine->dispatcher()] { return dispatcher.stopRequested(); });
         m_engine->start();
         m_mainWindow = std::make_unique<frmMain>(*m_context, *m_engine);
-        m_mainWindow->setEndHandler([this] { EndProgram(); });
+        m_mainWindow->setEndHandler([this] { end(); });
         m_prompter.setParentWindow(m_mainWindow.get());
         m_mainWindow->addTrayIcon();
         m_mainWindow->show();
@@ -73,7 +73,7 @@ void Program::bringWindowToFront() {
     m_mainWindow->activateWindow();
 }
 
-void Program::EndProgram() {
+void Program::end() {
     if (!m_context) {
         // Asked to end while starting (a message box may be open): leave every event loop.
         QCoreApplication::exit(1);

@@ -21,7 +21,7 @@ public:
     void setAutoSave(bool on) { m_history.setAutoSave(on); }
 
     // Empties the log after asking, and makes it untitled; refused while automatic saving is on.
-    void Reset();
+    void reset();
 
 private:
     ResultLogModel& m_log;

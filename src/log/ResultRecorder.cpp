@@ -4,10 +4,10 @@ namespace kolvex {
 
 void ResultRecorder::AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
                                   bool IsDetail, const QString& Info) {
-    AppendResults({{ProcessName, ResultText, Path, IsDetail}}, Info);
+    appendRows({{ProcessName, ResultText, Path, IsDetail}}, Info);
 }
 
-void ResultRecorder::AppendResults(const QList<ReportedRow>& reported, const QString& Info) {
+void ResultRecorder::appendRows(const QList<ReportedRow>& reported, const QString& Info) {
     if (reported.isEmpty())
         return;
     static const QString blank(1, u' ');  // shared by every detail row

@@ -33,7 +33,7 @@ public:
                       const QString& Info);
     // The same for rows in the order they were reported, all from runs of one entry: inserted
     // together (the last on top) and saved once.
-    void AppendResults(const QList<ReportedRow>& reported, const QString& Info);
+    void appendRows(const QList<ReportedRow>& reported, const QString& Info);
 
 private:
     ResultLogModel& m_log;

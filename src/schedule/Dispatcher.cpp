@@ -51,7 +51,7 @@ void Dispatcher::setStatusText(const QString& text) {
     Q_EMIT statusTextChanged(text);
 }
 
-void Dispatcher::Timer2_Timer() {
+void Dispatcher::tick() {
     const bool ran = m_context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::Timer2_Timer, [this] {
         if (!m_running && !m_queue.isEmpty())
             start(m_queue.head());

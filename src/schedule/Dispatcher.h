@@ -33,9 +33,9 @@ public:
     ~Dispatcher() override;
 
     // The dispatcher tick: starts the head entry's operation when none runs.
-    void Timer2_Timer();
+    void tick();
 
-    bool OperationRunning() const { return m_running; }
+    bool isRunning() const { return m_running; }
     // A stop the user asked for and the running operation has not taken yet, or the program exiting.
     bool stopRequested() const { return m_stopRequested || m_exiting; }
     QString statusText() const { return m_statusText; }

@@ -81,18 +81,18 @@ void QueueModel::clear(bool keepHead) {
     removeEntries(first, int(m_entries.size()) - first);
 }
 
-void QueueModel::setSelectedQueueIndex(int position) {
+void QueueModel::setSelectedPosition(int position) {
     if (position == m_selected)
         return;
     m_selected = position;
-    Q_EMIT selectedQueueIndexChanged(position);
+    Q_EMIT selectedPositionChanged(position);
 }
 
 bool QueueModel::deleteSelected() {
     if (m_selected <= 1 || m_selected > m_entries.size())
         return false;
     removeEntries(m_selected - 1, 1);
-    setSelectedQueueIndex(0);
+    setSelectedPosition(0);
     return true;
 }
 
@@ -104,9 +104,9 @@ void QueueModel::removeEntries(int first, int count) {
     endRemoveRows();
     const int selectedRow = m_selected - 1;
     if (selectedRow >= first + count)
-        setSelectedQueueIndex(m_selected - count);
+        setSelectedPosition(m_selected - count);
     else if (selectedRow >= first)
-        setSelectedQueueIndex(0);
+        setSelectedPosition(0);
 }
 
 }  // namespace kolvex

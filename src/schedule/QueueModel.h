@@ -56,13 +56,13 @@ public:
 
     // 1-based position of the entry the user last clicked, 0 for none. It follows its entry
     // when entries above it leave, and becomes 0 when the entry itself leaves.
-    int SelectedQueueIndex() const { return m_selected; }
-    void setSelectedQueueIndex(int position);
+    int selectedPosition() const { return m_selected; }
+    void setSelectedPosition(int position);
     // The Delete key: removes the clicked entry unless it is the head; true when one went.
     bool deleteSelected();
 
 Q_SIGNALS:
-    void selectedQueueIndexChanged(int position);
+    void selectedPositionChanged(int position);
 
 private:
     qsizetype itemCount() const override { return m_entries.size(); }

@@ -66,15 +66,15 @@ QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registrati
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
         const int limit = depthLimit(depthLimitText);
-        for (const DirEntry& sub : subfolders(folder)) S_SetSyoriList_Sub(code, sub, registration, {1, limit}, batch);
+        for (const DirEntry& sub : subfolders(folder)) walkSubfolder(code, sub, registration, {1, limit}, batch);
     });
     return batch;  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration,
-                                          Depth depth, QList<QueueEntry>& batch) const {
+void RegistrationWalk::walkSubfolder(OperationCode code, const DirEntry& folder, const Registration& registration,
+                                     Depth depth, QList<QueueEntry>& batch) const {
     m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
@@ -82,21 +82,21 @@ void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& fo
             return;
         batch.append(makeEntry(code, registration, folder.path, folder.state));
         for (const DirEntry& sub : subfolders(folder.path))
-            S_SetSyoriList_Sub(code, sub, registration, {depth.level + 1, depth.limit}, batch);
+            walkSubfolder(code, sub, registration, {depth.level + 1, depth.limit}, batch);
     });
 }
 
-void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
+void Queuer::queueRegistration(OperationCode code, const Registration& registration) {
     m_queue.append(m_walk.entries(code, registration, m_context.settings().system.SYS_SUB));
 }
 
-void Queuer::S_SetList(OperationCode code) {
+void Queuer::queueAllOf(OperationCode code) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
         const Settings& settings = m_context.settings();
-        for (const Registration& registration : settings[code].registrations) S_SetSyoriList(code, registration);
+        for (const Registration& registration : settings[code].registrations) queueRegistration(code, registration);
         if (std::find(kCommonFolderCodes.begin(), kCommonFolderCodes.end(), code) != kCommonFolderCodes.end())
             for (const Registration& registration : settings[OperationCode::CM].registrations)
-                S_SetSyoriList(code, registration);
+                queueRegistration(code, registration);
     });
 }
 

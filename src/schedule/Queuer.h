@@ -29,8 +29,8 @@ private:
         int level;  // 1 for a direct subfolder of the registered folder
         int limit;  // SYS_SUB; 0 for none
     };
-    void S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration, Depth depth,
-                            QList<QueueEntry>& batch) const;
+    void walkSubfolder(OperationCode code, const DirEntry& folder, const Registration& registration, Depth depth,
+                       QList<QueueEntry>& batch) const;
     QList<DirEntry> subfolders(const QString& folder) const;
     // The entry of `folder` as it stands now (`state`: what the run must find there).
     QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder,
@@ -50,10 +50,10 @@ public:
         : m_queue(queue), m_context(context), m_walk(context.fileSystem, context.clock, context.errorLog) {}
 
     // Queues a registration for the code's operation.
-    void S_SetSyoriList(OperationCode code, const Registration& registration);
+    void queueRegistration(OperationCode code, const Registration& registration);
     // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
     // EX and BL the code's own, then the common-folder (CM) ones.
-    void S_SetList(OperationCode code);
+    void queueAllOf(OperationCode code);
 
 private:
     QueueModel& m_queue;

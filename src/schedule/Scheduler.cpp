@@ -1,7 +1,7 @@
 #include "schedule/Scheduler.h"
 
 #include "platform/ErrorLogLabels.h"
-#include "schedule/FreeSpace.h"
+#include "schedule/SizeText.h"
 
 namespace kolvex {
 namespace {
@@ -42,7 +42,7 @@ QString lastRunText(int now) {
     return QString::number(now == 0 ? kDaySeconds : now);
 }
 
-void Scheduler::Timer1_Timer() {
+void Scheduler::tick() {
     refreshFreeSpace();
     const QTime time = m_context.clock.now().time();
     const int now = time.hour() * 3600 + time.minute() * 60;
@@ -54,7 +54,7 @@ void Scheduler::Timer1_Timer() {
 // A failed reading does not hold up the scheduling; it is logged once until it succeeds again.
 void Scheduler::refreshFreeSpace() {
     const std::optional<qint64> bytes = m_context.fileSystem.freeSpace(QStringLiteral("/"));
-    const QString text = bytes ? FormatFreeSpace(*bytes) : QString();
+    const QString text = bytes ? formatFreeSpace(*bytes) : QString();
     if (!bytes && !m_freeSpaceFailing)
         m_context.errorLog.write(kModule, kLabel, failureOf(FailureKind::DeviceIo));
     m_freeSpaceFailing = !bytes;
@@ -71,7 +71,7 @@ void Scheduler::scheduleCode(OperationCode code, int now) {
         RunState& run = registration.run;
         if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
             continue;
-        for (OperationCode part : queuedCodes(code)) m_queuer.S_SetSyoriList(part, registration);
+        for (OperationCode part : queuedCodes(code)) m_queuer.queueRegistration(part, registration);
         run = {QStringLiteral("1"), lastRunText(now)};
     }
 }

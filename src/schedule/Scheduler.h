@@ -34,7 +34,7 @@ public:
     Scheduler(Queuer& queuer, AppContext& context, QObject* parent = nullptr)
         : QObject(parent), m_queuer(queuer), m_context(context) {}
 
-    void Timer1_Timer();
+    void tick();
     QString freeSpaceText() const { return m_freeSpaceText; }
 
 Q_SIGNALS:

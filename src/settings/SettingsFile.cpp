@@ -92,10 +92,10 @@ const QList<SettingKey>& saveOrder() {
     return keys;
 }
 
-void loadSettings(const cIniFile& ini, Settings& settings) {
+void loadSettings(const IniFile& ini, Settings& settings) {
     QStringList names;
     for (const SettingKey& key : loadOrder()) names.append(key.name);
-    const QStringList values = ini.GetStrings(names, QString());
+    const QStringList values = ini.values(names, QString());
     for (qsizetype i = 0; i < names.size(); ++i) loadOrder()[i].field(settings) = trimBlanks(values[i]);
     parseRegistrations(settings);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/IniFile.h"
 #include "settings/Settings.h"
-#include "settings/cIniFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,7 +26,7 @@ const QList<SettingKey>& loadOrder();
 const QList<SettingKey>& saveOrder();
 
 // Reads every key (default "", trimmed of blanks) into the settings and parses the registrations.
-void loadSettings(const cIniFile& ini, Settings& settings);
+void loadSettings(const IniFile& ini, Settings& settings);
 // The whole file as the exit writes it: the section header, then every key in save order.
 QByteArray renderSettingsFile(const Settings& settings);
 // Writes that file beside the old one and renames it over it.

@@ -59,7 +59,7 @@ void saveHistory(Fixture& f) {
     f.prompter.pathAnswers = {f.file(QStringLiteral("mine.log"))};
     log.prependRow(
         {QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), QString(1000, u'x'), QString(), QString()});
-    history.Save();
+    history.save();
 }
 
 void checkStartupBox(Fixture& f) {
@@ -167,9 +167,9 @@ void FullDiskTest::settingsAtExitKeepTheOldFile() {
         .write(QStringLiteral("frmMain"), QStringLiteral("earlier"), failureOf(FailureKind::Internal));
     {
         Program program(tree.root());
-        QVERIFY(program.StartProgram());
+        QVERIFY(program.start());
         disk.fill();
-        program.EndProgram();
+        program.end();
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kOldSettings);

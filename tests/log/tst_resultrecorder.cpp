@@ -75,14 +75,14 @@ private Q_SLOTS:
     void batchInsertsInOrder() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
         const QString info = QStringLiteral("削除日付：0");
-        f.recorder.AppendResults(
+        f.recorder.appendRows(
             {{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
              {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
             info);
-        f.recorder.AppendResults(
+        f.recorder.appendRows(
             {{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
              {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"),
               false}},
@@ -103,7 +103,7 @@ private Q_SLOTS:
     void savesByDate() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
                                 QString());
         f.history.waitForWrites();
@@ -144,11 +144,11 @@ private Q_SLOTS:
         f.settings.system.HistoryName = QStringLiteral("named");
         f.log.prependRow({});
         f.prompter.yesNoAnswers = answers;
-        f.commands.Reset();
+        f.commands.reset();
         QCOMPARE(f.log.rowCount(), rowsLeft);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, shownKind);
-        QCOMPARE(f.history.CurrentHistoryName(), rowsLeft == 0 ? QStringLiteral("無題") : QStringLiteral("named"));
+        QCOMPARE(f.history.currentName(), rowsLeft == 0 ? QStringLiteral("無題") : QStringLiteral("named"));
     }
 };
 

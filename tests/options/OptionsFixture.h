@@ -85,7 +85,7 @@ public:
         return cells;
     }
 
-    QString stored(const QString& key) const { return ini.GetString(key, QString()); }
+    QString stored(const QString& key) const { return ini.value(key, QString()); }
     QString errorLogText() const { return QString::fromUtf8(tree.read(QStringLiteral("ErrorLog.txt"))); }
 
     TempTree tree;
@@ -94,7 +94,7 @@ public:
     ScriptedPrompter prompter;
     XdgDesktopLauncher launcher;
     ErrorLog errorLog;
-    cIniFile ini;
+    IniFile ini;
     Settings settings;
     AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, QString(), QString()};
     QList<bool> timerOffCalls;

@@ -173,7 +173,7 @@ void TestOptionsModel::sortMarkers() {
 void TestOptionsModel::applyWritesKeysInOrder() {
     test::TempTree tree;
     tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n");
-    cIniFile ini;
+    IniFile ini;
     ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
     ini.setSection(settingsSection());
     Settings settings;
@@ -184,9 +184,9 @@ void TestOptionsModel::applyWritesKeysInOrder() {
     working.applyTo(settings, ini);
     QCOMPARE(settings[OperationCode::SZ].PATH, QStringLiteral("/s/"));
     QCOMPARE(test::startedList(settings[OperationCode::SZ]), QStringLiteral("0"));
-    QCOMPARE(ini.GetString(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
+    QCOMPARE(ini.value(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
     QStringList lines;
-    ini.EnumSectionString(lines);
+    ini.sectionEntries(lines);
     QStringList keys;
     for (const QString& line : lines) keys.append(line.section(u'=', 0, 0));
     const QStringList expected = {QStringLiteral("TR_MTPATH"), QStringLiteral("TR_SKPATH"), QStringLiteral("TR_PRO"),

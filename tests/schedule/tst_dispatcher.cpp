@@ -80,7 +80,7 @@ struct Fixture : ContextFixture {
             result.append(engine.queue().index(row, QueueModel::StateColumn).data().toString());
         return result;
     }
-    bool running() { return engine.dispatcher().OperationRunning(); }
+    bool running() { return engine.dispatcher().isRunning(); }
 };
 
 }  // namespace
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(bool, byExit);
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.operation.untilStopped = true;
         f.queue({QStringLiteral("a")});
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
@@ -316,7 +316,7 @@ private Q_SLOTS:
     void shutdownWaitsForTheRunAndSavesItsRows() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.operation.rows = {QStringLiteral("S:0件のファイルを削除しました。")};
         f.operation.release = false;
         f.queue({QStringLiteral("a")});
@@ -333,7 +333,7 @@ private Q_SLOTS:
     void manyRowsAreSavedWhenTheRunEnds() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         for (int i = 0; i < 2000; ++i) f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
         f.operation.rows.append(QStringLiteral("S:2000件のファイルを削除しました。"));
         f.queue({QStringLiteral("a")});
@@ -373,7 +373,7 @@ private Q_SLOTS:
     void changeOfDayAtTheEndOfTheTick() {
         Fixture f;
         f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.engine.resultLog().prependRow({});
         QSignalSpy captions(&f.engine.history(), &HistoryController::captionChanged);
         f.clock.set(QDateTime(QDate(2026, 12, 2), QTime(0, 0, 0)));

@@ -1,5 +1,5 @@
-#include "schedule/FreeSpace.h"
 #include "schedule/Scheduler.h"
+#include "schedule/SizeText.h"
 #include "support/ContextFixture.h"
 #include "support/RunStates.h"
 
@@ -201,16 +201,16 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.add(OperationCode::WF, QStringLiteral("b"), QStringLiteral("1"));  // inactive
         f.add(OperationCode::WF, QStringLiteral("c"));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         QCOMPARE(f.queue.entries().at(1).folder(), f.folder(QStringLiteral("c")));
         // The inactive one's state advances as if it had been queued.
         QCOMPARE(startedList(f.settings[OperationCode::WF]), QStringLiteral("1\t1\t1"));
         QCOMPARE(lastRunList(f.settings[OperationCode::WF]), QStringLiteral("29100\t29100\t29100"));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         f.clock.set(Fixture::at(9, 5));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 4);
     }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
              {OperationCode::PK, OperationCode::CM, OperationCode::SZ, OperationCode::BL, OperationCode::EX,
               OperationCode::EM, OperationCode::FF, OperationCode::WF, OperationCode::TR})
             f.add(code, codeText(code));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QStringList expected;
         for (OperationCode code :
              {OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
@@ -242,7 +242,7 @@ private Q_SLOTS:
                                                    {Fixture::at(11, 30), 2}};
         for (const auto& [when, queued] : ticks) {
             f.clock.set(when);
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             QCOMPARE(f.queue.size(), queued);
         }
     }
@@ -270,7 +270,7 @@ private Q_SLOTS:
         f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 180; ++second) {
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             f.clock.advanceSecs(1);
         }
         QCOMPARE(f.queue.size(), queued);
@@ -287,7 +287,7 @@ private Q_SLOTS:
         f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 150; ++second) {
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             f.clock.advanceSecs(1);
         }
         QCOMPARE(f.queuedNames(), QStringList(3, operationName(OperationCode::WF)));  // 08:05, 08:06, 08:07
@@ -298,10 +298,10 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::PK, QStringLiteral("a"));
         f.clock.set(Fixture::at(0, 0));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(lastRunList(f.settings[OperationCode::PK]), QStringLiteral("86400"));
         f.clock.set(Fixture::at(1, 0));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
     }
 
@@ -344,7 +344,7 @@ private Q_SLOTS:
         setRunStates(OperationCode::WF, wf, started, field == QStringLiteral("LastRun") ? value : lastRun);
         const OperationSettings before = wf;
 
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});
         // The first WF registration was queued before the second failed; the codes after WF wait.
         const QString tr = operationName(OperationCode::TR), wfName = operationName(OperationCode::WF);
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QCOMPARE(splitList(lastRunList(wf)).mid(1), splitList(lastRunList(before)).mid(1));
 
         wf = intact;  // mended, as by the options dialog
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queuedNames(), (QStringList{tr, wfName, wfName, wfName, operationName(OperationCode::PK)}));
     }
 
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         Fixture f;
         f.loadFive(OperationCode(code), field);
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList());
         QStringList queuedFolders;
         QStringList queuedArguments;
@@ -452,9 +452,9 @@ private Q_SLOTS:
         f.ini.setSection(settingsSection());
         loadSettings(f.ini, f.settings);
         QVERIFY(f.settings[OperationCode::PK].PATH.contains(QChar(u'\0')));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         f.clock.advanceSecs(60);
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QVERIFY(f.queue.isEmpty());
         QCOMPARE(f.errorLabels(), QStringList(4, QStringLiteral("S_SetSyoriList")));
     }
@@ -467,7 +467,7 @@ private Q_SLOTS:
         f.settings[OperationCode::WF].SUB = QStringLiteral("1");
         f.parse();
         f.settings.system.SYS_SUB = QStringLiteral("abc");
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
         QCOMPARE(f.queuedNames(), (QStringList{operationName(OperationCode::WF), operationName(OperationCode::PK)}));
     }
@@ -476,9 +476,9 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.fileSystem.failFreeSpace();
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         f.clock.set(Fixture::at(9, 5));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});  // once, not every second
         QCOMPARE(f.scheduler.freeSpaceText(), QString());
@@ -486,7 +486,7 @@ private Q_SLOTS:
 
     void showsFreeSpace() {
         Fixture f;
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QVERIFY(f.scheduler.freeSpaceText().startsWith(QStringLiteral("空き容量：")));
     }
 
@@ -506,7 +506,7 @@ private Q_SLOTS:
     void formatFreeSpace() {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        QCOMPARE(FormatFreeSpace(bytes), text);
+        QCOMPARE(kolvex::formatFreeSpace(bytes), text);
     }
 };
 

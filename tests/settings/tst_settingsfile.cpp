@@ -23,8 +23,8 @@ private Q_SLOTS:
 
 namespace {
 
-cIniFile iniOn(const QString& path) {
-    cIniFile ini;
+IniFile iniOn(const QString& path) {
+    IniFile ini;
     ini.setFileName(path);
     ini.setSection(settingsSection());
     return ini;

@@ -302,12 +302,12 @@ private Q_SLOTS:
             const QRect row = list->visualRect(f.engine.queue().index(selected - 1, 0));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         }
-        QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected);
+        QCOMPARE(f.engine.queue().selectedPosition(), selected);
         const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).folder() : QString();
 
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), remaining);
-        QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected > 1 ? 0 : selected);
+        QCOMPARE(f.engine.queue().selectedPosition(), selected > 1 ? 0 : selected);
         for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.folder() != removed);
     }
 
@@ -315,7 +315,7 @@ private Q_SLOTS:
         WindowFixture f;
         frmMain& window = f.open();
         f.queueEntries(3);
-        f.engine.queue().setSelectedQueueIndex(3);
+        f.engine.queue().setSelectedPosition(3);
         QTest::keyClick(window.area().resultLog(), Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), 2);
         QTest::keyClick(window.area().resultLog(), Qt::Key_A);  // other keys do nothing

@@ -132,9 +132,9 @@ void frmMain::connectEngine() {
 
     QueueModel& queue = m_engine.queue();
     connect(m_area->scheduleList(), &QAbstractItemView::clicked, this,
-            [&queue](const QModelIndex& index) { queue.setSelectedQueueIndex(index.row() + 1); });
+            [&queue](const QModelIndex& index) { queue.setSelectedPosition(index.row() + 1); });
     // The clicked entry has left the queue or was forgotten: nothing stays selected.
-    connect(&queue, &QueueModel::selectedQueueIndexChanged, this, [this](int position) {
+    connect(&queue, &QueueModel::selectedPositionChanged, this, [this](int position) {
         if (position == 0)
             m_area->scheduleList()->clearSelection();
     });
@@ -176,21 +176,21 @@ void frmMain::execute(MainCommand command) {
         }
         switch (command) {
             case MainCommand::Reset:
-                m_engine.logCommands().Reset();
+                m_engine.logCommands().reset();
                 break;
             case MainCommand::Open: {
                 const BusyCursor busy;
-                m_engine.history().Open();
+                m_engine.history().open();
                 break;
             }
             case MainCommand::Save: {
                 const BusyCursor busy;
-                m_engine.history().Save();
+                m_engine.history().save();
                 break;
             }
             case MainCommand::SaveAs: {
                 const BusyCursor busy;
-                m_engine.history().SaveAs();
+                m_engine.history().saveAs();
                 break;
             }
             case MainCommand::Close:

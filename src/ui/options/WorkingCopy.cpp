@@ -6,7 +6,7 @@ namespace kolvex {
 
 // Every registration key goes to the file in one write, so that a failure or an end of the
 // program part way cannot leave one list of a code longer than the others.
-bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
+bool WorkingCopy::applyTo(Settings& settings, IniFile& ini) const {
     Settings copy = m_copy;  // the key table hands out writable fields
     QList<std::pair<QString, QString>> entries;
     for (OperationCode code : kScheduleOrder) {
@@ -21,7 +21,7 @@ bool WorkingCopy::applyTo(Settings& settings, cIniFile& ini) const {
             entries.append({key.name, value});
         }
     }
-    return ini.SetStrings(entries);
+    return ini.setValues(entries);
 }
 
 }  // namespace kolvex

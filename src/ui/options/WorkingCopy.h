@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/IniFile.h"
 #include "settings/Settings.h"
-#include "settings/cIniFile.h"
 
 namespace kolvex {
 
@@ -17,7 +17,7 @@ public:
     // Code by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK: replaces the record's lists
     // and writes the code's keys in their stored order. False when a key did not reach the file
     // (the settings in memory are replaced all the same).
-    bool applyTo(Settings& settings, cIniFile& ini) const;
+    bool applyTo(Settings& settings, IniFile& ini) const;
 
 private:
     Settings m_copy;  // only the records are used

@@ -1,4 +1,4 @@
-#include "schedule/FreeSpace.h"
+#include "schedule/SizeText.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ QString shortest(double value) {
 
 }  // namespace
 
-QString FormatFreeSpace(qint64 bytes) {
+QString formatFreeSpace(qint64 bytes) {
     const QString label = QStringLiteral("空き容量：");
     const double kib = double(bytes) / 1024;
     const double mib = kib / 1024;

@@ -162,9 +162,9 @@ int main(int argc, char* argv[]) {
     ErrorLog errorLog(userFolder, clock);
     IniFile ini;
     Settings settings;
-    settings.system.SYS_AUTO = QStringLiteral("1");
-    settings.system.SYS_FC = QStringLiteral("1");
-    settings.system.SYS_SUB = QStringLiteral("0");
+    settings.system.saveHistoryByDate = true;
+    settings.system.logEachItem = true;
+    settings.system.subfolderDepth = qint64(0);
     AppContext context{fileSystem, clock, prompter, launcher,
                        errorLog,   ini,   settings, QCoreApplication::applicationDirPath(),
                        userFolder};

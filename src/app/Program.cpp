@@ -40,7 +40,7 @@ bool Program::start() {
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);
-        m_settings.system.SettingsPath = files.settingsFile;
+        m_settings.system.settingsPath = files.settingsFile;
 
         m_errorLog = std::make_unique<ErrorLog>(files.userFolder, m_clock);
         m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
@@ -86,7 +86,7 @@ void Program::end() {
         m_mainWindow->removeTrayIcon();
     if (m_engine)
         m_engine->shutdown();  // a running operation stops and is waited for before the settings go
-    if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
+    if (!saveSettingsFile(m_settings.system.settingsPath, m_settings))
         m_errorLog->write(ErrorLogLabel::frmMain, ErrorLogLabel::Form_Unload, failureOf(FailureKind::PermissionDenied));
     if (m_mainWindow)
         m_mainWindow->hide();

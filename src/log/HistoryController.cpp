@@ -22,8 +22,8 @@ QString openFilter() {
 
 HistoryController::HistoryController(ResultLogModel& log, AppContext& context, QObject* parent)
     : QObject(parent), m_log(log), m_context(context), m_text(log) {
-    if (m_context.settings().system.HistoryName.isEmpty())
-        m_context.settings().system.HistoryName = untitledName();
+    if (m_context.settings().system.historyName.isEmpty())
+        m_context.settings().system.historyName = untitledName();
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
@@ -35,7 +35,7 @@ QString HistoryController::caption() const {
 }
 
 void HistoryController::setName(const QString& name) {
-    m_context.settings().system.HistoryName = name;
+    m_context.settings().system.historyName = name;
     Q_EMIT captionChanged(caption());
 }
 
@@ -131,11 +131,11 @@ void HistoryController::checkChangeOfDay() {
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
-        m_context.settings().system.SYS_AUTO = switchText(true);
+        m_context.settings().system.saveHistoryByDate = true;
         openTodayHistory(ErrorLogLabel::mnuAuto_Click);
     } else {
         flushAutoSave();
-        m_context.settings().system.SYS_AUTO = switchText(false);
+        m_context.settings().system.saveHistoryByDate = false;
         m_text.drop();
     }
 }

@@ -31,11 +31,11 @@ public:
         return QStringLiteral("履歴の自動保存機能がオンになっている場合、初期化することはできません。");
     }
 
-    QString currentName() const { return m_context.settings().system.HistoryName; }
+    QString currentName() const { return m_context.settings().system.historyName; }
     QString currentPath() const { return m_path; }
     // "name - Kolvex"
     QString caption() const;
-    bool autoSaveOn() const { return isOn(m_context.settings().system.SYS_AUTO); }
+    bool autoSaveOn() const { return m_context.settings().system.saveHistoryByDate; }
 
     // File menu commands; failures go to the error log under the command's handler name.
     void save();    // 上書き保存 (btnSave1)

@@ -5,6 +5,8 @@
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
+#include <algorithm>
+
 namespace kolvex {
 
 QString waitingState() {
@@ -61,8 +63,17 @@ void QueueModel::append(const QList<QueueEntry>& entries) {
     if (entries.isEmpty())
         return;
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + entries.size() - 1));
-    m_entries.append(entries);
+    const quint64 batch = ++m_lastBatch;
+    for (QueueEntry entry : entries) {
+        entry.batch = batch;
+        m_entries.append(std::move(entry));
+    }
     endInsertRows();
+}
+
+qsizetype QueueModel::batchCount(quint64 batch) const {
+    return std::count_if(m_entries.cbegin(), m_entries.cend(),
+                         [batch](const QueueEntry& entry) { return entry.batch == batch; });
 }
 
 void QueueModel::markHeadRunning() {

@@ -47,7 +47,7 @@ QByteArray oldHistory() {
 }
 
 void applyOptions(Fixture& f) {
-    f.settings.system.SYS_SUB = QStringLiteral("0");  // a depth the dialog accepts
+    f.settings.system.subfolderDepth = qint64(0);  // a depth the dialog accepts
     frmOption dialog(f.context, [](bool) {});
     dialog.findChild<QCheckBox*>(QStringLiteral("chkEnd"))->click();  // a change, so 反映 is enabled
     dialog.findChild<QPushButton*>(QStringLiteral("btnRegist3"))->click();

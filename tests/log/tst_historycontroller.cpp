@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void openIsRefusedWhileSavingByDate() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         f.history.open();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("warn"));
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void todaysFileIsReadWhenSavingByDate() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         QVERIFY(writeHistory(f.todayPath(), {row(QStringLiteral("earlier"))}));
         f.log.prependRow(row(QStringLiteral("in the list")));
         f.history.resetHistoryName(QStringLiteral("Form_Load"));
@@ -148,16 +148,16 @@ private Q_SLOTS:
     void tickingAutoSaveOpensTodaysFile() {
         Fixture f;
         f.history.setAutoSave(true);
-        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("1"));
+        QVERIFY(f.settings.system.saveHistoryByDate);
         QCOMPARE(f.history.currentPath(), f.todayPath());
         f.history.setAutoSave(false);
-        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("0"));
+        QVERIFY(!f.settings.system.saveHistoryByDate);
         QCOMPARE(f.history.currentName(), QStringLiteral("20261201"));
     }
 
     void changeOfDaySwitchesFiles() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         f.history.resetHistoryName(QStringLiteral("Form_Load"));
         f.log.prependRow(row(QStringLiteral("late")));
         f.history.rowAdded();
@@ -181,7 +181,7 @@ private Q_SLOTS:
     // leaves the file as a rewrite after every row would.
     void autoSaveIsThrottled() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         f.history.resetHistoryName(QStringLiteral("Form_Load"));
         for (int i = 0; i < 50; ++i) {
             f.log.prependRow(row(QString::number(i)));
@@ -201,7 +201,7 @@ private Q_SLOTS:
     // a failed Save is, and the next row tries again.
     void failedAutoSaveIsLogged() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         f.history.resetHistoryName(QStringLiteral("Form_Load"));
         f.tree.folder(QStringLiteral("user/20261201.log"));  // a folder where the file belongs
         f.log.prependRow(row(QStringLiteral("a")));

@@ -28,7 +28,7 @@ public:
         tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n");
         ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
         ini.setSection(settingsSection());
-        settings.system.SYS_SUB = QStringLiteral("0");
+        settings.system.subfolderDepth = qint64(0);
     }
 
     frmOption& open() {

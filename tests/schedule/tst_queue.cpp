@@ -1,6 +1,7 @@
 #include "operations/Operations.h"
 #include "schedule/Queuer.h"
 #include "support/ContextFixture.h"
+#include "support/SettingTexts.h"
 
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
@@ -23,9 +24,9 @@ struct Fixture : ContextFixture {
     Registration registration(const QString& folderName, const QString& sub = QStringLiteral("1")) const {
         Registration r;
         r.folder = folder(folderName);
-        r.sub = sub;
-        r.pro = QStringLiteral("0");
-        r.trans = QStringLiteral("1");
+        r.subfolders = sub == u"1";
+        r.active = true;
+        r.toTrash = true;
         r.size = QStringLiteral("100");
         r.unit = QStringLiteral("MByte");
         r.judgement = QStringLiteral("以上");
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QFETCH(QStringList, queued);
         Fixture f;
         f.tree.folder(QStringLiteral("A/B/C"));
-        f.settings.system.SYS_SUB = limit;
+        test::setKey(f.settings, QStringLiteral("SYS_SUB"), limit);
         f.queuer.queueRegistration(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), queued);
         QCOMPARE(f.errorLabels().isEmpty(), limit != QStringLiteral("abc"));
@@ -121,7 +122,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("shared/"), QStringLiteral("shared/sub"),
                               QStringLiteral("shared/sub/deeper"), QStringLiteral("shared/sub/deeper/empty")}));
         QCOMPARE(f.queue.entries().first().registeredFolder, QString());
-        for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, textOf(registration.folder));
+        for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, registration.folder.value());
         for (const QueueEntry& e : f.queue.entries()) QVERIFY(e.folderState.isFolder());
 
         struct NoRows final : ResultSink {
@@ -152,7 +153,7 @@ private Q_SLOTS:
     void inactiveOrMissingQueuesNothing() {
         Fixture f;
         Registration inactive = f.registration(QStringLiteral("A"));
-        inactive.pro = QStringLiteral("1");
+        inactive.active = false;
         f.queuer.queueRegistration(OperationCode::WF, inactive);
         Registration missing = f.registration(QStringLiteral("B"));
         missing.folder = f.tree.path(QStringLiteral("gone/"));
@@ -225,15 +226,15 @@ private Q_SLOTS:
         transfer.source = f.folder(QStringLiteral("src"));
         transfer.keywords = QStringLiteral("a,b");
         transfer.extensions = QStringLiteral("*");
-        transfer.pro = QStringLiteral("0");
-        transfer.sub = QStringLiteral("1");
+        transfer.active = true;
+        transfer.subfolders = true;
         f.queuer.queueRegistration(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
         QCOMPARE(f.cells(0).mid(1), (QStringList{QStringLiteral("ファイル転送"), QStringLiteral("処理待ち"),
-                                                 QStringLiteral("キーワード：a,b"), *transfer.folder}));
+                                                 QStringLiteral("キーワード：a,b"), transfer.folder.value()}));
         QVERIFY(f.queue.entries().first().arguments ==
-                OperationArguments(
-                    TransferArguments{*transfer.folder, *transfer.source, QStringLiteral("a,b"), QStringLiteral("*")}));
+                OperationArguments(TransferArguments{transfer.folder.value(), transfer.source.value(),
+                                                     QStringLiteral("a,b"), QStringLiteral("*")}));
         transfer.source = f.tree.path(QStringLiteral("nosource/"));
         f.queuer.queueRegistration(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
@@ -320,7 +321,7 @@ private Q_SLOTS:
             QCOMPARE(operationName(e.code), QStringLiteral("重複ファイル削除"));
             recycle.append(std::get<FolderArguments>(e.arguments).recycleFlag);
         }
-        QCOMPARE(recycle, (QStringList{QString(), QString(), QStringLiteral("1")}));
+        QCOMPARE(recycle, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
 
         f.queuer.queueAllOf(OperationCode::SZ);  // no registrations
         f.queuer.queueAllOf(OperationCode::TR);

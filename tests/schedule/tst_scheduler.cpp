@@ -2,6 +2,7 @@
 #include "schedule/SizeText.h"
 #include "support/ContextFixture.h"
 #include "support/RunStates.h"
+#include "support/SettingTexts.h"
 
 #include "platform/PathNames.h"
 #include "settings/SettingsFile.h"
@@ -12,6 +13,16 @@ using namespace kolvex;
 using namespace kolvex::test;
 
 namespace {
+
+// A registration with this start minute and interval as stored and this run state.
+Registration registrationWith(const QString& started, const QString& lastRun, const QString& time,
+                              const QString& interval) {
+    Registration registration;
+    registration.startMinute = wholeNumberElement(time);
+    registration.interval = wholeNumberElement(interval);
+    registration.run = {phaseOf(started), lastRun.toInt()};
+    return registration;
+}
 
 struct Fixture : ContextFixture {
     QueueModel queue;
@@ -162,6 +173,8 @@ private Q_SLOTS:
             << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("2147483647") << QTime(10, 31) << false;
         QTest::newRow("edited, negative interval, at its minute")
             << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("-5") << QTime(9, 30) << true;
+        QTest::newRow("interval with a fraction, rounded")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral(" 0.5 ") << QTime(10, 31) << true;
         QTest::newRow("edited, no repetition, at its minute")
             << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
     }
@@ -171,7 +184,9 @@ private Q_SLOTS:
         QFETCH(QString, interval);
         QFETCH(QTime, now);
         QFETCH(bool, due);
-        QCOMPARE(isDue({started, lastRun, QStringLiteral("30"), interval}, now.hour() * 3600 + now.minute() * 60), due);
+        QCOMPARE(isDue(registrationWith(started, lastRun, QStringLiteral("30"), interval),
+                       now.hour() * 3600 + now.minute() * 60),
+                 due);
     }
 
     void damagedValuesThrow_data() {
@@ -183,8 +198,6 @@ private Q_SLOTS:
                                   << QStringLiteral("abc");
         QTest::newRow("empty interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30")
                                         << QString();
-        QTest::newRow("last run") << QStringLiteral("1") << QStringLiteral("x") << QStringLiteral("30")
-                                  << QStringLiteral("60");
         QTest::newRow("start minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("ab")
                                       << QStringLiteral("60");
     }
@@ -193,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, lastRun);
         QFETCH(QString, time);
         QFETCH(QString, interval);
-        QVERIFY_THROWS_EXCEPTION(KolvexError, isDue({started, lastRun, time, interval}, 3600));
+        QVERIFY_THROWS_EXCEPTION(KolvexError, isDue(registrationWith(started, lastRun, time, interval), 3600));
     }
 
     void startUpQueuesEveryActiveRegistration() {
@@ -317,8 +330,6 @@ private Q_SLOTS:
             << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
         QTest::newRow("fewer intervals than folders")
             << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
-        QTest::newRow("non-numeric last run")
-            << QStringLiteral("LastRun") << QStringLiteral("600\tx") << queued << at0010;
         QTest::newRow("non-numeric interval") << QStringLiteral("INT") << QStringLiteral("60\tx") << queued << at0010;
         QTest::newRow("non-numeric start minute")
             << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
@@ -341,7 +352,7 @@ private Q_SLOTS:
             wf.TIME = value;
         else if (field == QStringLiteral("INT"))
             wf.INT = value;
-        setRunStates(OperationCode::WF, wf, started, field == QStringLiteral("LastRun") ? value : lastRun);
+        setRunStates(OperationCode::WF, wf, started, lastRun);
         const OperationSettings before = wf;
 
         f.scheduler.tick();
@@ -371,6 +382,9 @@ private Q_SLOTS:
         const auto every = [](const QString& value) {
             return QStringList{QString(), value, QString(), value, QString()};
         };
+        // An empty ゴミ箱 element is no trash: the run deletes for good.
+        const QStringList trash{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                QStringLiteral("0")};
         const int wf = int(OperationCode::WF), sz = int(OperationCode::SZ), tr = int(OperationCode::TR),
                   pk = int(OperationCode::PK);
         QTest::newRow("WF PATH") << wf << QStringLiteral("PATH") << odd << QStringList();
@@ -382,14 +396,14 @@ private Q_SLOTS:
                                                QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("s"),
                                                QStringLiteral("r4")}
                                 << QStringList();
-        QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << trash;
         QTest::newRow("CM PATH") << int(OperationCode::CM) << QStringLiteral("PATH")
                                  << QStringList(5, QStringLiteral("r1")) + QStringList(5, QStringLiteral("r3"))
                                  << QStringList();
         QTest::newRow("SZ SIZE") << sz << QStringLiteral("SIZE") << all << every(QStringLiteral("100"));
         QTest::newRow("SZ UNI") << sz << QStringLiteral("UNI") << all << every(QStringLiteral("MByte"));
         QTest::newRow("SZ JUB") << sz << QStringLiteral("JUB") << all << every(QStringLiteral("以上"));
-        QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << trash;
         QTest::newRow("TR MTPATH") << tr << QStringLiteral("MTPATH")
                                    << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
         QTest::newRow("TR SKPATH") << tr << QStringLiteral("SKPATH")
@@ -411,7 +425,7 @@ private Q_SLOTS:
                                                 QStringLiteral("d3"), QStringLiteral("d4")}
                                  << every(QStringLiteral("t"));
         QTest::newRow("PK DATE") << pk << QStringLiteral("DATE") << all << every(QStringLiteral("7"));
-        QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << trash;
     }
     // Lists whose first, middle and last elements are empty, read from the settings file: each
     // registration is queued with its own elements, and nothing fails.
@@ -466,7 +480,7 @@ private Q_SLOTS:
         f.add(OperationCode::PK, QStringLiteral("p"));
         f.settings[OperationCode::WF].SUB = QStringLiteral("1");
         f.parse();
-        f.settings.system.SYS_SUB = QStringLiteral("abc");
+        test::setKey(f.settings, QStringLiteral("SYS_SUB"), QStringLiteral("abc"));
         f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
         QCOMPARE(f.queuedNames(), (QStringList{operationName(OperationCode::WF), operationName(OperationCode::PK)}));
@@ -507,6 +521,27 @@ private Q_SLOTS:
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
         QCOMPARE(kolvex::formatFreeSpace(bytes), text);
+    }
+
+    void amountText_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        const qint64 kib = 1024, mib = 1024 * kib;
+        QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 バイト");
+        QTest::newRow("1 B") << qint64(1) << QStringLiteral("1 バイト");
+        QTest::newRow("1023 B") << qint64(1023) << QStringLiteral("1023 バイト");
+        QTest::newRow("1 KB") << kib << QStringLiteral("1.0 KB");
+        QTest::newRow("1.5 KB") << kib + kib / 2 << QStringLiteral("1.5 KB");
+        QTest::newRow("just under 1 MB") << mib - 1 << QStringLiteral("1.0 MB");
+        QTest::newRow("1023.9 KB") << 1023 * kib + 900 << QStringLiteral("1023.9 KB");
+        QTest::newRow("1 MB") << mib << QStringLiteral("1.0 MB");
+        QTest::newRow("a few MB") << 3 * mib + 300 * kib << QStringLiteral("3.3 MB");
+        QTest::newRow("several GB in MB") << 5 * 1024 * mib << QStringLiteral("5120.0 MB");
+    }
+    void amountText() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(kolvex::amountText(bytes), text);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/PathNames.h"
+#include "support/SettingTexts.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/MainArea.h"
 #include "ui/main/MainStatusBar.h"
@@ -79,9 +80,10 @@ private Q_SLOTS:
         QFETCH(QString, statusbar);
         QFETCH(QString, switches);
         WindowFixture f;
-        f.settings.system.TOOLBAR = toolbar;
-        f.settings.system.STATUSBAR = statusbar;
-        f.settings.system.LOG = f.settings.system.SYS_AUTO = f.settings.system.SYS_FC = switches;
+        test::setKey(f.settings, QStringLiteral("TOOLBAR"), toolbar);
+        test::setKey(f.settings, QStringLiteral("STATUSBAR"), statusbar);
+        for (const QString& key : {QStringLiteral("LOG"), QStringLiteral("SYS_AUTO"), QStringLiteral("SYS_FC")})
+            test::setKey(f.settings, key, switches);
         frmMain& window = f.open();
         window.show();
 
@@ -121,7 +123,7 @@ private Q_SLOTS:
         QFETCH(bool, queues);
         WindowFixture f;
         registerEveryCode(f);  // all due at the first scheduler tick
-        f.settings.system.SYS_TIMER = timerOff;
+        test::setKey(f.settings, QStringLiteral("SYS_TIMER"), timerOff);
         f.engine.start();
         f.open();
         QTest::qWait(1300);
@@ -216,23 +218,15 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, key);
         WindowFixture f;
-        const std::map<QString, QString*> keys = {
-            {QStringLiteral("TOOLBAR"), &f.settings.system.TOOLBAR},
-            {QStringLiteral("STATUSBAR"), &f.settings.system.STATUSBAR},
-            {QStringLiteral("LOG"), &f.settings.system.LOG},
-            {QStringLiteral("SYS_AUTO"), &f.settings.system.SYS_AUTO},
-            {QStringLiteral("SYS_FC"), &f.settings.system.SYS_FC},
-        };
-        QString& value = *keys.at(key);
-        value = kOff;
+        test::setKey(f.settings, key, kOff);
         frmMain& window = f.open();
         window.show();
         QAction* toggle = item(window, action);
         toggle->trigger();
-        QCOMPARE(value, kOn);
+        QCOMPARE(test::keyText(f.settings, key), kOn);
         QVERIFY(toggle->isChecked());
         toggle->trigger();
-        QCOMPARE(value, kOff);
+        QCOMPARE(test::keyText(f.settings, key), kOff);
         QVERIFY(!toggle->isChecked());
     }
 
@@ -370,7 +364,7 @@ private Q_SLOTS:
         QFETCH(QString, toolBar);
         QFETCH(bool, draggedDown);
         WindowFixture f;
-        f.settings.system.TOOLBAR = toolBar;
+        test::setKey(f.settings, QStringLiteral("TOOLBAR"), toolBar);
         f.queueEntries(3);
         frmMain& window = f.open();
         window.show();
@@ -406,7 +400,7 @@ private Q_SLOTS:
     void ctrlQEndsLikeClose() {
         QFETCH(QString, closeToTray);
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = closeToTray;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), closeToTray);
         frmMain& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -429,7 +423,7 @@ private Q_SLOTS:
         QFETCH(bool, closeBox);
         QFETCH(bool, ends);
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = closeToTray;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), closeToTray);
         frmMain& window = f.open();
         window.show();
         if (closeBox)
@@ -446,7 +440,7 @@ private Q_SLOTS:
 
     void trayIcon() {
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = kOn;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), kOn);
         frmMain& window = f.open();
         window.show();
         window.hide();
@@ -471,7 +465,7 @@ private Q_SLOTS:
     // run that did nothing is not. Clicking the message brings the window back.
     void trayNoticeOfRunsWhileAway() {
         ContextFixture f;
-        f.settings.system.SYS_SYSTEM = kOn;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), kOn);
         std::atomic<int> items = 0;
         ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code,
                                                   const OperationArguments& a) {

@@ -92,24 +92,24 @@ frmMain::~frmMain() = default;
 void frmMain::Form_Load() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         const SystemSettings& settings = m_context.settings().system;
-        m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
-        m_actions->fileNamesLoggedItem()->setChecked(isOn(settings.SYS_FC));
-        m_actions->onlyDeletedLoggedItem()->setChecked(isOn(settings.LOG));
+        m_actions->autoSaveItem()->setChecked(settings.saveHistoryByDate);
+        m_actions->fileNamesLoggedItem()->setChecked(settings.logEachItem);
+        m_actions->onlyDeletedLoggedItem()->setChecked(settings.logOnlyDeleted);
 
-        const bool statusShown = isShown(settings.STATUSBAR);
+        const bool statusShown = settings.statusBarShown;
         m_actions->statusBarItem()->setChecked(statusShown);
         m_status->setShownInWindow(statusShown);
         m_area->setStatusBarHeight(m_status->layoutHeight());
         m_status->setStatusText(Dispatcher::idleStatus());
 
-        const bool toolBarShown = isShown(settings.TOOLBAR);
+        const bool toolBarShown = settings.toolbarShown;
         m_actions->toolBarItem()->setChecked(toolBarShown);
         m_area->setToolBarShown(toolBarShown);
 
         InitListColumns();
         m_area->relayout();
         // タイマーOFF stays in force across a restart, not only from the next opening of the options.
-        m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
+        m_engine.setSchedulerTimerOff(settings.schedulerOff);
         // The engine has made the history current already (untitled, or today's file).
         setWindowTitle(m_engine.history().caption());
     });
@@ -246,13 +246,13 @@ void frmMain::execute(MainCommand command) {
 
 void frmMain::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings().system.TOOLBAR = switchText(shown);
+    m_context.settings().system.toolbarShown = shown;
     m_area->setToolBarShown(shown);
 }
 
 void frmMain::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings().system.STATUSBAR = switchText(shown);
+    m_context.settings().system.statusBarShown = shown;
     m_status->setShownInWindow(shown);
     m_area->setStatusBarHeight(m_status->layoutHeight());
 }
@@ -300,7 +300,7 @@ void frmMain::endProgram() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
-    if (isOn(m_context.settings().system.SYS_SYSTEM))
+    if (m_context.settings().system.closeToTray)
         closeToTray();
     else
         endProgram();

@@ -108,8 +108,8 @@ void frmOption::applyAll() {
     if (!confirmPermanentDeletions())
         return;
     S_ClearControls();
-    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
+    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_buttons[optionslayout::Apply]->setEnabled(false);
     m_changed = false;
     if (m_page)

@@ -56,14 +56,15 @@ PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow
     return window;
 }
 
-QString frmOption::previewDepth() const {
+Element<qint64> frmOption::previewDepth() const {
     const QString typed = m_general->depthField()->text();
-    return checkDepth(typed) ? m_context.settings().system.SYS_SUB : typed;
+    return checkDepth(typed) ? m_context.settings().system.subfolderDepth : subfolderDepthFrom(typed);
 }
 
 // A preview holds for the registration as it was previewed, down to the depth it walked.
 QString frmOption::previewKey(OperationCode code, const RegistrationRow& row) const {
-    return deletionEffect(code, row) + u'\t' + previewDepth();
+    const Element<qint64> depth = previewDepth();
+    return deletionEffect(code, row) + u'\t' + (depth.present() ? QString::number(depth.value()) : QString());
 }
 
 }  // namespace kolvex

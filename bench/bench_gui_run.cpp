@@ -160,16 +160,16 @@ int main(int argc, char* argv[]) {
     QuietPrompter prompter;
     NoLauncher launcher;
     ErrorLog errorLog(userFolder, clock);
-    cIniFile ini;
+    IniFile ini;
     Settings settings;
-    settings.system.SYS_AUTO = QStringLiteral("1");
-    settings.system.SYS_FC = QStringLiteral("1");
-    settings.system.SYS_SUB = QStringLiteral("0");
+    settings.system.saveHistoryByDate = true;
+    settings.system.logEachItem = true;
+    settings.system.subfolderDepth = qint64(0);
     AppContext context{fileSystem, clock, prompter, launcher,
                        errorLog,   ini,   settings, QCoreApplication::applicationDirPath(),
                        userFolder};
     ScheduleEngine engine(context);
-    engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+    engine.history().resetHistoryName(QStringLiteral("Form_Load"));
     MainWindow window(context, engine);
     window.show();
     QCoreApplication::processEvents();
@@ -201,7 +201,7 @@ int main(int argc, char* argv[]) {
 
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-    const QString history = userFolder + u'/' + engine.history().CurrentHistoryName() + QStringLiteral(".log");
+    const QString history = userFolder + u'/' + engine.history().currentName() + QStringLiteral(".log");
     out << "files " << files << ", rows " << engine.resultLog().rowCount() << " in " << insertions
         << " insertions, history file " << QFileInfo(history).size() << " bytes\n";
     out << "run: rows shown after " << rowsShownMs << " ms, history saved after " << savedMs << " ms\n";

@@ -41,9 +41,9 @@ int main(int argc, char* argv[]) {
 
     Registration registration;
     registration.folder = tree.filePath(QStringLiteral("in/"));
-    registration.sub = QStringLiteral("1");
-    registration.pro = QStringLiteral("0");
-    registration.trans = QStringLiteral("0");
+    registration.subfolders = true;
+    registration.active = true;
+    registration.toTrash = false;
     registration.days = QStringLiteral("0");
     LocalFileSystem fs;
     const SystemClock systemClock;

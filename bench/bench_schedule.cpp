@@ -23,20 +23,20 @@ void benchQueuing(int folders) {
         for (int j = 0; j < perLevel; ++j) f.tree.folder(QStringLiteral("root/%1/%2").arg(i).arg(j));
     Registration registration;
     registration.folder = f.tree.path(QStringLiteral("root/"));
-    registration.sub = QStringLiteral("1");
-    registration.pro = QStringLiteral("0");
-    registration.trans = QStringLiteral("0");
+    registration.subfolders = true;
+    registration.active = true;
+    registration.toTrash = false;
     QueueModel queue;
     Queuer queuer(queue, f.context);
     QElapsedTimer timer;
     timer.start();
-    queuer.S_SetSyoriList(OperationCode::EM, registration);
+    queuer.queueRegistration(OperationCode::EM, registration);
     out << "queuing " << queue.size() << " entries: " << timer.elapsed() << " ms\n";
 }
 
 qint64 benchRun(int detailRows, bool autoSave) {
     ContextFixture f;
-    f.settings.system.SYS_AUTO = autoSave ? QStringLiteral("1") : QStringLiteral("0");
+    f.settings.system.saveHistoryByDate = autoSave;
     for (int i = 0; i < detailRows; ++i) f.tree.file(QStringLiteral("data/file%1.tmp").arg(i));
     // Works like a bulk deletion: deletes every file of the folder and reports each one.
     ScheduleEngine engine(
@@ -55,7 +55,7 @@ qint64 benchRun(int detailRows, bool autoSave) {
                                 false);
             return true;
         });
-    engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+    engine.history().resetHistoryName(QStringLiteral("Form_Load"));
     engine.queue().append({{QDateTime(QDate(2026, 12, 1), QTime(10, 0)), OperationCode::PK,
                             BulkArguments{f.tree.path(QStringLiteral("data")), QStringLiteral("0"), QString()}}});
     QEventLoop loop;

@@ -16,7 +16,7 @@ Program::Program(QString programFolder, QObject* parent) : QObject(parent), m_pr
 
 Program::~Program() = default;
 
-bool Program::StartProgram() {
+bool Program::start() {
     try {
         const std::optional<QString> account = accountName();
         if (!account)
@@ -40,7 +40,7 @@ bool Program::StartProgram() {
         m_ini.setFileName(files.settingsFile);
         m_ini.setSection(settingsSection());
         loadSettings(m_ini, m_settings);
-        m_settings.system.SettingsPath = files.settingsFile;
+        m_settings.system.settingsPath = files.settingsFile;
 
         m_errorLog = std::make_unique<ErrorLog>(files.userFolder, m_clock);
         m_context = std::make_unique<AppContext>(AppContext{m_fileSystem, m_clock, m_prompter, m_launcher, *m_errorLog,
@@ -50,7 +50,7 @@ bool Program::StartProgram() {
         m_fileSystem.setStopCheck([&dispatcher = m_engine->dispatcher()] { return dispatcher.stopRequested(); });
         m_engine->start();
         m_mainWindow = std::make_unique<MainWindow>(*m_context, *m_engine);
-        m_mainWindow->setEndHandler([this] { EndProgram(); });
+        m_mainWindow->setEndHandler([this] { end(); });
         m_prompter.setParentWindow(m_mainWindow.get());
         m_mainWindow->addTrayIcon();
         m_mainWindow->show();
@@ -73,7 +73,7 @@ void Program::bringWindowToFront() {
     m_mainWindow->activateWindow();
 }
 
-void Program::EndProgram() {
+void Program::end() {
     if (!m_context) {
         // Asked to end while starting (a message box may be open): leave every event loop.
         QCoreApplication::exit(1);
@@ -86,7 +86,7 @@ void Program::EndProgram() {
         m_mainWindow->removeTrayIcon();
     if (m_engine)
         m_engine->shutdown();  // a running operation stops and is waited for before the settings go
-    if (!saveSettingsFile(m_settings.system.SettingsPath, m_settings))
+    if (!saveSettingsFile(m_settings.system.settingsPath, m_settings))
         m_errorLog->write(ErrorLogLabel::frmMain, ErrorLogLabel::Form_Unload, failureOf(FailureKind::PermissionDenied));
     if (m_mainWindow)
         m_mainWindow->hide();

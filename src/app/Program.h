@@ -5,8 +5,8 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/LocalFileSystem.h"
+#include "settings/IniFile.h"
 #include "settings/Settings.h"
-#include "settings/cIniFile.h"
 #include "ui/common/WidgetPrompter.h"
 
 #include <QObject>
@@ -31,11 +31,11 @@ public:
 
     // False when start-up stopped at a failure (the user has been told), or when another copy
     // runs for the same settings file (handedOver()); the program then ends.
-    bool StartProgram();
+    bool start();
     // Whether start-up ended because another copy runs, which has been asked to show itself.
     bool handedOver() const { return m_handedOver; }
     // Saves the settings and quits the event loop. Safe to call more than once.
-    void EndProgram();
+    void end();
 
 private:
     void bringWindowToFront();
@@ -45,7 +45,7 @@ private:
     SystemClock m_clock;
     WidgetPrompter m_prompter;
     XdgDesktopLauncher m_launcher;
-    cIniFile m_ini;
+    IniFile m_ini;
     Settings m_settings;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<ErrorLog> m_errorLog;

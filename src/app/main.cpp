@@ -18,12 +18,11 @@ int main(int argc, char* argv[]) {
 
     kolvex::Program program(QCoreApplication::applicationDirPath());
     kolvex::TerminationSignals signals;
-    QObject::connect(&signals, &kolvex::TerminationSignals::terminationRequested, &program,
-                     &kolvex::Program::EndProgram);
+    QObject::connect(&signals, &kolvex::TerminationSignals::terminationRequested, &program, &kolvex::Program::end);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &program,
-                     [&program](QSessionManager&) { program.EndProgram(); });
+                     [&program](QSessionManager&) { program.end(); });
 
-    if (!program.StartProgram())
+    if (!program.start())
         return program.handedOver() ? 0 : 1;
     return QApplication::exec();
 }

@@ -5,8 +5,8 @@
 #include "platform/ErrorLog.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "settings/IniFile.h"
 #include "settings/Settings.h"
-#include "settings/cIniFile.h"
 
 namespace kolvex {
 
@@ -16,7 +16,7 @@ namespace kolvex {
 class AppContext {
 public:
     AppContext(FileSystem& fileSystem_, Clock& clock_, Prompter& prompter_, DesktopLauncher& launcher_,
-               ErrorLog& errorLog_, cIniFile& ini_, Settings& settings_, QString programFolder_, QString userFolder_)
+               ErrorLog& errorLog_, IniFile& ini_, Settings& settings_, QString programFolder_, QString userFolder_)
         : fileSystem(fileSystem_),
           clock(clock_),
           prompter(prompter_),
@@ -35,13 +35,13 @@ public:
     const QString programFolder;
     const QString userFolder;  // no trailing "/"
 
-    cIniFile& ini() { return m_ini; }
-    const cIniFile& ini() const { return m_ini; }
+    IniFile& ini() { return m_ini; }
+    const IniFile& ini() const { return m_ini; }
     Settings& settings() { return m_settings; }
     const Settings& settings() const { return m_settings; }
 
 private:
-    cIniFile& m_ini;
+    IniFile& m_ini;
     Settings& m_settings;
 };
 

@@ -22,8 +22,8 @@ QString openFilter() {
 
 HistoryController::HistoryController(ResultLogModel& log, AppContext& context, QObject* parent)
     : QObject(parent), m_log(log), m_context(context), m_text(log) {
-    if (m_context.settings().system.HistoryName.isEmpty())
-        m_context.settings().system.HistoryName = untitledName();
+    if (m_context.settings().system.historyName.isEmpty())
+        m_context.settings().system.historyName = untitledName();
     m_cooldown.setSingleShot(true);
     m_cooldown.setInterval(1000);
     connect(&m_cooldown, &QTimer::timeout, this, &HistoryController::onCooldownEnded);
@@ -31,21 +31,21 @@ HistoryController::HistoryController(ResultLogModel& log, AppContext& context, Q
 }
 
 QString HistoryController::caption() const {
-    return CurrentHistoryName() + QStringLiteral(" - Kolvex");
+    return currentName() + QStringLiteral(" - Kolvex");
 }
 
 void HistoryController::setName(const QString& name) {
-    m_context.settings().system.HistoryName = name;
+    m_context.settings().system.historyName = name;
     Q_EMIT captionChanged(caption());
 }
 
-void HistoryController::WriteHistoryFile() {
+void HistoryController::writeHistoryFile() {
     m_writer.waitForWrites();  // an older automatic save must not land after this one
     if (!writeFileAtomically(m_path, renderLogRows(m_log, 0, m_log.size(), true)))
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
-void HistoryController::ReadHistoryFile(const QString& procedureLabel) {
+void HistoryController::readHistoryFile(const QString& procedureLabel) {
     m_writer.waitForWrites();  // the file may be one still being saved
     setName(historyBaseName(m_path));
     const HistoryReading reading = readHistory(m_path);
@@ -69,26 +69,26 @@ bool HistoryController::chooseSavePath(const QString& caption, const QString& in
 
 // The name follows the file only once it has been written.
 void HistoryController::writeAndTakeName() {
-    WriteHistoryFile();
+    writeHistoryFile();
     setName(historyBaseName(m_path));
 }
 
-void HistoryController::Save() {
+void HistoryController::save() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave1_Click, [this] {
-        if (CurrentHistoryName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
+        if (currentName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
             return;
         writeAndTakeName();
     });
 }
 
-void HistoryController::SaveAs() {
+void HistoryController::saveAs() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave_Click, [this] {
         if (chooseSavePath(QStringLiteral("名前を付けて保存"), proposedPath()))
             writeAndTakeName();
     });
 }
 
-void HistoryController::Open() {
+void HistoryController::open() {
     const QString label = ErrorLogLabel::btnOpen_Click;
     m_context.errorLog.guard(kModule, label, [this, &label] {
         if (autoSaveOn()) {
@@ -100,21 +100,21 @@ void HistoryController::Open() {
             return;
         m_log.clear();
         m_path = chosen;
-        ReadHistoryFile(label);
+        readHistoryFile(label);
     });
 }
 
-void HistoryController::OpenTodayHistory(const QString& procedureLabel) {
+void HistoryController::openTodayHistory(const QString& procedureLabel) {
     const QDate today = m_context.clock.now().date();
     setName(today.toString(QStringLiteral("yyyyMMdd")));
     m_path = joinPath(m_context.userFolder, dailyHistoryFileName(today));
     if (m_context.fileSystem.fileExists(m_path))
-        ReadHistoryFile(procedureLabel);
+        readHistoryFile(procedureLabel);
 }
 
-void HistoryController::ResetHistoryName(const QString& procedureLabel) {
+void HistoryController::resetHistoryName(const QString& procedureLabel) {
     if (autoSaveOn())
-        OpenTodayHistory(procedureLabel);
+        openTodayHistory(procedureLabel);
     else
         setName(untitledName());
 }
@@ -122,20 +122,20 @@ void HistoryController::ResetHistoryName(const QString& procedureLabel) {
 void HistoryController::checkChangeOfDay() {
     if (!autoSaveOn())
         return;
-    if (CurrentHistoryName() == m_context.clock.now().date().toString(QStringLiteral("yyyyMMdd")))
+    if (currentName() == m_context.clock.now().date().toString(QStringLiteral("yyyyMMdd")))
         return;
     flushAutoSave();  // the last rows of the old day belong in the old day's file
     m_log.clear();
-    OpenTodayHistory(ErrorLogLabel::Timer2_Timer);
+    openTodayHistory(ErrorLogLabel::Timer2_Timer);
 }
 
 void HistoryController::setAutoSave(bool on) {
     if (on) {
-        m_context.settings().system.SYS_AUTO = switchText(true);
-        OpenTodayHistory(ErrorLogLabel::mnuAuto_Click);
+        m_context.settings().system.saveHistoryByDate = true;
+        openTodayHistory(ErrorLogLabel::mnuAuto_Click);
     } else {
         flushAutoSave();
-        m_context.settings().system.SYS_AUTO = switchText(false);
+        m_context.settings().system.saveHistoryByDate = false;
         m_text.drop();
     }
 }
@@ -159,8 +159,8 @@ void HistoryController::flushAutoSave() {
 
 void HistoryController::saveNow() {
     m_pendingRows = false;
-    if (CurrentHistoryName() == untitledName())
-        Save();  // asks for a name first
+    if (currentName() == untitledName())
+        save();  // asks for a name first
     else
         m_writer.write(m_path, m_text.pieces());
     m_cooldown.start();
@@ -171,7 +171,7 @@ void HistoryController::saveNow() {
 void HistoryController::onWritten(const QString& path, bool ok) {
     if (!ok)
         m_context.errorLog.write(kModule, ErrorLogLabel::btnSave1_Click, failureOf(FailureKind::PermissionDenied));
-    else if (path == m_path && historyBaseName(path) != CurrentHistoryName())
+    else if (path == m_path && historyBaseName(path) != currentName())
         setName(historyBaseName(path));
 }
 

@@ -31,22 +31,22 @@ public:
         return QStringLiteral("履歴の自動保存機能がオンになっている場合、初期化することはできません。");
     }
 
-    QString CurrentHistoryName() const { return m_context.settings().system.HistoryName; }
-    QString CurrentHistoryPath() const { return m_path; }
+    QString currentName() const { return m_context.settings().system.historyName; }
+    QString currentPath() const { return m_path; }
     // "name - Kolvex"
     QString caption() const;
-    bool autoSaveOn() const { return isOn(m_context.settings().system.SYS_AUTO); }
+    bool autoSaveOn() const { return m_context.settings().system.saveHistoryByDate; }
 
     // File menu commands; failures go to the error log under the command's handler name.
-    void Save();    // 上書き保存 (btnSave1)
-    void SaveAs();  // 名前を付けて保存 (btnSave)
-    void Open();    // 開く (btnOpen)
+    void save();    // 上書き保存 (btnSave1)
+    void saveAs();  // 名前を付けて保存 (btnSave)
+    void open();    // 開く (btnOpen)
 
     // Makes today's file (UserFolder/yyyymmdd.log) current and appends its rows when it exists.
     // A failed reading is logged under procedureLabel.
-    void OpenTodayHistory(const QString& procedureLabel);
+    void openTodayHistory(const QString& procedureLabel);
     // Untitled, or today's file while automatic saving is on.
-    void ResetHistoryName(const QString& procedureLabel);
+    void resetHistoryName(const QString& procedureLabel);
     // Once a second: while automatic saving is on, a new day empties the log and opens its file.
     void checkChangeOfDay();
 
@@ -63,10 +63,10 @@ Q_SIGNALS:
 
 private:
     void setName(const QString& name);
-    void WriteHistoryFile();
+    void writeHistoryFile();
     bool chooseSavePath(const QString& caption, const QString& initialPath);
     void writeAndTakeName();
-    void ReadHistoryFile(const QString& procedureLabel);
+    void readHistoryFile(const QString& procedureLabel);
     void saveNow();
     void onCooldownEnded();
     void onWritten(const QString& path, bool ok);

@@ -1,5 +1,7 @@
 #include "log/HistoryText.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 
 namespace kolvex {
@@ -10,25 +12,13 @@ constexpr char kLineEnd[] = "\r\n";
 // UTF-8 as QString::toUtf8 makes it (an unpaired surrogate becomes "?"), written in place.
 char* appendUtf8(char* out, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            *out++ = char(unit);
-        } else if (unit < 0x800) {
-            *out++ = char(0xC0 | (unit >> 6));
-            *out++ = char(0x80 | (unit & 0x3F));
-        } else if (!QChar::isSurrogate(unit)) {
-            *out++ = char(0xE0 | (unit >> 12));
-            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
-            *out++ = char(0x80 | (unit & 0x3F));
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            const char32_t code = QChar::surrogateToUcs4(char16_t(unit), text[++i].unicode());
-            *out++ = char(0xF0 | (code >> 18));
-            *out++ = char(0x80 | ((code >> 12) & 0x3F));
-            *out++ = char(0x80 | ((code >> 6) & 0x3F));
-            *out++ = char(0x80 | (code & 0x3F));
-        } else {
+        const char16_t unit = text[i].unicode();
+        if (!QChar::isSurrogate(unit))
+            out = putUtf8(out, unit);
+        else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            out = putUtf8(out, QChar::surrogateToUcs4(unit, text[++i].unicode()));
+        else
             *out++ = '?';
-        }
     }
     return out;
 }

@@ -4,7 +4,7 @@
 
 namespace kolvex {
 
-void ResultLogCommands::Reset() {
+void ResultLogCommands::reset() {
     if (m_history.autoSaveOn()) {
         m_context.prompter.warn(HistoryController::refusedWhileAutoSaving());
         return;
@@ -12,7 +12,7 @@ void ResultLogCommands::Reset() {
     if (!m_context.prompter.askYesNo(QStringLiteral("処理結果をリセットしますか？")))
         return;
     m_log.clear();
-    m_history.ResetHistoryName(ErrorLogLabel::btnNew_Click);
+    m_history.resetHistoryName(ErrorLogLabel::btnNew_Click);
 }
 
 }  // namespace kolvex

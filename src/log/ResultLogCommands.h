@@ -14,14 +14,14 @@ public:
         : m_log(log), m_history(history), m_context(context) {}
 
     // 削除した項目のみ履歴に出力 (btnLog, LOG)
-    void setLogOnlyDeleted(bool on) { m_context.settings().system.LOG = switchText(on); }
+    void setLogOnlyDeleted(bool on) { m_context.settings().system.logOnlyDeleted = on; }
     // 削除・転送したファイル名を確認する (mnuFileName, SYS_FC)
-    void setReportEachItem(bool on) { m_context.settings().system.SYS_FC = switchText(on); }
+    void setReportEachItem(bool on) { m_context.settings().system.logEachItem = on; }
     // 日付ごとに履歴を自動保存 (mnuAuto, SYS_AUTO)
     void setAutoSave(bool on) { m_history.setAutoSave(on); }
 
     // Empties the log after asking, and makes it untitled; refused while automatic saving is on.
-    void Reset();
+    void reset();
 
 private:
     ResultLogModel& m_log;

@@ -2,12 +2,12 @@
 
 namespace kolvex {
 
-void ResultRecorder::AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
-                                  bool IsDetail, const QString& Info) {
-    AppendResults({{ProcessName, ResultText, Path, IsDetail}}, Info);
+void ResultRecorder::appendRow(const QString& processName, const QString& resultText, const QString& path,
+                               bool isDetail, const QString& info) {
+    appendRows({{processName, resultText, path, isDetail}}, info);
 }
 
-void ResultRecorder::AppendResults(const QList<ReportedRow>& reported, const QString& Info) {
+void ResultRecorder::appendRows(const QList<ReportedRow>& reported, const QString& info) {
     if (reported.isEmpty())
         return;
     static const QString blank(1, u' ');  // shared by every detail row
@@ -17,7 +17,7 @@ void ResultRecorder::AppendResults(const QList<ReportedRow>& reported, const QSt
         if (row.isDetail)
             rows.append({blank, blank, row.resultText, blank, row.path});
         else
-            rows.append({stampText(m_context.clock.now()), row.processName, row.resultText, Info, row.path});
+            rows.append({stampText(m_context.clock.now()), row.processName, row.resultText, info, row.path});
     }
     m_log.prependRows(rows);
     m_history.rowAdded();

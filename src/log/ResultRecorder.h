@@ -26,14 +26,14 @@ public:
     ResultRecorder(ResultLogModel& log, HistoryController& history, const AppContext& context)
         : m_log(log), m_history(history), m_context(context) {}
 
-    // Inserts the row at the top; with SYS_AUTO "1" the history file follows. A summary row
-    // (not IsDetail) shows the time, the operation and `Info`, the 情報 of the queued entry
-    // whose run reports it.
-    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path, bool IsDetail,
-                      const QString& Info);
+    // Inserts the row at the top; with daily history files on, the history file follows. A
+    // summary row (not a detail row) shows the time, the operation and `info`, the 情報 of the
+    // queued entry whose run reports it.
+    void appendRow(const QString& processName, const QString& resultText, const QString& path, bool isDetail,
+                   const QString& info);
     // The same for rows in the order they were reported, all from runs of one entry: inserted
     // together (the last on top) and saved once.
-    void AppendResults(const QList<ReportedRow>& reported, const QString& Info);
+    void appendRows(const QList<ReportedRow>& reported, const QString& info);
 
 private:
     ResultLogModel& m_log;

@@ -15,6 +15,14 @@ const QString& targetFolder(const OperationArguments& arguments) {
         arguments);
 }
 
+namespace {
+
+QString recycleFlag(const Registration& r) {
+    return r.toTrash.value() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}  // namespace
+
 OperationArguments argumentsFor(OperationCode code, const Registration& r, const QString& folder) {
     switch (code) {
         case OperationCode::WF:
@@ -22,13 +30,13 @@ OperationArguments argumentsFor(OperationCode code, const Registration& r, const
         case OperationCode::EM:
         case OperationCode::EX:
         case OperationCode::BL:
-            return FolderArguments{folder, textOf(r.trans)};
+            return FolderArguments{folder, recycleFlag(r)};
         case OperationCode::SZ:
-            return SizeArguments{folder, textOf(r.size), textOf(r.unit), textOf(r.judgement), textOf(r.trans)};
+            return SizeArguments{folder, r.size.value(), r.unit.value(), r.judgement.value(), recycleFlag(r)};
         case OperationCode::TR:
-            return TransferArguments{folder, textOf(r.source), textOf(r.keywords), textOf(r.extensions)};
+            return TransferArguments{folder, r.source.value(), r.keywords.value(), r.extensions.value()};
         case OperationCode::PK:
-            return BulkArguments{folder, textOf(r.trans), textOf(r.days)};
+            return BulkArguments{folder, recycleFlag(r), r.days.value()};
         case OperationCode::CM:
             break;
     }

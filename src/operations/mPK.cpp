@@ -6,6 +6,7 @@
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
 #include "settings/OperationCode.h"
+#include "settings/SettingNumber.h"
 
 #include <cmath>
 #include <limits>
@@ -18,14 +19,12 @@ namespace {
 // the even one). A value that is no number or does not fit 16 bits gives nothing: such a run
 // then selects no file rather than more than the age rule allows.
 std::optional<int> ageLimit(const QString& days) {
-    const QString text = days.trimmed();
-    if (text.isEmpty())
+    if (days.trimmed().isEmpty())
         return 0;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = parseNumber(days);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    const double whole = std::nearbyint(value);  // the default rounding mode: halves to even
+    const double whole = std::nearbyint(*value);  // the default rounding mode: halves to even
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return int(whole);

@@ -3,6 +3,7 @@
 #include "operations/Operations.h"
 #include "operations/RunReport.h"
 #include "settings/OperationCode.h"
+#include "settings/SettingNumber.h"
 
 #include <cmath>
 #include <functional>
@@ -26,11 +27,10 @@ double unitFactor(const QString& unit) {
 
 // The size in whole bytes, halves rounded away from zero; nothing when `size` is no number.
 std::optional<double> threshold(const QString& size, const QString& unit) {
-    bool ok = false;
-    const double value = size.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = parseNumber(size);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    return std::round(value * unitFactor(unit));
+    return std::round(*value * unitFactor(unit));
 }
 
 struct Judgement {

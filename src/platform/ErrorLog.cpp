@@ -19,15 +19,15 @@ QString errorLogLine(const QDateTime& when, const QString& moduleLabel, const QS
            field(QString::number(failure.number), 5) + field(failure.description, 50);
 }
 
-void WriteErrorLog(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
-                   const Failure& failure, const QDateTime& when) {
+void appendErrorLine(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
+                     const Failure& failure, const QDateTime& when) {
     // A line that cannot be written whole is given up: the caller is handling a failure already.
     appendToFile(folder + QStringLiteral("ErrorLog.txt"),
                  errorLogLine(when, moduleLabel, procedureLabel, failure).toUtf8() + "\r\n");
 }
 
 void ErrorLog::write(const QString& moduleLabel, const QString& procedureLabel, const Failure& failure) const {
-    WriteErrorLog(withTrailingSlash(m_folder), moduleLabel, procedureLabel, failure, m_clock.now());
+    appendErrorLine(withTrailingSlash(m_folder), moduleLabel, procedureLabel, failure, m_clock.now());
 }
 
 }  // namespace kolvex

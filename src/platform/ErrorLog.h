@@ -16,8 +16,8 @@ QString errorLogLine(const QDateTime& when, const QString& moduleLabel, const QS
 
 // Appends one line to folder + "ErrorLog.txt" (folder ends in "/"). Never throws: a log that
 // cannot be written is given up silently, since its caller is already handling a failure.
-void WriteErrorLog(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
-                   const Failure& failure, const QDateTime& when);
+void appendErrorLine(const QString& folder, const QString& moduleLabel, const QString& procedureLabel,
+                     const Failure& failure, const QDateTime& when);
 
 // The error log of one user folder, with the clock that stamps its lines.
 class ErrorLog {

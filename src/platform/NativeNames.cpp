@@ -1,5 +1,7 @@
 #include "platform/NativeNames.h"
 
+#include "platform/Utf8.h"
+
 namespace kolvex {
 namespace {
 
@@ -45,26 +47,6 @@ int validSequence(QByteArrayView bytes, qsizetype at, char32_t& codePoint) {
         codePoint = (codePoint << 6) | (byte(at + i) & 0x3F);
     }
     return length;
-}
-
-// Writes the UTF-8 bytes of a code point at `out` and returns the place after them.
-char* putUtf8(char* out, char32_t c) {
-    if (c < 0x80) {
-        *out++ = char(c);
-    } else if (c < 0x800) {
-        *out++ = char(0xC0 | (c >> 6));
-        *out++ = char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *out++ = char(0xE0 | (c >> 12));
-        *out++ = char(0x80 | ((c >> 6) & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    } else {
-        *out++ = char(0xF0 | (c >> 18));
-        *out++ = char(0x80 | ((c >> 12) & 0x3F));
-        *out++ = char(0x80 | ((c >> 6) & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 // The bytes of a text: UTF-8, and each escape as the byte it stands for. `stray` tells whether the

@@ -19,8 +19,21 @@ Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler
     connect(&m_progressTimer, &QTimer::timeout, this, &Dispatcher::showProgress);
 }
 
-QString Dispatcher::runningStatus(const QString& operationName, const QString& folder, qint64 items,
-                                  qint64 elapsedSecs) {
+QString Dispatcher::batchProgress(qsizetype ended, qsizetype queued) {
+    return QStringLiteral("%1/%2フォルダ完了").arg(ended).arg(queued);
+}
+
+QString Dispatcher::batchStatus(const QString& operationName, const QString& progress) {
+    return QStringLiteral("%1処理を実行中です。（%2）").arg(operationName, progress);
+}
+
+QString Dispatcher::currentBatchProgress() const {
+    const qsizetype queued = m_batchEnded + m_queue.batchCount(m_batch);
+    return queued > 1 ? batchProgress(m_batchEnded, queued) : QString();
+}
+
+QString Dispatcher::runningStatus(const QString& operationName, const QString& folder, qint64 items, qint64 elapsedSecs,
+                                  const QString& progress) {
     const qint64 hours = elapsedSecs / 3600;
     const QChar zero(u'0');
     const QString elapsed = hours > 0
@@ -29,12 +42,17 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                       .arg(elapsedSecs / 60 % 60, 2, 10, zero)
                                       .arg(elapsedSecs % 60, 2, 10, zero)
                                 : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
-    return QStringLiteral("%1処理を実行中です。（%2　%3件　%4）").arg(operationName, folder).arg(items).arg(elapsed);
+    const QString lead = progress.isEmpty() ? QString() : progress + u'　';
+    return QStringLiteral("%1処理を実行中です。（%2%3　%4件　%5）")
+        .arg(operationName, lead, folder)
+        .arg(items)
+        .arg(elapsed);
 }
 
 void Dispatcher::showProgress() {
     const qint64 elapsed = std::max<qint64>(0, m_runStarted.secsTo(m_context.clock.now()));
-    setStatusText(runningStatus(m_runName, m_runFolder, m_itemsDone.load(std::memory_order_relaxed), elapsed));
+    setStatusText(runningStatus(m_runName, m_runFolder, m_itemsDone.load(std::memory_order_relaxed), elapsed,
+                                currentBatchProgress()));
 }
 
 // Normally the program has waited already (stopAndWait); the thread must not outlive its data.
@@ -51,7 +69,7 @@ void Dispatcher::setStatusText(const QString& text) {
     Q_EMIT statusTextChanged(text);
 }
 
-void Dispatcher::Timer2_Timer() {
+void Dispatcher::tick() {
     const bool ran = m_context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::Timer2_Timer, [this] {
         if (!m_running && !m_queue.isEmpty())
             start(m_queue.head());
@@ -69,14 +87,20 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_running = true;
     m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
     m_runName = operationName(entry.code);
-    setStatusText(m_runName + QStringLiteral("処理を実行中です。"));
+    if (entry.batch != m_batch) {
+        m_batch = entry.batch;
+        m_batchEnded = 0;
+    }
+    const QString progress = currentBatchProgress();
+    setStatusText(progress.isEmpty() ? m_runName + QStringLiteral("処理を実行中です。")
+                                     : batchStatus(m_runName, progress));
     m_itemsDone = 0;
     m_runStarted = m_context.clock.now();
     m_runFolder = readableName(lastPathPart(entry.folder()));
     m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(
-        OperationContext{m_context.fileSystem, m_channel, m_stopRequested, isOn(m_context.settings().system.LOG),
-                         isOn(m_context.settings().system.SYS_FC), m_context.userFolder, m_runStarted, &m_itemsDone,
+        OperationContext{m_context.fileSystem, m_channel, m_stopRequested, m_context.settings().system.logOnlyDeleted,
+                         m_context.settings().system.logEachItem, m_context.userFolder, m_runStarted, &m_itemsDone,
                          &m_exiting, entry.registeredFolder, entry.folderState});
     m_channel.begin();
     m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
@@ -96,7 +120,10 @@ void Dispatcher::finishRun() {
     m_runContext.reset();
     m_queue.removeHead();
     m_running = false;
-    setStatusText(idleStatus());
+    ++m_batchEnded;
+    // Until the registration's last entry has ended, the status tells how far it is.
+    const QString progress = m_queue.batchCount(m_batch) > 0 ? currentBatchProgress() : QString();
+    setStatusText(progress.isEmpty() ? idleStatus() : batchStatus(m_runName, progress));
     m_queue.markHeadRunning();  // the next entry to run
     Q_EMIT runEnded();
 }

@@ -33,9 +33,9 @@ public:
     ~Dispatcher() override;
 
     // The dispatcher tick: starts the head entry's operation when none runs.
-    void Timer2_Timer();
+    void tick();
 
-    bool OperationRunning() const { return m_running; }
+    bool isRunning() const { return m_running; }
     // A stop the user asked for and the running operation has not taken yet, or the program exiting.
     bool stopRequested() const { return m_stopRequested || m_exiting; }
     QString statusText() const { return m_statusText; }
@@ -52,8 +52,13 @@ public:
 
     static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
     // While a run goes on, a few times a second: the operation, the name of its folder, the items
-    // deleted or moved so far and the time since it started.
-    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items, qint64 elapsedSecs);
+    // deleted or moved so far and the time since it started. While the entries of one
+    // registration run one after another, also how many of them have ended of all it queued.
+    static QString runningStatus(const QString& operationName, const QString& folder, qint64 items, qint64 elapsedSecs,
+                                 const QString& batchProgress = {});
+    // The status between two entries of one registration, and the progress part of the above.
+    static QString batchStatus(const QString& operationName, const QString& batchProgress);
+    static QString batchProgress(qsizetype ended, qsizetype queued);
 
 Q_SIGNALS:
     void statusTextChanged(const QString& text);
@@ -64,6 +69,8 @@ private:
     void finishRun();
     void setStatusText(const QString& text);
     void showProgress();
+    // The progress of the running entry's registration; empty for a registration of one entry.
+    QString currentBatchProgress() const;
 
     QueueModel& m_queue;
     const AppContext& m_context;
@@ -81,6 +88,8 @@ private:
     QDateTime m_runStarted;
     QString m_runName;
     QString m_runFolder;
+    quint64 m_batch = 0;         // the batch of the running entry, or of the one that ran last
+    qsizetype m_batchEnded = 0;  // its entries that have ended
     std::unique_ptr<OperationContext> m_runContext;
     std::thread m_worker;
     bool m_running = false;

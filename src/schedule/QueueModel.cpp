@@ -5,6 +5,8 @@
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 
+#include <algorithm>
+
 namespace kolvex {
 
 QString waitingState() {
@@ -61,8 +63,17 @@ void QueueModel::append(const QList<QueueEntry>& entries) {
     if (entries.isEmpty())
         return;
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size() + entries.size() - 1));
-    m_entries.append(entries);
+    const quint64 batch = ++m_lastBatch;
+    for (QueueEntry entry : entries) {
+        entry.batch = batch;
+        m_entries.append(std::move(entry));
+    }
     endInsertRows();
+}
+
+qsizetype QueueModel::batchCount(quint64 batch) const {
+    return std::count_if(m_entries.cbegin(), m_entries.cend(),
+                         [batch](const QueueEntry& entry) { return entry.batch == batch; });
 }
 
 void QueueModel::markHeadRunning() {
@@ -81,18 +92,18 @@ void QueueModel::clear(bool keepHead) {
     removeEntries(first, int(m_entries.size()) - first);
 }
 
-void QueueModel::setSelectedQueueIndex(int position) {
+void QueueModel::setSelectedPosition(int position) {
     if (position == m_selected)
         return;
     m_selected = position;
-    Q_EMIT selectedQueueIndexChanged(position);
+    Q_EMIT selectedPositionChanged(position);
 }
 
 bool QueueModel::deleteSelected() {
     if (m_selected <= 1 || m_selected > m_entries.size())
         return false;
     removeEntries(m_selected - 1, 1);
-    setSelectedQueueIndex(0);
+    setSelectedPosition(0);
     return true;
 }
 
@@ -104,9 +115,9 @@ void QueueModel::removeEntries(int first, int count) {
     endRemoveRows();
     const int selectedRow = m_selected - 1;
     if (selectedRow >= first + count)
-        setSelectedQueueIndex(m_selected - count);
+        setSelectedPosition(m_selected - count);
     else if (selectedRow >= first)
-        setSelectedQueueIndex(0);
+        setSelectedPosition(0);
 }
 
 }  // namespace kolvex

@@ -23,6 +23,9 @@ struct QueueEntry {
     // The folder as it was when the entry was queued: the run finds the same folder there or does
     // nothing. Its kind is None when it was not known.
     ItemState folderState = {};
+    // Entries appended together, the walk of one registration, share a number; 0 before they
+    // are appended.
+    quint64 batch = 0;
 
     // The folder the entry works on (TR: the destination), shown under パス.
     const QString& folder() const { return targetFolder(arguments); }
@@ -48,7 +51,10 @@ public:
     // The head entry; throws KolvexError when the queue is empty.
     const QueueEntry& head() const;
 
+    // Appends the entries as one batch.
     void append(const QList<QueueEntry>& entries);
+    // How many entries of the batch wait or run.
+    qsizetype batchCount(quint64 batch) const;
     void markHeadRunning();
     void removeHead();
     // Removes every entry, or every entry but the head while its operation runs.
@@ -56,13 +62,13 @@ public:
 
     // 1-based position of the entry the user last clicked, 0 for none. It follows its entry
     // when entries above it leave, and becomes 0 when the entry itself leaves.
-    int SelectedQueueIndex() const { return m_selected; }
-    void setSelectedQueueIndex(int position);
+    int selectedPosition() const { return m_selected; }
+    void setSelectedPosition(int position);
     // The Delete key: removes the clicked entry unless it is the head; true when one went.
     bool deleteSelected();
 
 Q_SIGNALS:
-    void selectedQueueIndexChanged(int position);
+    void selectedPositionChanged(int position);
 
 private:
     qsizetype itemCount() const override { return m_entries.size(); }
@@ -71,6 +77,7 @@ private:
 
     QList<QueueEntry> m_entries;
     int m_selected = 0;
+    quint64 m_lastBatch = 0;
 };
 
 }  // namespace kolvex

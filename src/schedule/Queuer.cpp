@@ -10,17 +10,6 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
-// SYS_SUB as a number; empty means no limit.
-int depthLimit(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return 0;
-    bool ok = false;
-    const int limit = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw KolvexError(FailureKind::TypeMismatch);
-    return limit;
-}
-
 }  // namespace
 
 QList<OperationCode> queuedCodes(OperationCode code) {
@@ -31,7 +20,7 @@ QList<OperationCode> queuedCodes(OperationCode code) {
 
 QueueEntry RegistrationWalk::makeEntry(OperationCode code, const Registration& registration, const QString& folder,
                                        const ItemState& state) const {
-    const QString& registered = textOf(registration.folder);
+    const QString& registered = registration.folder.value();
     const bool isSubfolder = withoutTrailingSlash(folder) != withoutTrailingSlash(registered);
     return QueueEntry{
         m_clock.now(), code, argumentsFor(code, registration, folder), false, isSubfolder ? registered : QString(),
@@ -46,35 +35,35 @@ QList<DirEntry> RegistrationWalk::subfolders(const QString& folder) const {
 }
 
 QList<QueueEntry> RegistrationWalk::entries(OperationCode code, const Registration& registration,
-                                            const QString& depthLimitText) const {
+                                            const Element<qint64>& depthLimit) const {
     QList<QueueEntry> batch;
     m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
         const bool isTransfer = code == OperationCode::TR;
-        const QString& folder = textOf(registration.folder);
-        const QString& mustExist = isTransfer ? textOf(registration.source) : folder;
+        const QString& folder = registration.folder.value();
+        const QString& mustExist = isTransfer ? registration.source.value() : folder;
         if (!isSystemPath(folder) || !isSystemPath(mustExist))
             throw KolvexError(FailureKind::PathAccess);  // a damaged registration
         if (!m_fileSystem.folderExists(mustExist))
             return;
-        if (textOf(registration.pro) != QStringLiteral("0"))
+        if (!registration.active.value())
             return;  // inactive
         // A transfer's destination may not be there yet; it is made when the run starts.
         const std::unique_ptr<OpenFolder> open = isTransfer ? nullptr : m_fileSystem.openFolder(folder);
         const std::optional<ItemState> state = open ? m_fileSystem.stateOf(*open) : std::nullopt;
         batch.append(makeEntry(code, registration, folder, state.value_or(ItemState())));
-        if (isTransfer || textOf(registration.sub) != QStringLiteral("1"))
+        if (isTransfer || !registration.subfolders.value())
             return;
         // Read once: a damaged limit is one failure of the registration, not one per subfolder.
-        const int limit = depthLimit(depthLimitText);
-        for (const DirEntry& sub : subfolders(folder)) S_SetSyoriList_Sub(code, sub, registration, {1, limit}, batch);
+        const qint64 limit = depthLimit.value();
+        for (const DirEntry& sub : subfolders(folder)) walkSubfolder(code, sub, registration, {1, limit}, batch);
     });
     return batch;  // what was gathered before a failure stays
 }
 
 // Level 1 is a direct subfolder of the registered folder. Nothing below the depth limit is
 // ever queued, so the walk does not go there.
-void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration,
-                                          Depth depth, QList<QueueEntry>& batch) const {
+void RegistrationWalk::walkSubfolder(OperationCode code, const DirEntry& folder, const Registration& registration,
+                                     Depth depth, QList<QueueEntry>& batch) const {
     m_errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList_Sub, [&] {
         if (depth.limit != 0 && depth.level - 1 >= depth.limit)
             return;
@@ -82,21 +71,21 @@ void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& fo
             return;
         batch.append(makeEntry(code, registration, folder.path, folder.state));
         for (const DirEntry& sub : subfolders(folder.path))
-            S_SetSyoriList_Sub(code, sub, registration, {depth.level + 1, depth.limit}, batch);
+            walkSubfolder(code, sub, registration, {depth.level + 1, depth.limit}, batch);
     });
 }
 
-void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
-    m_queue.append(m_walk.entries(code, registration, m_context.settings().system.SYS_SUB));
+void Queuer::queueRegistration(OperationCode code, const Registration& registration) {
+    m_queue.append(m_walk.entries(code, registration, m_context.settings().system.subfolderDepth));
 }
 
-void Queuer::S_SetList(OperationCode code) {
+void Queuer::queueAllOf(OperationCode code) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetList, [&] {
         const Settings& settings = m_context.settings();
-        for (const Registration& registration : settings[code].registrations) S_SetSyoriList(code, registration);
+        for (const Registration& registration : settings[code].registrations) queueRegistration(code, registration);
         if (std::find(kCommonFolderCodes.begin(), kCommonFolderCodes.end(), code) != kCommonFolderCodes.end())
             for (const Registration& registration : settings[OperationCode::CM].registrations)
-                S_SetSyoriList(code, registration);
+                queueRegistration(code, registration);
     });
 }
 

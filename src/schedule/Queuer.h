@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "schedule/QueueModel.h"
 #include "settings/Registration.h"
+#include "settings/Settings.h"
 
 namespace kolvex {
 
@@ -21,16 +22,17 @@ public:
     RegistrationWalk(const FileSystem& fileSystem, const Clock& clock, const ErrorLog& errorLog)
         : m_fileSystem(fileSystem), m_clock(clock), m_errorLog(errorLog) {}
 
-    // `depthLimit` is read as SYS_SUB is.
-    QList<QueueEntry> entries(OperationCode code, const Registration& registration, const QString& depthLimit) const;
+    // `depthLimit`: the levels of subfolders walked, 0 for all.
+    QList<QueueEntry> entries(OperationCode code, const Registration& registration,
+                              const Element<qint64>& depthLimit) const;
 
 private:
     struct Depth {
-        int level;  // 1 for a direct subfolder of the registered folder
-        int limit;  // SYS_SUB; 0 for none
+        int level;     // 1 for a direct subfolder of the registered folder
+        qint64 limit;  // 0 for none
     };
-    void S_SetSyoriList_Sub(OperationCode code, const DirEntry& folder, const Registration& registration, Depth depth,
-                            QList<QueueEntry>& batch) const;
+    void walkSubfolder(OperationCode code, const DirEntry& folder, const Registration& registration, Depth depth,
+                       QList<QueueEntry>& batch) const;
     QList<DirEntry> subfolders(const QString& folder) const;
     // The entry of `folder` as it stands now (`state`: what the run must find there).
     QueueEntry makeEntry(OperationCode code, const Registration& registration, const QString& folder,
@@ -41,7 +43,7 @@ private:
     const ErrorLog& m_errorLog;
 };
 
-// Adds entries to the queue, walking each registration as above with the depth limit SYS_SUB.
+// Adds entries to the queue, walking each registration as above with the general subfolder depth.
 // The walk does not yield to the event loop: the queue is never seen half-built, and even large
 // trees are queued well within a second.
 class Queuer {
@@ -50,10 +52,10 @@ public:
         : m_queue(queue), m_context(context), m_walk(context.fileSystem, context.clock, context.errorLog) {}
 
     // Queues a registration for the code's operation.
-    void S_SetSyoriList(OperationCode code, const Registration& registration);
+    void queueRegistration(OperationCode code, const Registration& registration);
     // Queues every registration of the operation at once (the run-now commands): for WF, FF, EM,
     // EX and BL the code's own, then the common-folder (CM) ones.
-    void S_SetList(OperationCode code);
+    void queueAllOf(OperationCode code);
 
 private:
     QueueModel& m_queue;

@@ -59,7 +59,7 @@ void RegistrationPreview::run() {
     const FixedClock clock(m_request.now);
     const RegistrationWalk walk(m_fileSystem, clock, m_errorLog);
     Registration registration = m_request.registration;
-    registration.pro = QStringLiteral("0");  // what it would do once active
+    registration.active = true;  // what it would do once active
 
     QList<QueueEntry> entries;
     for (const OperationCode code : queuedCodes(m_request.code))

@@ -5,6 +5,7 @@
 #include "platform/ErrorLog.h"
 #include "platform/FileSystem.h"
 #include "settings/Registration.h"
+#include "settings/Settings.h"
 
 #include <QList>
 #include <QMutex>
@@ -17,11 +18,11 @@ namespace kolvex {
 
 // One registration as it stands in the options dialog, and what its runs would read.
 struct PreviewRequest {
-    OperationCode code;         // CM stands for its five operations
-    Registration registration;  // looked at as active
-    QString depthLimit;         // the subfolder depth, read as SYS_SUB is
-    QString userFolder;         // Type.txt, Del.txt and the staging folders
-    QDateTime now;              // PK counts a file's age from this date
+    OperationCode code;          // CM stands for its five operations
+    Registration registration;   // looked at as active
+    Element<qint64> depthLimit;  // the subfolder depth, as the general settings hold it
+    QString userFolder;          // Type.txt, Del.txt and the staging folders
+    QDateTime now;               // PK counts a file's age from this date
 };
 
 // What a preview has found so far.

@@ -15,7 +15,7 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
       m_dispatcher(
           m_queue, context,
           [this](const QList<ReportedRow>& rows, const QString& info) {
-              m_recorder.AppendResults(rows, info);
+              m_recorder.appendRows(rows, info);
               for (auto row = rows.crbegin(); row != rows.crend(); ++row)
                   if (!row->isDetail) {
                       m_lastSummary = *row;
@@ -24,10 +24,10 @@ ScheduleEngine::ScheduleEngine(AppContext& context, Dispatcher::OperationRunner 
           },
           runner ? std::move(runner) : Dispatcher::OperationRunner(runOperation)),
       m_scheduler(m_queuer, context) {
-    m_timer1.setInterval(1000);
-    m_timer2.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, &m_scheduler, &Scheduler::Timer1_Timer);
-    connect(&m_timer2, &QTimer::timeout, this, &ScheduleEngine::dispatcherTick);
+    m_schedulerTimer.setInterval(1000);
+    m_dispatcherTimer.setInterval(1000);
+    connect(&m_schedulerTimer, &QTimer::timeout, &m_scheduler, &Scheduler::tick);
+    connect(&m_dispatcherTimer, &QTimer::timeout, this, &ScheduleEngine::dispatcherTick);
     connect(&m_dispatcher, &Dispatcher::runEnded, &m_history, &HistoryController::flushAutoSave);
     connect(&m_dispatcher, &Dispatcher::runEnded, this, &ScheduleEngine::endOfRun);
 }
@@ -41,27 +41,27 @@ void ScheduleEngine::endOfRun() {
 ScheduleEngine::~ScheduleEngine() = default;
 
 void ScheduleEngine::start() {
-    m_history.ResetHistoryName(ErrorLogLabel::Form_Load);
+    m_history.resetHistoryName(ErrorLogLabel::Form_Load);
     startTimers();
 }
 
 void ScheduleEngine::stopTimers() {
-    m_timer1.stop();
-    m_timer2.stop();
+    m_schedulerTimer.stop();
+    m_dispatcherTimer.stop();
 }
 
 void ScheduleEngine::startTimers() {
     if (!m_schedulerOff)
-        m_timer1.start();
-    m_timer2.start();
+        m_schedulerTimer.start();
+    m_dispatcherTimer.start();
 }
 
 void ScheduleEngine::setSchedulerTimerOff(bool off) {
     m_schedulerOff = off;
     if (off)
-        m_timer1.stop();
-    else if (m_timer2.isActive())
-        m_timer1.start();
+        m_schedulerTimer.stop();
+    else if (m_dispatcherTimer.isActive())
+        m_schedulerTimer.start();
 }
 
 void ScheduleEngine::shutdown() {
@@ -73,11 +73,11 @@ void ScheduleEngine::shutdown() {
 
 void ScheduleEngine::runNow(OperationCode code) {
     m_dispatcher.clearStopRequest();
-    m_queuer.S_SetList(code);
+    m_queuer.queueAllOf(code);
 }
 
 void ScheduleEngine::dispatcherTick() {
-    m_dispatcher.Timer2_Timer();
+    m_dispatcher.tick();
     m_history.checkChangeOfDay();
 }
 

@@ -39,7 +39,7 @@ public:
     // 操作 menu: run now, stop, clear; the Delete key on the schedule list.
     void runNow(OperationCode code);
     void stopRunning() { m_dispatcher.requestStop(); }
-    void clearQueue() { m_queue.clear(m_dispatcher.OperationRunning()); }
+    void clearQueue() { m_queue.clear(m_dispatcher.isRunning()); }
     bool deleteSelectedEntry() { return m_queue.deleteSelected(); }
 
     QueueModel& queue() { return m_queue; }
@@ -54,7 +54,7 @@ public:
     // The dispatcher timer's tick: the dispatcher, then the change of day of the history file.
     void dispatcherTick();
     // Whether a run goes on or entries wait.
-    bool busy() const { return m_dispatcher.OperationRunning() || !m_queue.isEmpty(); }
+    bool busy() const { return m_dispatcher.isRunning() || !m_queue.isEmpty(); }
 
 Q_SIGNALS:
     // A run ended that deleted or moved something: its summary row's 処理名 and 結果.
@@ -72,8 +72,8 @@ private:
     Queuer m_queuer;
     Dispatcher m_dispatcher;
     Scheduler m_scheduler;
-    QTimer m_timer1;  // scheduler
-    QTimer m_timer2;  // dispatcher
+    QTimer m_schedulerTimer;   // scheduler
+    QTimer m_dispatcherTimer;  // dispatcher
     bool m_schedulerOff = false;
     ReportedRow m_lastSummary;  // the last row of the running operation that is no detail row
 };

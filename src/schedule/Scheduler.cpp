@@ -1,7 +1,7 @@
 #include "schedule/Scheduler.h"
 
 #include "platform/ErrorLogLabels.h"
-#include "schedule/FreeSpace.h"
+#include "schedule/SizeText.h"
 
 namespace kolvex {
 namespace {
@@ -10,39 +10,31 @@ constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 constexpr QLatin1StringView kLabel = ErrorLogLabel::Timer1_Timer;
 constexpr int kDaySeconds = 86400;
 
-qint64 number(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw KolvexError(FailureKind::TypeMismatch);
-    return value;
-}
-
 }  // namespace
 
-bool isDue(const DueCheck& check, int now) {
-    const bool recorded = !check.lastRun.isEmpty() && check.lastRun != QStringLiteral("0");
-    if (recorded) {
+bool isDue(const Registration& registration, int now) {
+    const RunState& run = registration.run;
+    if (run.lastRun != 0) {
         // An interval of 0 or less means no repetition. Whole minutes are compared, so that no
         // interval, however large, can overflow, and none repeats within a minute.
-        const qint64 interval = number(check.interval);
+        const qint64 interval = registration.interval.value();
         if (interval > 0) {
-            qint64 elapsed = now - number(check.lastRun);
+            qint64 elapsed = now - run.lastRun;
             if (elapsed < 0)
                 elapsed += kDaySeconds;  // midnight lies between
-            return elapsed / 60 >= interval && check.started == QStringLiteral("1");
+            return elapsed / 60 >= interval && run.phase == RunState::Phase::Queued;
         }
     }
-    if (check.started.isEmpty())
+    if (run.phase == RunState::Phase::Unknown)
         return true;
-    return check.started == QStringLiteral("0") && number(check.time) == (now / 60) % 60;
+    return run.phase == RunState::Phase::Waiting && registration.startMinute.value() == (now / 60) % 60;
 }
 
-QString lastRunText(int now) {
-    return QString::number(now == 0 ? kDaySeconds : now);
+RunState queuedAt(int now) {
+    return {RunState::Phase::Queued, now == 0 ? kDaySeconds : now};
 }
 
-void Scheduler::Timer1_Timer() {
+void Scheduler::tick() {
     refreshFreeSpace();
     const QTime time = m_context.clock.now().time();
     const int now = time.hour() * 3600 + time.minute() * 60;
@@ -54,7 +46,7 @@ void Scheduler::Timer1_Timer() {
 // A failed reading does not hold up the scheduling; it is logged once until it succeeds again.
 void Scheduler::refreshFreeSpace() {
     const std::optional<qint64> bytes = m_context.fileSystem.freeSpace(QStringLiteral("/"));
-    const QString text = bytes ? FormatFreeSpace(*bytes) : QString();
+    const QString text = bytes ? formatFreeSpace(*bytes) : QString();
     if (!bytes && !m_freeSpaceFailing)
         m_context.errorLog.write(kModule, kLabel, failureOf(FailureKind::DeviceIo));
     m_freeSpaceFailing = !bytes;
@@ -68,11 +60,13 @@ void Scheduler::refreshFreeSpace() {
 // for one of them fails here, when the tick reaches it.
 void Scheduler::scheduleCode(OperationCode code, int now) {
     for (Registration& registration : m_context.settings()[code].registrations) {
-        RunState& run = registration.run;
-        if (!isDue({run.started, run.lastRun, textOf(registration.time), textOf(registration.interval)}, now))
+        // A registration whose lists are too short for it fails before anything else is read.
+        if (registration.startMinute.missing() || registration.interval.missing())
+            throw KolvexError(FailureKind::OutOfRange);
+        if (!isDue(registration, now))
             continue;
-        for (OperationCode part : queuedCodes(code)) m_queuer.S_SetSyoriList(part, registration);
-        run = {QStringLiteral("1"), lastRunText(now)};
+        for (OperationCode part : queuedCodes(code)) m_queuer.queueRegistration(part, registration);
+        registration.run = queuedAt(now);
     }
 }
 

@@ -7,21 +7,13 @@
 
 namespace kolvex {
 
-// The run state and timing of one registration, as the scheduler reads them.
-struct DueCheck {
-    QString started;   // "": nothing known, "0": added or edited, "1": queued before
-    QString lastRun;   // seconds since midnight of the last queuing; "" or "0": none
-    QString time;      // start minute "00" to "59"
-    QString interval;  // minutes; a number of 0 or less means no repetition
-};
-
 // Whether the registration is due at `now` (seconds since midnight, whole minutes). Throws
-// KolvexError for a non-numeric value it has to read. A registration that has been queued is
-// never due again within the same minute.
-bool isDue(const DueCheck& check, int now);
-// The text stored as LastRun for a queuing at `now`. Midnight is stored as "86400", since "0"
-// means that no queuing was recorded; it counts the same in the elapsed-time sum.
-QString lastRunText(int now);
+// KolvexError for a start minute or interval it has to read that is missing or no number. A
+// registration that has been queued is never due again within the same minute.
+bool isDue(const Registration& registration, int now);
+// The run state after a queuing at `now`. Midnight is kept as 86400, since 0 means that no
+// queuing was recorded; it counts the same in the elapsed time.
+RunState queuedAt(int now);
 
 // Once a second: refreshes the free-space text and queues every registration that is due, code
 // by code in the order TR, WF, FF, EM, EX, BL, SZ, CM, PK. A failure ends the tick and is logged
@@ -34,7 +26,7 @@ public:
     Scheduler(Queuer& queuer, AppContext& context, QObject* parent = nullptr)
         : QObject(parent), m_queuer(queuer), m_context(context) {}
 
-    void Timer1_Timer();
+    void tick();
     QString freeSpaceText() const { return m_freeSpaceText; }
 
 Q_SIGNALS:

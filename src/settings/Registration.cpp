@@ -1,14 +1,25 @@
 #include "settings/Registration.h"
 
-#include "platform/Failure.h"
+#include "settings/SettingNumber.h"
 #include "settings/Settings.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace kolvex {
 
-const QString& textOf(const ListElement& element) {
-    if (!element)
-        throw KolvexError(FailureKind::OutOfRange);
-    return *element;
+Element<qint64> wholeNumberElement(const QString& text) {
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        return Element<qint64>::unreadable();
+    constexpr double kBeyond = 9223372036854775808.0;  // 2^63, the first double that no qint64 holds
+    const double whole = roundedWhole(*number);
+    if (whole >= kBeyond)
+        return std::numeric_limits<qint64>::max();
+    if (whole <= -kBeyond)
+        return std::numeric_limits<qint64>::min();
+    return qint64(whole);
 }
 
 QList<Registration> parseRegistrations(OperationCode code, const OperationSettings& record) {
@@ -19,27 +30,42 @@ QList<Registration> parseRegistrations(OperationCode code, const OperationSettin
     QList<Registration> registrations(folders.size());
     for (qsizetype i = 0; i < folders.size(); ++i) registrations[i].folder = folders.at(i);
 
+    const auto text = [](Element<QString> Registration::*member) {
+        return [member](Registration& r, const QString& element) { r.*member = element; };
+    };
+    const auto flag = [](Element<bool> Registration::*member, const char16_t* on) {
+        return [member, on](Registration& r, const QString& element) { r.*member = element == QStringView(on); };
+    };
+    const auto number = [](Element<qint64> Registration::*member) {
+        return [member](Registration& r, const QString& element) { r.*member = wholeNumberElement(element); };
+    };
     struct List {
-        ListElement Registration::*member;
         const QString& joined;
+        std::function<void(Registration&, const QString&)> read;
         bool mayBeStoredEmpty;
     };
     const List lists[] = {
-        {&Registration::source, record.MTPATH, false},   {&Registration::pro, record.PRO, false},
-        {&Registration::time, record.TIME, false},       {&Registration::interval, record.INT, false},
-        {&Registration::sub, record.SUB, false},         {&Registration::trans, record.TRANS, true},
-        {&Registration::size, record.SIZE, false},       {&Registration::unit, record.UNI, false},
-        {&Registration::judgement, record.JUB, false},   {&Registration::keywords, record.KEY, false},
-        {&Registration::extensions, record.TYPE, false}, {&Registration::days, record.DATE, true},
+        {record.MTPATH, text(&Registration::source), false},
+        {record.PRO, flag(&Registration::active, u"0"), false},  // "0" is the active one
+        {record.TIME, number(&Registration::startMinute), false},
+        {record.INT, number(&Registration::interval), false},
+        {record.SUB, flag(&Registration::subfolders, u"1"), false},
+        {record.TRANS, flag(&Registration::toTrash, u"1"), true},
+        {record.SIZE, text(&Registration::size), false},
+        {record.UNI, text(&Registration::unit), false},
+        {record.JUB, text(&Registration::judgement), false},
+        {record.KEY, text(&Registration::keywords), false},
+        {record.TYPE, text(&Registration::extensions), false},
+        {record.DATE, text(&Registration::days), true},
     };
     for (const List& list : lists) {
         const bool emptyForAll = list.mayBeStoredEmpty && list.joined.isEmpty();
         const QStringList elements = splitList(list.joined);
         for (qsizetype i = 0; i < registrations.size(); ++i) {
             if (emptyForAll)
-                registrations[i].*list.member = QString();
+                list.read(registrations[i], QString());
             else if (i < elements.size())
-                registrations[i].*list.member = elements.at(i);
+                list.read(registrations[i], elements.at(i));
         }
     }
     return registrations;

@@ -3,6 +3,7 @@
 #include "settings/OperationCode.h"
 #include "settings/Registration.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,20 +11,23 @@
 
 namespace kolvex {
 
-// The general settings, all text as stored.
+// The general settings, parsed from their keys.
 struct SystemSettings {
-    QString SettingsPath;  // set at start-up, not stored as a key
-    QString HistoryName;   // the current history name, not stored
-    QString LOG;
-    QString TOOLBAR;
-    QString STATUSBAR;
-    QString SYS_SYSTEM;
-    QString SYS_TIMER;
-    QString SYS_STARTUP;
-    QString SYS_SUB;
-    QString SYS_AUTO;
-    QString SYS_FC;
+    QString settingsPath;                        // set at start-up, not stored as a key
+    QString historyName;                         // the current history name, not stored
+    bool logOnlyDeleted = false;                 // LOG "1": only rows of deleted items go to the history
+    bool toolbarShown = true;                    // TOOLBAR: shown unless "0"
+    bool statusBarShown = true;                  // STATUSBAR: shown unless "0"
+    bool closeToTray = false;                    // SYS_SYSTEM "1": the close box hides the window in the tray
+    bool schedulerOff = false;                   // SYS_TIMER "1": タイマーOFF
+    bool startAtLogOn = false;                   // SYS_STARTUP "1"
+    Element<qint64> subfolderDepth = qint64(0);  // SYS_SUB: the levels of subfolders queued; 0 or empty: all
+    bool saveHistoryByDate = false;              // SYS_AUTO "1": the history is kept in daily files
+    bool logEachItem = false;                    // SYS_FC "1": one detail row per deleted or moved item
 };
+
+// A subfolder depth as typed or stored: empty is 0 (every level), else a whole number.
+Element<qint64> subfolderDepthFrom(const QString& text);
 
 // The registrations of one operation code: TAB-joined lists as stored, element i of each
 // belonging to registration i, and the same registrations parsed into records. Each code uses the
@@ -51,23 +55,13 @@ struct OperationSettings {
 struct Settings {
     SystemSettings system;
     std::array<OperationSettings, kAllOperationCodes.size()> operations;
+    // The text each general key had in the file: written back as it was while the value read
+    // from it has not changed, so that a file is written as it was read.
+    QHash<QString, QString> systemTexts;
 
     OperationSettings& operator[](OperationCode code) { return operations[static_cast<size_t>(code)]; }
     const OperationSettings& operator[](OperationCode code) const { return operations[static_cast<size_t>(code)]; }
 };
-
-// A switch that counts as on only when it is exactly "1" (LOG, SYS_AUTO, SYS_FC, ...).
-inline bool isOn(const QString& value) {
-    return value == QStringLiteral("1");
-}
-// How a switch is written: "1" for on, "0" for off.
-inline QString switchText(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-// TOOLBAR and STATUSBAR count as shown unless they are exactly "0".
-inline bool isShown(const QString& value) {
-    return value != QStringLiteral("0");
-}
 
 // The elements of a TAB-joined list; an empty text is a list without elements.
 QStringList splitList(const QString& joined);

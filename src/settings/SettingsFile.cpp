@@ -27,28 +27,46 @@ const Field kKEY{u"KEY", &OperationSettings::KEY};
 const Field kTYPE{u"TYPE", &OperationSettings::TYPE};
 const Field kDATE{u"DATE", &OperationSettings::DATE};
 
+// A switch is written "1" for on, "0" for off. Most count as on only when exactly "1"; the bars
+// count as shown unless exactly "0".
+SettingKey switchKey(const char16_t* name, bool SystemSettings::*member, bool onUnlessZero = false) {
+    return {QString::fromUtf16(name),
+            [member, onUnlessZero](Settings& s, const QString& text) {
+                s.system.*member = onUnlessZero ? text != u"0" : text == u"1";
+            },
+            [member](const Settings& s) { return s.system.*member ? QStringLiteral("1") : QStringLiteral("0"); }};
+}
+
+SettingKey depthKey() {
+    return {QStringLiteral("SYS_SUB"),
+            [](Settings& s, const QString& text) { s.system.subfolderDepth = subfolderDepthFrom(text); },
+            [](const Settings& s) {
+                return s.system.subfolderDepth.present() ? QString::number(s.system.subfolderDepth.value()) : QString();
+            }};
+}
+
 void addSystemKeys(QList<SettingKey>& keys) {
-    using M = QString SystemSettings::*;
-    const std::pair<const char16_t*, M> system[] = {
-        {u"LOG", &SystemSettings::LOG},
-        {u"STATUSBAR", &SystemSettings::STATUSBAR},
-        {u"TOOLBAR", &SystemSettings::TOOLBAR},
-        {u"SYS_SYSTEM", &SystemSettings::SYS_SYSTEM},
-        {u"SYS_STARTUP", &SystemSettings::SYS_STARTUP},
-        {u"SYS_TIMER", &SystemSettings::SYS_TIMER},
-        {u"SYS_SUB", &SystemSettings::SYS_SUB},
-        {u"SYS_AUTO", &SystemSettings::SYS_AUTO},
-        {u"SYS_FC", &SystemSettings::SYS_FC},
-    };
-    for (const auto& [name, member] : system)
-        keys.append({QString::fromUtf16(name), [member](Settings& s) -> QString& { return s.system.*member; }});
+    keys.append(switchKey(u"LOG", &SystemSettings::logOnlyDeleted));
+    keys.append(switchKey(u"STATUSBAR", &SystemSettings::statusBarShown, true));
+    keys.append(switchKey(u"TOOLBAR", &SystemSettings::toolbarShown, true));
+    keys.append(switchKey(u"SYS_SYSTEM", &SystemSettings::closeToTray));
+    keys.append(switchKey(u"SYS_STARTUP", &SystemSettings::startAtLogOn));
+    keys.append(switchKey(u"SYS_TIMER", &SystemSettings::schedulerOff));
+    keys.append(depthKey());
+    keys.append(switchKey(u"SYS_AUTO", &SystemSettings::saveHistoryByDate));
+    keys.append(switchKey(u"SYS_FC", &SystemSettings::logEachItem));
+}
+
+bool isSystemKey(const SettingKey& key) {
+    return !key.name.contains(u'_') || key.name.startsWith(QStringLiteral("SYS_"));
 }
 
 void addCodeKeys(QList<SettingKey>& keys, OperationCode code, std::initializer_list<Field> fields) {
     for (const Field& field : fields) {
         const Member member = field.member;
         keys.append({codeText(code) + u'_' + QString::fromUtf16(field.name),
-                     [code, member](Settings& s) -> QString& { return s[code].*member; }});
+                     [code, member](Settings& s, const QString& text) { s[code].*member = text; },
+                     [code, member](const Settings& s) { return s[code].*member; }});
     }
 }
 
@@ -92,20 +110,52 @@ const QList<SettingKey>& saveOrder() {
     return keys;
 }
 
-void loadSettings(const cIniFile& ini, Settings& settings) {
+Element<qint64> subfolderDepthFrom(const QString& text) {
+    return text.trimmed().isEmpty() ? Element<qint64>(0) : wholeNumberElement(text);
+}
+
+void loadSettings(const IniFile& ini, Settings& settings) {
     QStringList names;
     for (const SettingKey& key : loadOrder()) names.append(key.name);
-    const QStringList values = ini.GetStrings(names, QString());
-    for (qsizetype i = 0; i < names.size(); ++i) loadOrder()[i].field(settings) = trimBlanks(values[i]);
+    const QStringList values = ini.values(names, QString());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const SettingKey& key = loadOrder()[i];
+        const QString text = trimBlanks(values[i]);
+        key.read(settings, text);
+        if (isSystemKey(key))
+            settings.systemTexts.insert(key.name, text);
+    }
     parseRegistrations(settings);
 }
 
+QString storedText(const SettingKey& key, const Settings& settings) {
+    const QString text = key.text(settings);
+    if (!isSystemKey(key))
+        return text;
+    const QString read = settings.systemTexts.value(key.name);
+    Settings asRead;
+    key.read(asRead, read);
+    return key.text(asRead) == text ? read : text;
+}
+
+QList<std::pair<QString, QString>> generalPageEntries(const Settings& settings) {
+    QList<std::pair<QString, QString>> entries;
+    for (const SettingKey& key : saveOrder())
+        if (key.name == u"SYS_SUB" || key.name == u"SYS_STARTUP" || key.name == u"SYS_SYSTEM" ||
+            key.name == u"SYS_TIMER")
+            entries.append({key.name, storedText(key, settings)});
+    return entries;
+}
+
+void noteWritten(Settings& settings, const QList<std::pair<QString, QString>>& entries) {
+    for (const auto& [name, text] : entries) settings.systemTexts.insert(name, text);
+}
+
 QByteArray renderSettingsFile(const Settings& settings) {
-    Settings copy = settings;  // the key table hands out writable fields
     QStringList lines{u'[' + settingsSection() + u']'};
     for (const SettingKey& key : saveOrder()) {
         // A line break inside a value would make keys of its own; it cannot be stored as one.
-        QString value = key.field(copy);
+        QString value = storedText(key, settings);
         value.replace(u'\r', u' ').replace(u'\n', u' ');
         lines.append(key.name + u'=' + value);
     }

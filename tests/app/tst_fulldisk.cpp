@@ -47,7 +47,7 @@ QByteArray oldHistory() {
 }
 
 void applyOptions(Fixture& f) {
-    f.settings.system.SYS_SUB = QStringLiteral("0");  // a depth the dialog accepts
+    f.settings.system.subfolderDepth = qint64(0);  // a depth the dialog accepts
     OptionsDialog dialog(f.context, [](bool) {});
     dialog.findChild<QCheckBox*>(QStringLiteral("chkEnd"))->click();  // a change, so 反映 is enabled
     dialog.findChild<QPushButton*>(QStringLiteral("btnRegist3"))->click();
@@ -59,7 +59,7 @@ void saveHistory(Fixture& f) {
     f.prompter.pathAnswers = {f.file(QStringLiteral("mine.log"))};
     log.prependRow(
         {QStringLiteral("2026/12/01 10:00:00"), QStringLiteral("一括削除"), QString(1000, u'x'), QString(), QString()});
-    history.Save();
+    history.save();
 }
 
 void checkStartupBox(Fixture& f) {
@@ -167,9 +167,9 @@ void FullDiskTest::settingsAtExitKeepTheOldFile() {
         .write(QStringLiteral("frmMain"), QStringLiteral("earlier"), failureOf(FailureKind::Internal));
     {
         Program program(tree.root());
-        QVERIFY(program.StartProgram());
+        QVERIFY(program.start());
         disk.fill();
-        program.EndProgram();
+        program.end();
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kOldSettings);

@@ -118,7 +118,7 @@ private Q_SLOTS:
 void SingleInstanceTest::secondStartShowsTheRunningWindowAndEnds() {
     Installation kolvex;
     Program first(kolvex.tree.root());
-    QVERIFY(first.StartProgram());
+    QVERIFY(first.start());
     QMainWindow* window = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QStringLiteral("frmMain"))
@@ -131,7 +131,7 @@ void SingleInstanceTest::secondStartShowsTheRunningWindowAndEnds() {
     QVERIFY(endsWithCode(*second, 0));
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 5000);
     QCOMPARE(kolvex.snapshot(), before);
-    first.EndProgram();
+    first.end();
 }
 
 void SingleInstanceTest::twoRealCopiesRunOnce() {

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void startsUntitled() {
         Fixture f;
         QSignalSpy captions(&f.history, &HistoryController::captionChanged);
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         QCOMPARE(f.history.caption(), QStringLiteral("無題 - Kolvex"));
         QCOMPARE(captions.size(), 1);
     }
@@ -40,18 +40,18 @@ private Q_SLOTS:
     void saveOnUntitledAsksForAName() {
         Fixture f;
         f.log.prependRow(row(QStringLiteral("a")));
-        f.history.Save();  // cancelled
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("無題"));
+        f.history.save();  // cancelled
+        QCOMPARE(f.history.currentName(), QStringLiteral("無題"));
         QCOMPARE(f.prompter.shown.last().caption, QStringLiteral("無題"));
         QCOMPARE(f.tree.names(QStringLiteral("user")), QStringList());
 
         const QString chosen = f.tree.path(QStringLiteral("user/mine.log"));
         f.prompter.pathAnswers = {chosen};
-        f.history.Save();
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("mine"));
+        f.history.save();
+        QCOMPARE(f.history.currentName(), QStringLiteral("mine"));
         QCOMPARE(f.history.caption(), QStringLiteral("mine - Kolvex"));
         QCOMPARE(f.fileRows(chosen), f.log.rows());
-        f.history.Save();  // named now: no dialog
+        f.history.save();  // named now: no dialog
         QCOMPARE(f.prompter.shown.size(), 2);
     }
 
@@ -67,10 +67,10 @@ private Q_SLOTS:
         Fixture f;
         if (!savedAs.isEmpty()) {
             f.prompter.pathAnswers = {f.tree.path(QStringLiteral("user/") + savedAs)};
-            f.history.SaveAs();
+            f.history.saveAs();
         }
-        f.history.SaveAs();
-        f.history.Open();
+        f.history.saveAs();
+        f.history.open();
         QCOMPARE(f.prompter.shown.last().kind, QStringLiteral("open"));
         QCOMPARE(f.prompter.shown.last().caption, f.userFolder + proposed);
         QCOMPARE(f.prompter.shown.at(f.prompter.shown.size() - 2).caption, f.userFolder + proposed);
@@ -82,10 +82,10 @@ private Q_SLOTS:
         QVERIFY(writeHistory(path, {row(QStringLiteral("x")), row(QStringLiteral("y"))}));
         f.log.prependRow(row(QStringLiteral("before")));
         f.prompter.pathAnswers = {path};
-        f.history.Open();
+        f.history.open();
         QCOMPARE(f.log.rows(), (QList<ResultRow>{row(QStringLiteral("x")), row(QStringLiteral("y"))}));
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("old"));
-        QCOMPARE(f.history.CurrentHistoryPath(), path);
+        QCOMPARE(f.history.currentName(), QStringLiteral("old"));
+        QCOMPARE(f.history.currentPath(), path);
     }
 
     void openOfADamagedFileKeepsWhatWasRead() {
@@ -95,9 +95,9 @@ private Q_SLOTS:
         bytes.chop(10);
         f.tree.file(QStringLiteral("bad.log"), bytes);
         f.prompter.pathAnswers = {path};
-        f.history.Open();
+        f.history.open();
         QCOMPARE(f.log.rows(), QList<ResultRow>{row(QStringLiteral("x"))});
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("bad"));
+        QCOMPARE(f.history.currentName(), QStringLiteral("bad"));
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnOpen_Click")});
     }
 
@@ -111,8 +111,8 @@ private Q_SLOTS:
         const QByteArray original = f.tree.read(QStringLiteral("user/kept.log"));
         for (int round = 0; round < 3; ++round) {
             f.prompter.pathAnswers = {path};
-            f.history.Open();
-            f.history.Save();
+            f.history.open();
+            f.history.save();
             QCOMPARE(f.tree.read(QStringLiteral("user/kept.log")), original);
         }
         QVERIFY(f.errorLabels().isEmpty());
@@ -120,8 +120,8 @@ private Q_SLOTS:
 
     void openIsRefusedWhileSavingByDate() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.Open();
+        f.settings.system.saveHistoryByDate = true;
+        f.history.open();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("warn"));
         QCOMPARE(f.prompter.shown.first().text, HistoryController::refusedWhileAutoSaving());
@@ -130,17 +130,17 @@ private Q_SLOTS:
     void failedSaveIsLoggedAndKeepsTheName() {
         Fixture f;
         f.prompter.pathAnswers = {f.tree.path(QStringLiteral("missing/folder/x.log"))};
-        f.history.Save();
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("無題"));
+        f.history.save();
+        QCOMPARE(f.history.currentName(), QStringLiteral("無題"));
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnSave1_Click")});
     }
 
     void todaysFileIsReadWhenSavingByDate() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
+        f.settings.system.saveHistoryByDate = true;
         QVERIFY(writeHistory(f.todayPath(), {row(QStringLiteral("earlier"))}));
         f.log.prependRow(row(QStringLiteral("in the list")));
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         QCOMPARE(f.history.caption(), QStringLiteral("20261201 - Kolvex"));
         QCOMPARE(f.log.rows(), (QList<ResultRow>{row(QStringLiteral("in the list")), row(QStringLiteral("earlier"))}));
     }
@@ -148,17 +148,17 @@ private Q_SLOTS:
     void tickingAutoSaveOpensTodaysFile() {
         Fixture f;
         f.history.setAutoSave(true);
-        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("1"));
-        QCOMPARE(f.history.CurrentHistoryPath(), f.todayPath());
+        QVERIFY(f.settings.system.saveHistoryByDate);
+        QCOMPARE(f.history.currentPath(), f.todayPath());
         f.history.setAutoSave(false);
-        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("0"));
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261201"));
+        QVERIFY(!f.settings.system.saveHistoryByDate);
+        QCOMPARE(f.history.currentName(), QStringLiteral("20261201"));
     }
 
     void changeOfDaySwitchesFiles() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         f.log.prependRow(row(QStringLiteral("late")));
         f.history.rowAdded();
         f.log.prependRow(row(QStringLiteral("later")));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         f.history.checkChangeOfDay();
         f.history.waitForWrites();
         QCOMPARE(f.fileRows(f.todayPath()).size(), 2);  // the old day's last row was not lost
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261202"));
+        QCOMPARE(f.history.currentName(), QStringLiteral("20261202"));
         QCOMPARE(f.log.rows(), QList<ResultRow>{row(QStringLiteral("next day"))});
     }
 
@@ -181,8 +181,8 @@ private Q_SLOTS:
     // leaves the file as a rewrite after every row would.
     void autoSaveIsThrottled() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         for (int i = 0; i < 50; ++i) {
             f.log.prependRow(row(QString::number(i)));
             f.history.rowAdded();
@@ -201,14 +201,14 @@ private Q_SLOTS:
     // a failed Save is, and the next row tries again.
     void failedAutoSaveIsLogged() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         f.tree.folder(QStringLiteral("user/20261201.log"));  // a folder where the file belongs
         f.log.prependRow(row(QStringLiteral("a")));
         f.history.rowAdded();
         f.history.waitForWrites();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnSave1_Click")});
-        QCOMPARE(f.history.CurrentHistoryName(), QStringLiteral("20261201"));
+        QCOMPARE(f.history.currentName(), QStringLiteral("20261201"));
         QCOMPARE(f.tree.names(QStringLiteral("user")),
                  (QStringList{QStringLiteral("20261201.log"), QStringLiteral("ErrorLog.txt")}));
     }

@@ -2,6 +2,7 @@
 #include "log/ResultLogCommands.h"
 #include "log/ResultRecorder.h"
 #include "support/ContextFixture.h"
+#include "support/SettingTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,8 +41,8 @@ private Q_SLOTS:
         QFETCH(bool, isDetail);
         QFETCH(QStringList, cells);
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
-                                QStringLiteral("/d/"), isDetail, QStringLiteral("フォルダ：data"));
+        f.recorder.appendRow(QStringLiteral("空フォルダ削除"), QStringLiteral("2件のフォルダを削除しました。"),
+                             QStringLiteral("/d/"), isDetail, QStringLiteral("フォルダ：data"));
         QCOMPARE(f.log.rowCount(), 1);
         QStringList shown;
         for (int column = 0; column < f.log.columnCount(); ++column)
@@ -51,10 +52,10 @@ private Q_SLOTS:
 
     void newestRowOnTop() {
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"),
-                                QStringLiteral("/d/a"), true, QStringLiteral("削除日付：0"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"),
-                                QStringLiteral("/d/"), false, QStringLiteral("削除日付：0"));
+        f.recorder.appendRow(QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"),
+                             true, QStringLiteral("削除日付：0"));
+        f.recorder.appendRow(QStringLiteral("一括削除"), QStringLiteral("1件のファイルを削除しました。"),
+                             QStringLiteral("/d/"), false, QStringLiteral("削除日付：0"));
         QCOMPARE(f.log.rows().at(0).result, QStringLiteral("1件のファイルを削除しました。"));
         QCOMPARE(f.log.rows().at(1).path, QStringLiteral("/d/a"));
     }
@@ -63,8 +64,8 @@ private Q_SLOTS:
     // queued any more (the queue was cleared under it) still gets its own, and nothing fails.
     void summaryTakesTheInfoHandedWithIt() {
         Fixture f;
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
-                                QStringLiteral("削除日付：7"));
+        f.recorder.appendRow(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
+                             QStringLiteral("削除日付：7"));
         QCOMPARE(f.log.rowCount(), 1);
         QCOMPARE(f.log.rows().first().info, QStringLiteral("削除日付：7"));
         QVERIFY(f.prompter.shown.isEmpty());
@@ -74,15 +75,15 @@ private Q_SLOTS:
     // with it; the history file follows.
     void batchInsertsInOrder() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
         QSignalSpy inserted(&f.log, &QAbstractItemModel::rowsInserted);
         const QString info = QStringLiteral("削除日付：0");
-        f.recorder.AppendResults(
+        f.recorder.appendRows(
             {{QStringLiteral("一括削除"), QStringLiteral("　a を削除しました。"), QStringLiteral("/d/a"), true},
              {QStringLiteral("一括削除"), QStringLiteral("　b を削除しました。"), QStringLiteral("/d/b"), true}},
             info);
-        f.recorder.AppendResults(
+        f.recorder.appendRows(
             {{QStringLiteral("一括削除"), QStringLiteral("　c を削除しました。"), QStringLiteral("/d/c"), true},
              {QStringLiteral("一括削除"), QStringLiteral("3件のファイルを削除しました。"), QStringLiteral("/d/"),
               false}},
@@ -102,10 +103,9 @@ private Q_SLOTS:
 
     void savesByDate() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.history.ResetHistoryName(QStringLiteral("Form_Load"));
-        f.recorder.AppendResult(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false,
-                                QString());
+        f.settings.system.saveHistoryByDate = true;
+        f.history.resetHistoryName(QStringLiteral("Form_Load"));
+        f.recorder.appendRow(QStringLiteral("一括削除"), QStringLiteral("r"), QStringLiteral("/d/"), false, QString());
         f.history.waitForWrites();
         QCOMPARE(readHistory(f.userFolder + QStringLiteral("/20261201.log")).rows, f.log.rows());
     }
@@ -114,14 +114,14 @@ private Q_SLOTS:
         Fixture f;
         f.commands.setLogOnlyDeleted(true);
         f.commands.setReportEachItem(true);
-        QCOMPARE(f.settings.system.LOG, QStringLiteral("1"));
-        QCOMPARE(f.settings.system.SYS_FC, QStringLiteral("1"));
+        QVERIFY(f.settings.system.logOnlyDeleted);
+        QVERIFY(f.settings.system.logEachItem);
         f.commands.setLogOnlyDeleted(false);
         f.commands.setReportEachItem(false);
-        QCOMPARE(f.settings.system.LOG, QStringLiteral("0"));
-        QCOMPARE(f.settings.system.SYS_FC, QStringLiteral("0"));
+        QVERIFY(!f.settings.system.logOnlyDeleted);
+        QVERIFY(!f.settings.system.logEachItem);
         f.commands.setAutoSave(true);
-        QCOMPARE(f.settings.system.SYS_AUTO, QStringLiteral("1"));
+        QVERIFY(f.settings.system.saveHistoryByDate);
     }
 
     void reset_data() {
@@ -140,15 +140,15 @@ private Q_SLOTS:
         QFETCH(int, rowsLeft);
         QFETCH(QString, shownKind);
         Fixture f;
-        f.settings.system.SYS_AUTO = autoSave;
-        f.settings.system.HistoryName = QStringLiteral("named");
+        test::setKey(f.settings, QStringLiteral("SYS_AUTO"), autoSave);
+        f.settings.system.historyName = QStringLiteral("named");
         f.log.prependRow({});
         f.prompter.yesNoAnswers = answers;
-        f.commands.Reset();
+        f.commands.reset();
         QCOMPARE(f.log.rowCount(), rowsLeft);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, shownKind);
-        QCOMPARE(f.history.CurrentHistoryName(), rowsLeft == 0 ? QStringLiteral("無題") : QStringLiteral("named"));
+        QCOMPARE(f.history.currentName(), rowsLeft == 0 ? QStringLiteral("無題") : QStringLiteral("named"));
     }
 };
 

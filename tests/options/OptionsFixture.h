@@ -28,7 +28,7 @@ public:
         tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n");
         ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
         ini.setSection(settingsSection());
-        settings.system.SYS_SUB = QStringLiteral("0");
+        settings.system.subfolderDepth = qint64(0);
         // The dialog remembers its state in a file of this fixture's own.
         qputenv("XDG_STATE_HOME", tree.path(QStringLiteral("state")).toUtf8());
     }
@@ -87,7 +87,7 @@ public:
         return cells;
     }
 
-    QString stored(const QString& key) const { return ini.GetString(key, QString()); }
+    QString stored(const QString& key) const { return ini.value(key, QString()); }
     QString errorLogText() const { return QString::fromUtf8(tree.read(QStringLiteral("ErrorLog.txt"))); }
 
     TempTree tree;
@@ -96,7 +96,7 @@ public:
     ScriptedPrompter prompter;
     XdgDesktopLauncher launcher;
     ErrorLog errorLog;
-    cIniFile ini;
+    IniFile ini;
     Settings settings;
     AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, QString(), QString()};
     QList<bool> timerOffCalls;

@@ -36,8 +36,8 @@ void addSamples(Settings& settings) {
     tr.INT = QStringLiteral("10");
     tr.KEY = QStringLiteral("請求書,invoice-2026");
     tr.TYPE = QStringLiteral("pdf");
-    settings.system.SYS_SUB = QStringLiteral("0");
-    settings.system.SYS_SYSTEM = QStringLiteral("1");
+    settings.system.subfolderDepth = qint64(0);
+    settings.system.closeToTray = true;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void damagedListsAreLoggedNotFatal();
     void closePrompt();
     void timerOffActsAtOnce();
+    void applyWritesTheGeneralKeys();
     void startupEntryFollowsTheCheckbox();
     void depthIsValidatedOnApply();
     void folderButtons();
@@ -65,8 +67,8 @@ void TestOptionsDialog::init() {
 
 void TestOptionsDialog::opensOnTheGeneralPage() {
     OptionsFixture f;
-    f.settings.system.SYS_SYSTEM = QStringLiteral("1");
-    f.settings.system.SYS_SUB = QStringLiteral("3");
+    f.settings.system.closeToTray = true;
+    f.settings.system.subfolderDepth = qint64(3);
     OptionsDialog& dialog = f.open();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("オプション"));
     QVERIFY(f.child(QStringLiteral("picOption"))->isVisibleTo(&dialog));
@@ -84,8 +86,8 @@ void TestOptionsDialog::opensOnTheGeneralPage() {
 
 void TestOptionsDialog::openingActsOnStoredSwitches() {
     OptionsFixture f;
-    f.settings.system.SYS_TIMER = QStringLiteral("1");
-    f.settings.system.SYS_STARTUP = QStringLiteral("1");
+    f.settings.system.schedulerOff = true;
+    f.settings.system.startAtLogOn = true;
     f.open();
     QCOMPARE(f.timerOffCalls, QList<bool>({true}));
     QVERIFY(QFile::exists(autostartFile()));
@@ -256,7 +258,7 @@ void TestOptionsDialog::registrationLifecycle() {
     QVERIFY(!dialog.hasUnappliedChanges());
 
     // Update: load the row, change it, replace it in place.
-    f.settings[operation].registrations[0].run.started = QStringLiteral("1");
+    f.settings[operation].registrations[0].run.phase = RunState::Phase::Queued;
     f.clickRow(0);
     f.fill(changes);
     f.button(1)->click();
@@ -494,17 +496,38 @@ void TestOptionsDialog::timerOffActsAtOnce() {
     QCOMPARE(f.timerOffCalls, QList<bool>({true}));
     QVERIFY(f.button(3)->isEnabled());
     QVERIFY(f.dialog->hasUnappliedChanges());
-    QVERIFY(f.settings.system.SYS_TIMER.isEmpty());  // remembered only on apply
+    QVERIFY(!f.settings.system.schedulerOff);  // remembered only on apply
     timerOff->click();
     QCOMPARE(f.timerOffCalls, QList<bool>({true, false}));
     timerOff->click();
     f.child<QCheckBox>(QStringLiteral("chkEnd"))->click();
     f.button(3)->click();
-    QCOMPARE(f.settings.system.SYS_TIMER, QStringLiteral("1"));
-    QCOMPARE(f.settings.system.SYS_SYSTEM, QStringLiteral("1"));
-    QCOMPARE(f.settings.system.SYS_STARTUP, QStringLiteral("0"));
-    QCOMPARE(f.settings.system.SYS_SUB, QStringLiteral("0"));
-    QVERIFY(f.stored(QStringLiteral("SYS_TIMER")).isEmpty());  // general options stay in memory
+    QVERIFY(f.settings.system.schedulerOff);
+    QVERIFY(f.settings.system.closeToTray);
+    QVERIFY(!f.settings.system.startAtLogOn);
+    QCOMPARE(f.settings.system.subfolderDepth, Element<qint64>(0));
+    QCOMPARE(f.stored(QStringLiteral("SYS_TIMER")), QStringLiteral("1"));  // 反映 writes them too
+}
+
+// 反映 writes the 全般 page's four keys to the settings file at once, whatever page is shown,
+// and leaves the keys of the main window's menus to the exit.
+void TestOptionsDialog::applyWritesTheGeneralKeys() {
+    OptionsFixture f;
+    f.settings.system.logOnlyDeleted = true;
+    f.open();
+    f.edit(QStringLiteral("txtSub"))->setText(QStringLiteral("4"));
+    f.child<QCheckBox>(QStringLiteral("chkEnd"))->click();
+    f.showNode(kWF);
+    f.button(3)->click();
+    QCOMPARE(f.stored(QStringLiteral("SYS_SUB")), QStringLiteral("4"));
+    QCOMPARE(f.stored(QStringLiteral("SYS_SYSTEM")), QStringLiteral("1"));
+    QStringList lines;
+    f.ini.sectionEntries(lines);
+    // Unchanged, they keep the text they were read with: none, in a new file.
+    QVERIFY(lines.contains(QStringLiteral("SYS_TIMER=")));
+    QVERIFY(lines.contains(QStringLiteral("SYS_STARTUP=")));
+    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^(LOG|TOOLBAR|STATUSBAR|SYS_AUTO|SYS_FC)="))).size());
+    QCOMPARE(f.settings.system.subfolderDepth, Element<qint64>(4));
 }
 
 void TestOptionsDialog::startupEntryFollowsTheCheckbox() {
@@ -554,12 +577,12 @@ void TestOptionsDialog::depthIsValidatedOnApply() {
     QCOMPARE(dialog.focusWidget(), depth);
     QVERIFY(f.child(QStringLiteral("picOption"))->isVisibleTo(&dialog));  // brought into view
     QCOMPARE(f.settings[OperationCode::WF].PATH, QStringLiteral("/w/"));  // nothing applied
-    QCOMPARE(f.settings.system.SYS_SUB, QStringLiteral("0"));
+    QCOMPARE(f.settings.system.subfolderDepth, Element<qint64>(0));
     QVERIFY(dialog.hasUnappliedChanges());
     depth->setText(QStringLiteral("128"));
     f.button(3)->click();
     QVERIFY(f.settings[OperationCode::WF].PATH.isEmpty());
-    QCOMPARE(f.settings.system.SYS_SUB, QStringLiteral("128"));
+    QCOMPARE(f.settings.system.subfolderDepth, Element<qint64>(128));
 }
 
 void TestOptionsDialog::folderButtons() {

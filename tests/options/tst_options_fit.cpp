@@ -3,6 +3,7 @@
 // labels readable when it opens, each page starting at its first column, the subfolder depth of
 // a first start, and the "..." buttons in the tab order.
 #include "OptionsFixture.h"
+#include "support/SettingTexts.h"
 #include "support/VisibleLayout.h"
 
 #include <QApplication>
@@ -137,14 +138,14 @@ void TestOptionsFit::firstStartShowsDepthZero() {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     OptionsFixture f;
-    f.settings.system.SYS_SUB = stored;
+    test::setKey(f.settings, QStringLiteral("SYS_SUB"), stored);
     OptionsDialog& dialog = f.open();
     QCOMPARE(f.edit(QStringLiteral("txtSub"))->text(), shown);
     QVERIFY(!dialog.hasUnappliedChanges());
     f.child<QCheckBox>(QStringLiteral("chkEnd"))->click();  // any change, then 反映
     f.button(3)->click();
     QVERIFY(f.prompter.shown.isEmpty());
-    QCOMPARE(f.settings.system.SYS_SUB, shown);
+    QCOMPARE(f.settings.system.subfolderDepth, Element<qint64>(shown.toLongLong()));
     QVERIFY(!dialog.hasUnappliedChanges());
 }
 

@@ -50,10 +50,10 @@ void TestOptionsModel::rowsShowStoredValues() {
     QCOMPARE(loaded.rows[2].cells,
              QStringList({QStringLiteral("/c/"), QStringLiteral("しない"), QStringLiteral("59"), QStringLiteral("5"),
                           QStringLiteral("しない"), QStringLiteral("入れない")}));
-    QCOMPARE(loaded.rows[0].started, QStringLiteral("1"));
-    QCOMPARE(loaded.rows[1].started, QStringLiteral("0"));  // missing run state counts as "0"
-    QCOMPARE(loaded.rows[1].lastRun, QStringLiteral("0"));
-    QCOMPARE(loaded.rows[2].lastRun, QStringLiteral("300"));
+    QCOMPARE(loaded.rows[0].run.phase, RunState::Phase::Queued);
+    QCOMPARE(loaded.rows[1].run.phase, RunState::Phase::Waiting);  // an unknown run state waits
+    QCOMPARE(loaded.rows[1].run.lastRun, 0);
+    QCOMPARE(loaded.rows[2].run.lastRun, 300);
 
     OperationSettings tr;
     tr.MTPATH = QStringLiteral("/src/");
@@ -99,12 +99,10 @@ void TestOptionsModel::storeRowsRebuildsEveryList() {
     const QList<RegistrationRow> rows = {
         {{QStringLiteral("/a/"), QStringLiteral("する"), QStringLiteral("05"), QStringLiteral("60"),
           QStringLiteral("しない"), QStringLiteral("入れる"), QStringLiteral("30")},
-         QStringLiteral("1"),
-         QStringLiteral("100")},
+         {RunState::Phase::Queued, 100}},
         {{QStringLiteral("/b/"), QStringLiteral("しない"), QStringLiteral("10"), QStringLiteral("0"),
           QStringLiteral("する"), QStringLiteral("入れない"), QStringLiteral("0")},
-         QStringLiteral("0"),
-         QStringLiteral("0")},
+         {RunState::Phase::Waiting, 0}},
     };
     OperationSettings pk;
     storeRows(OperationCode::PK, rows, pk);
@@ -118,7 +116,11 @@ void TestOptionsModel::storeRowsRebuildsEveryList() {
     QCOMPARE(test::startedList(pk), QStringLiteral("1\t0"));
     QCOMPARE(test::lastRunList(pk), QStringLiteral("100\t0"));
     QCOMPARE(pk.registrations.size(), 2);
-    QCOMPARE(pk.registrations[1].days, ListElement(QStringLiteral("0")));
+    QCOMPARE(pk.registrations[1].days, Element<QString>(QStringLiteral("0")));
+    QCOMPARE(pk.registrations[0].active, Element<bool>(true));  // 処理 する is stored "0"
+    QCOMPARE(pk.registrations[0].toTrash, Element<bool>(true));
+    QCOMPARE(pk.registrations[1].subfolders, Element<bool>(true));
+    QCOMPARE(pk.registrations[1].interval, Element<qint64>(0));
     // And back again: the same rows.
     QCOMPARE(rowsFromSettings(OperationCode::PK, pk).rows, rows);
 }
@@ -134,21 +136,19 @@ void TestOptionsModel::storeRowsOfNoRowsEmptiesLists() {
 }
 
 void TestOptionsModel::sortingMovesHiddenCellsAndSelection() {
-    auto row = [](const QString& size, const QString& started) {
+    auto row = [](const QString& size, int lastRun) {
         return RegistrationRow{{u'/' + size + u'/', QStringLiteral("する"), QStringLiteral("00"), QStringLiteral("1"),
                                 QStringLiteral("しない"), QStringLiteral("入れない"), size, QStringLiteral("Byte"),
                                 QStringLiteral("以上")},
-                               started,
-                               started + QStringLiteral("00")};
+                               {RunState::Phase::Queued, lastRun}};
     };
-    RegistrationPage page(OperationCode::SZ, {row(QStringLiteral("9"), QStringLiteral("1")),
-                                              row(QStringLiteral("10"), QStringLiteral("2")),
-                                              row(QStringLiteral("100"), QStringLiteral("3"))});
+    RegistrationPage page(OperationCode::SZ, {row(QStringLiteral("9"), 100), row(QStringLiteral("10"), 200),
+                                              row(QStringLiteral("100"), 300)});
     page.select(0);  // the "9" registration
     page.sortBy(6);  // サイズ, compared as text
     QStringList order;
-    for (const RegistrationRow& r : page.rows()) order.append(r.cells[6] + u':' + r.started + u':' + r.lastRun);
-    QCOMPARE(order, QStringList({QStringLiteral("10:2:200"), QStringLiteral("100:3:300"), QStringLiteral("9:1:100")}));
+    for (const RegistrationRow& r : page.rows()) order.append(r.cells[6] + u':' + QString::number(r.run.lastRun));
+    QCOMPARE(order, QStringList({QStringLiteral("10:200"), QStringLiteral("100:300"), QStringLiteral("9:100")}));
     QCOMPARE(page.selected(), std::optional<int>(2));
     page.sortBy(6);
     QCOMPARE(page.rows().first().cells[6], QStringLiteral("9"));
@@ -173,7 +173,7 @@ void TestOptionsModel::sortMarkers() {
 void TestOptionsModel::applyWritesKeysInOrder() {
     test::TempTree tree;
     tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n");
-    cIniFile ini;
+    IniFile ini;
     ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
     ini.setSection(settingsSection());
     Settings settings;
@@ -184,9 +184,9 @@ void TestOptionsModel::applyWritesKeysInOrder() {
     working.applyTo(settings, ini);
     QCOMPARE(settings[OperationCode::SZ].PATH, QStringLiteral("/s/"));
     QCOMPARE(test::startedList(settings[OperationCode::SZ]), QStringLiteral("0"));
-    QCOMPARE(ini.GetString(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
+    QCOMPARE(ini.value(QStringLiteral("TR_KEY"), {}), QStringLiteral("*"));
     QStringList lines;
-    ini.EnumSectionString(lines);
+    ini.sectionEntries(lines);
     QStringList keys;
     for (const QString& line : lines) keys.append(line.section(u'=', 0, 0));
     const QStringList expected = {QStringLiteral("TR_MTPATH"), QStringLiteral("TR_SKPATH"), QStringLiteral("TR_PRO"),
@@ -200,9 +200,11 @@ void TestOptionsModel::applyWritesKeysInOrder() {
                             QStringLiteral("SZ_JUB"),  QStringLiteral("SZ_SUB"),  QStringLiteral("SZ_TRANS"),
                             QStringLiteral("CM_PATH")};
     QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("SZ_PATH")), sz.size()), sz);
-    QCOMPARE(keys.size(), 59);  // every registration key, no run state
-    QCOMPARE(keys.last(), QStringLiteral("PK_DATE"));
-    QVERIFY(!keys.contains(QStringLiteral("SYS_SUB")));
+    QCOMPARE(keys.size(), 59 + 4);  // every registration key, no run state; then the 全般 page's keys
+    QCOMPARE(keys.mid(58),
+             (QStringList{QStringLiteral("PK_DATE"), QStringLiteral("SYS_SYSTEM"), QStringLiteral("SYS_STARTUP"),
+                          QStringLiteral("SYS_TIMER"), QStringLiteral("SYS_SUB")}));
+    QVERIFY(!keys.contains(QStringLiteral("LOG")));
 }
 
 void TestOptionsModel::formatMinute_data() {

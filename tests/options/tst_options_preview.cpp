@@ -105,7 +105,7 @@ void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblHeading"))->text(),
              QStringLiteral("重複ファイル削除　") + f.tree.path(QStringLiteral("in/")));
     QCOMPARE(window->progressText(), QStringLiteral("試行が終わりました。（フォルダ 1 / 1）"));
-    QCOMPARE(window->totalsText(), QStringLiteral("合計 3件（0.0 MB）"));
+    QCOMPARE(window->totalsText(), QStringLiteral("合計 3件（600 バイト）"));
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblCaveat"))->text().isEmpty());
     QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("btnStop"))->isEnabled());
     QCOMPARE(f.tree.names(QStringLiteral("in")).size(), 6);
@@ -199,7 +199,7 @@ void TestOptionsPreview::applyAsksBeforeDeletingForGood() {
     QCOMPARE(f.prompter.shown.size(), 2);
     QCOMPARE(f.prompter.shown[1].text,
              QStringLiteral("重複ファイル削除　") + folder +
-                 QStringLiteral("\nこのフォルダから 3件 (0.0 MB) が完全に削除されます。反映しますか?"));
+                 QStringLiteral("\nこのフォルダから 3件 (600 バイト) が完全に削除されます。反映しますか?"));
     QCOMPARE(f.stored(QStringLiteral("WF_PATH")), folder);
     QVERIFY(!dialog.hasUnappliedChanges());
     QCOMPARE(f.tree.names(QStringLiteral("in")).size(), 6);

@@ -167,8 +167,7 @@ void TestRegistrationInput::rowFromInputFormats() {
     QCOMPARE(sz.cells, QStringList({QStringLiteral("/data/"), QStringLiteral("する"), QStringLiteral("05"),
                                     QStringLiteral("60"), QStringLiteral("する"), QStringLiteral("入れない"),
                                     QStringLiteral("10"), QStringLiteral("KByte"), QStringLiteral("以上")}));
-    QCOMPARE(sz.started, QStringLiteral("0"));
-    QCOMPARE(sz.lastRun, QStringLiteral("0"));
+    QCOMPARE(sz.run, (RunState{RunState::Phase::Waiting, 0}));
     in.folder = QStringLiteral("/data/");  // already ends in "/": unchanged
     in.keyword = QStringLiteral("a,b");
     in.extension = QStringLiteral("*");

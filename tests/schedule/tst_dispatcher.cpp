@@ -1,7 +1,9 @@
 #include "log/HistoryFile.h"
 #include "operations/Framework.h"
+#include "platform/PathNames.h"
 #include "schedule/ScheduleEngine.h"
 #include "support/ContextFixture.h"
+#include "support/SettingTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -80,7 +82,7 @@ struct Fixture : ContextFixture {
             result.append(engine.queue().index(row, QueueModel::StateColumn).data().toString());
         return result;
     }
-    bool running() { return engine.dispatcher().OperationRunning(); }
+    bool running() { return engine.dispatcher().isRunning(); }
 };
 
 }  // namespace
@@ -96,7 +98,7 @@ private Q_SLOTS:
         f.engine.dispatcherTick();
         QVERIFY(f.running());
         QCOMPARE(f.states(), (QStringList{runningState(), waitingState()}));
-        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。"));
+        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。（0/2フォルダ完了）"));
         f.engine.dispatcherTick();  // one at a time
         QTest::qWait(20);
         QCOMPARE(f.operation.calls.load(), 1);
@@ -109,7 +111,8 @@ private Q_SLOTS:
         QVERIFY(!f.running());
         QCOMPARE(f.states(), QStringList{runningState()});  // the next one is marked
         QCOMPARE(f.engine.queue().head().folder(), QStringLiteral("b"));
-        QCOMPARE(f.engine.dispatcher().statusText(), Dispatcher::idleStatus());
+        // Both were queued together, as one registration's entries: it is half done.
+        QCOMPARE(f.engine.dispatcher().statusText(), QStringLiteral("一括削除処理を実行中です。（1/2フォルダ完了）"));
         f.engine.dispatcherTick();
         QVERIFY(ended.wait(5000));
         QVERIFY(f.engine.queue().isEmpty());
@@ -126,8 +129,8 @@ private Q_SLOTS:
         QFETCH(QString, log);
         QFETCH(QString, fc);
         Fixture f;
-        f.settings.system.LOG = log;
-        f.settings.system.SYS_FC = fc;
+        test::setKey(f.settings, QStringLiteral("LOG"), log);
+        test::setKey(f.settings, QStringLiteral("SYS_FC"), fc);
         f.queue({QStringLiteral("a")});
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
         f.engine.dispatcherTick();
@@ -213,13 +216,55 @@ private Q_SLOTS:
                                  << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
         QTest::newRow("hours") << qint64(5) << qint64(3725)
                                << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
+        QTest::newRow("an entry of a registration of several")
+            << qint64(5) << qint64(65)
+            << QStringLiteral("空フォルダ削除処理を実行中です。（2/40フォルダ完了　in　5件　1:05）");
     }
     void runningStatusText() {
         QFETCH(qint64, items);
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds),
-                 text);
+        const QString progress = QString::fromUtf8(QTest::currentDataTag()).startsWith(u"an entry")
+                                     ? Dispatcher::batchProgress(2, 40)
+                                     : QString();
+        QCOMPARE(
+            Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds, progress),
+            text);
+    }
+
+    // A registration queued with its two subfolders: from its first entry's start until its last
+    // entry's end the status tells how many of its three entries have ended, also between them.
+    void statusFollowsARegistrationOfSeveralEntries() {
+        Fixture f;
+        f.tree.folder(QStringLiteral("r/a"));
+        f.tree.folder(QStringLiteral("r/b"));
+        Registration registration;
+        registration.folder = withTrailingSlash(f.tree.path(QStringLiteral("r")));
+        registration.active = true;
+        registration.subfolders = true;
+        registration.toTrash = false;
+        registration.days = QStringLiteral("7");
+        f.engine.queuer().queueRegistration(OperationCode::PK, registration);
+        f.queue({QStringLiteral("other")});  // another registration after it
+        QCOMPARE(f.engine.queue().size(), 4);
+
+        QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
+        QStringList seen;
+        for (int entry = 0; entry < 4; ++entry) {
+            f.operation.release = false;
+            f.engine.dispatcherTick();
+            seen.append(f.engine.dispatcher().statusText());
+            f.operation.release = true;
+            QVERIFY(ended.wait(5000));
+            seen.append(f.engine.dispatcher().statusText());
+        }
+        const QString running = QStringLiteral("一括削除処理を実行中です。");
+        QCOMPARE(seen,
+                 (QStringList{
+                     running + QStringLiteral("（0/3フォルダ完了）"), running + QStringLiteral("（1/3フォルダ完了）"),
+                     running + QStringLiteral("（1/3フォルダ完了）"), running + QStringLiteral("（2/3フォルダ完了）"),
+                     running + QStringLiteral("（2/3フォルダ完了）"), Dispatcher::idleStatus(), running,
+                     Dispatcher::idleStatus()}));
     }
 
     // The rows of a run reach the log in batches: every row, in the order reported (the newest
@@ -257,8 +302,8 @@ private Q_SLOTS:
     void stoppedRunKeepsEveryRow() {
         QFETCH(bool, byExit);
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.operation.untilStopped = true;
         f.queue({QStringLiteral("a")});
         QSignalSpy ended(&f.engine.dispatcher(), &Dispatcher::runEnded);
@@ -315,8 +360,8 @@ private Q_SLOTS:
     // At exit the program waits for the running operation; its rows still reach today's file.
     void shutdownWaitsForTheRunAndSavesItsRows() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.operation.rows = {QStringLiteral("S:0件のファイルを削除しました。")};
         f.operation.release = false;
         f.queue({QStringLiteral("a")});
@@ -332,8 +377,8 @@ private Q_SLOTS:
     // Saving by date writes at most about once a second during a run, and everything at its end.
     void manyRowsAreSavedWhenTheRunEnds() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         for (int i = 0; i < 2000; ++i) f.operation.rows.append(QStringLiteral("D:　f%1 を削除しました。").arg(i));
         f.operation.rows.append(QStringLiteral("S:2000件のファイルを削除しました。"));
         f.queue({QStringLiteral("a")});
@@ -357,7 +402,7 @@ private Q_SLOTS:
         pk.PRO = QStringLiteral("0");
         pk.SUB = QStringLiteral("0");
         parseRegistrations(f.settings);
-        f.settings.system.SYS_FC = QStringLiteral("1");
+        f.settings.system.logEachItem = true;
         engine.runNow(OperationCode::PK);
         QCOMPARE(engine.queue().size(), 1);
         QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
@@ -372,8 +417,8 @@ private Q_SLOTS:
 
     void changeOfDayAtTheEndOfTheTick() {
         Fixture f;
-        f.settings.system.SYS_AUTO = QStringLiteral("1");
-        f.engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
+        f.settings.system.saveHistoryByDate = true;
+        f.engine.history().resetHistoryName(QStringLiteral("Form_Load"));
         f.engine.resultLog().prependRow({});
         QSignalSpy captions(&f.engine.history(), &HistoryController::captionChanged);
         f.clock.set(QDateTime(QDate(2026, 12, 2), QTime(0, 0, 0)));

@@ -73,9 +73,9 @@ Registration registration(const TempTree& tree, const QString& code, const QStri
     const bool transfer = code == u"TR";
     r.folder = tree.path(transfer ? QStringLiteral("dst/") : QStringLiteral("in/"));
     r.source = tree.path(QStringLiteral("in/"));
-    r.sub = sub;
-    r.pro = QStringLiteral("0");
-    r.trans = QStringLiteral("0");
+    r.subfolders = sub == u"1";
+    r.active = true;
+    r.toTrash = false;
     r.size = fields.value(QStringLiteral("size"));
     r.unit = fields.value(QStringLiteral("unit"));
     r.judgement = fields.value(QStringLiteral("judgement"));
@@ -221,7 +221,7 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     const FakeClock clock(kNow);
     const ErrorLog errorLog(previewed.path(QStringLiteral("user")), clock);
     RegistrationPreview preview(local, errorLog,
-                                {operation, registration(previewed, code, sub, values), QStringLiteral("0"),
+                                {operation, registration(previewed, code, sub, values), qint64(0),
                                  previewed.path(QStringLiteral("user")), kNow});
     preview.run();
     QCOMPARE(snapshot(previewed), before);
@@ -244,7 +244,7 @@ void PreviewTest::listsWhatTheRealRunDoesAndChangesNothing() {
     OperationContext context{local, sink, stop, false, false, real.path(QStringLiteral("user")), kNow};
     const Registration realRegistration = registration(real, code, sub, values);
     for (const OperationCode part : queuedCodes(operation))
-        for (const QueueEntry& entry : walk.entries(part, realRegistration, QStringLiteral("0"))) {
+        for (const QueueEntry& entry : walk.entries(part, realRegistration, qint64(0))) {
             context.registeredFolder = entry.registeredFolder;
             runOperation(context, entry.code, entry.arguments);
         }
@@ -283,7 +283,7 @@ void PreviewTest::measuresFoldersAndCountsEntries() {
     const ErrorLog errorLog(tree.path(QStringLiteral("user")), clock);
     RegistrationPreview preview(local, errorLog,
                                 {OperationCode::CM, registration(tree, QStringLiteral("CM"), QStringLiteral("1"), {}),
-                                 QStringLiteral("1"), tree.path(QStringLiteral("user")), kNow});
+                                 qint64(1), tree.path(QStringLiteral("user")), kNow});
     preview.run();
     const PreviewProgress progress = preview.progress();
     QCOMPARE(progress.entriesTotal, 5 * 3);  // in, in/junkdir and in/sub; in/sub/c lies below the depth limit
@@ -307,7 +307,7 @@ void PreviewTest::stopEndsThePreviewEarly() {
         held, errorLog,
         {OperationCode::PK,
          registration(tree, QStringLiteral("PK"), QStringLiteral("1"), {{QStringLiteral("days"), QStringLiteral("0")}}),
-         QStringLiteral("0"), tree.path(QStringLiteral("user")), kNow});
+         qint64(0), tree.path(QStringLiteral("user")), kNow});
     preview.start();
     QVERIFY(held.reached.tryAcquire(1, 10000));  // in the first subfolder's entry
     preview.requestStop();

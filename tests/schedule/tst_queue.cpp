@@ -1,6 +1,7 @@
 #include "operations/Operations.h"
 #include "schedule/Queuer.h"
 #include "support/ContextFixture.h"
+#include "support/SettingTexts.h"
 
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
@@ -23,9 +24,9 @@ struct Fixture : ContextFixture {
     Registration registration(const QString& folderName, const QString& sub = QStringLiteral("1")) const {
         Registration r;
         r.folder = folder(folderName);
-        r.sub = sub;
-        r.pro = QStringLiteral("0");
-        r.trans = QStringLiteral("1");
+        r.subfolders = sub == u"1";
+        r.active = true;
+        r.toTrash = true;
         r.size = QStringLiteral("100");
         r.unit = QStringLiteral("MByte");
         r.judgement = QStringLiteral("以上");
@@ -93,8 +94,8 @@ private Q_SLOTS:
         QFETCH(QStringList, queued);
         Fixture f;
         f.tree.folder(QStringLiteral("A/B/C"));
-        f.settings.system.SYS_SUB = limit;
-        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
+        test::setKey(f.settings, QStringLiteral("SYS_SUB"), limit);
+        f.queuer.queueRegistration(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), queued);
         QCOMPARE(f.errorLabels().isEmpty(), limit != QStringLiteral("abc"));
     }
@@ -104,7 +105,7 @@ private Q_SLOTS:
         f.tree.folder(QStringLiteral("A/B/C"));
         f.tree.symlink(QStringLiteral("A/B/loop"), f.tree.path(QStringLiteral("A")));
         f.tree.symlink(QStringLiteral("A/elsewhere"), f.tree.folder(QStringLiteral("X")));
-        f.queuer.S_SetSyoriList(OperationCode::EM, f.registration(QStringLiteral("A")));
+        f.queuer.queueRegistration(OperationCode::EM, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(),
                  (QStringList{QStringLiteral("A/"), QStringLiteral("A/B"), QStringLiteral("A/B/C")}));
     }
@@ -116,12 +117,12 @@ private Q_SLOTS:
         f.tree.folder(QStringLiteral("shared/sub/deeper/empty"));
         f.tree.folder(QStringLiteral("outside/deeper/empty"));
         const Registration registration = f.registration(QStringLiteral("shared"));
-        f.queuer.S_SetSyoriList(OperationCode::EM, registration);
+        f.queuer.queueRegistration(OperationCode::EM, registration);
         QCOMPARE(f.queuedFolders(),
                  (QStringList{QStringLiteral("shared/"), QStringLiteral("shared/sub"),
                               QStringLiteral("shared/sub/deeper"), QStringLiteral("shared/sub/deeper/empty")}));
         QCOMPARE(f.queue.entries().first().registeredFolder, QString());
-        for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, textOf(registration.folder));
+        for (const QueueEntry& e : f.queue.entries().mid(1)) QCOMPARE(e.registeredFolder, registration.folder.value());
         for (const QueueEntry& e : f.queue.entries()) QVERIFY(e.folderState.isFolder());
 
         struct NoRows final : ResultSink {
@@ -145,18 +146,18 @@ private Q_SLOTS:
     void withoutSubfoldersFlag() {
         Fixture f;
         f.tree.folder(QStringLiteral("A/B"));
-        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A"), QStringLiteral("0")));
+        f.queuer.queueRegistration(OperationCode::WF, f.registration(QStringLiteral("A"), QStringLiteral("0")));
         QCOMPARE(f.queuedFolders(), QStringList{QStringLiteral("A/")});
     }
 
     void inactiveOrMissingQueuesNothing() {
         Fixture f;
         Registration inactive = f.registration(QStringLiteral("A"));
-        inactive.pro = QStringLiteral("1");
-        f.queuer.S_SetSyoriList(OperationCode::WF, inactive);
+        inactive.active = false;
+        f.queuer.queueRegistration(OperationCode::WF, inactive);
         Registration missing = f.registration(QStringLiteral("B"));
         missing.folder = f.tree.path(QStringLiteral("gone/"));
-        f.queuer.S_SetSyoriList(OperationCode::WF, missing);
+        f.queuer.queueRegistration(OperationCode::WF, missing);
         QVERIFY(f.queue.isEmpty());
         QVERIFY(f.errorLabels().isEmpty());
     }
@@ -191,7 +192,7 @@ private Q_SLOTS:
         Registration registration = f.registration(QStringLiteral("data"));
         registration.days = date;
         const QString name = operationName(OperationCode(code));
-        f.queuer.S_SetSyoriList(OperationCode(code), registration);
+        f.queuer.queueRegistration(OperationCode(code), registration);
         QCOMPARE(f.queue.size(), 2);
         QCOMPARE(f.cells(0), (QStringList{QStringLiteral("2026/12/01 09:08:07"), name, QStringLiteral("処理待ち"),
                                           infos.at(0), f.folder(QStringLiteral("data"))}));
@@ -208,7 +209,7 @@ private Q_SLOTS:
         Fixture f;
         f.tree.folder(QStringLiteral("A"));
         QVERIFY(f.tree.rawFolder("A/s\xff"));
-        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
+        f.queuer.queueRegistration(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queue.size(), 2);
         const QueueEntry& sub = f.queue.entries().at(1);
         QCOMPARE(toNativeName(sub.folder()), f.tree.rawPath("A/s\xff"));
@@ -225,17 +226,17 @@ private Q_SLOTS:
         transfer.source = f.folder(QStringLiteral("src"));
         transfer.keywords = QStringLiteral("a,b");
         transfer.extensions = QStringLiteral("*");
-        transfer.pro = QStringLiteral("0");
-        transfer.sub = QStringLiteral("1");
-        f.queuer.S_SetSyoriList(OperationCode::TR, transfer);
+        transfer.active = true;
+        transfer.subfolders = true;
+        f.queuer.queueRegistration(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
         QCOMPARE(f.cells(0).mid(1), (QStringList{QStringLiteral("ファイル転送"), QStringLiteral("処理待ち"),
-                                                 QStringLiteral("キーワード：a,b"), *transfer.folder}));
+                                                 QStringLiteral("キーワード：a,b"), transfer.folder.value()}));
         QVERIFY(f.queue.entries().first().arguments ==
-                OperationArguments(
-                    TransferArguments{*transfer.folder, *transfer.source, QStringLiteral("a,b"), QStringLiteral("*")}));
+                OperationArguments(TransferArguments{transfer.folder.value(), transfer.source.value(),
+                                                     QStringLiteral("a,b"), QStringLiteral("*")}));
         transfer.source = f.tree.path(QStringLiteral("nosource/"));
-        f.queuer.S_SetSyoriList(OperationCode::TR, transfer);
+        f.queuer.queueRegistration(OperationCode::TR, transfer);
         QCOMPARE(f.queue.size(), 1);
     }
 
@@ -275,7 +276,7 @@ private Q_SLOTS:
         } else {
             registration.folder = bad;
         }
-        f.queuer.S_SetSyoriList(OperationCode(code), registration);
+        f.queuer.queueRegistration(OperationCode(code), registration);
         QVERIFY(f.queue.isEmpty());
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
     }
@@ -296,7 +297,7 @@ private Q_SLOTS:
         Fixture f;
         f.tree.folder(QStringLiteral("A/B/C"));
         f.fileSystem.failListing(f.tree.path(unreadable));
-        f.queuer.S_SetSyoriList(OperationCode::WF, f.registration(QStringLiteral("A")));
+        f.queuer.queueRegistration(OperationCode::WF, f.registration(QStringLiteral("A")));
         QCOMPARE(f.queuedFolders(), queued);
         QCOMPARE(f.errorLabels(), QStringList{label});
     }
@@ -313,19 +314,19 @@ private Q_SLOTS:
         cm.SUB = QStringLiteral("0");
         cm.TRANS = QStringLiteral("1");
         parseRegistrations(f.settings);
-        f.queuer.S_SetList(OperationCode::WF);
+        f.queuer.queueAllOf(OperationCode::WF);
         QCOMPARE(f.queuedFolders(), (QStringList{QStringLiteral("w1/"), QStringLiteral("w2/"), QStringLiteral("c/")}));
         QStringList recycle;
         for (const QueueEntry& e : f.queue.entries()) {
             QCOMPARE(operationName(e.code), QStringLiteral("重複ファイル削除"));
             recycle.append(std::get<FolderArguments>(e.arguments).recycleFlag);
         }
-        QCOMPARE(recycle, (QStringList{QString(), QString(), QStringLiteral("1")}));
+        QCOMPARE(recycle, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
 
-        f.queuer.S_SetList(OperationCode::SZ);  // no registrations
-        f.queuer.S_SetList(OperationCode::TR);
+        f.queuer.queueAllOf(OperationCode::SZ);  // no registrations
+        f.queuer.queueAllOf(OperationCode::TR);
         QCOMPARE(f.queue.size(), 3);
-        f.queuer.S_SetList(OperationCode::EM);  // CM alone
+        f.queuer.queueAllOf(OperationCode::EM);  // CM alone
         QCOMPARE(f.queue.size(), 4);
         QVERIFY(f.errorLabels().isEmpty());
     }
@@ -345,22 +346,22 @@ private Q_SLOTS:
         QFETCH(QStringList, left);
         QueueModel queue;
         queue.append({entry(QStringLiteral("a")), entry(QStringLiteral("b")), entry(QStringLiteral("c"))});
-        queue.setSelectedQueueIndex(selected);
+        queue.setSelectedPosition(selected);
         queue.deleteSelected();
         QCOMPARE(folders(queue), left);
-        QCOMPARE(queue.SelectedQueueIndex(), left.size() == 3 ? selected : 0);
+        QCOMPARE(queue.selectedPosition(), left.size() == 3 ? selected : 0);
     }
 
     void selectionFollowsItsEntry() {
         QueueModel queue;
         queue.append({entry(QStringLiteral("a")), entry(QStringLiteral("b")), entry(QStringLiteral("c"))});
-        queue.setSelectedQueueIndex(3);
+        queue.setSelectedPosition(3);
         queue.removeHead();
-        QCOMPARE(queue.SelectedQueueIndex(), 2);
+        QCOMPARE(queue.selectedPosition(), 2);
         QCOMPARE(queue.entries().at(1).folder(), QStringLiteral("c"));
-        queue.setSelectedQueueIndex(1);
+        queue.setSelectedPosition(1);
         queue.removeHead();
-        QCOMPARE(queue.SelectedQueueIndex(), 0);
+        QCOMPARE(queue.selectedPosition(), 0);
     }
 
     void clearKeepsTheRunningHead() {

@@ -1,7 +1,8 @@
-#include "schedule/FreeSpace.h"
 #include "schedule/Scheduler.h"
+#include "schedule/SizeText.h"
 #include "support/ContextFixture.h"
 #include "support/RunStates.h"
+#include "support/SettingTexts.h"
 
 #include "platform/PathNames.h"
 #include "settings/SettingsFile.h"
@@ -12,6 +13,16 @@ using namespace kolvex;
 using namespace kolvex::test;
 
 namespace {
+
+// A registration with this start minute and interval as stored and this run state.
+Registration registrationWith(const QString& started, const QString& lastRun, const QString& time,
+                              const QString& interval) {
+    Registration registration;
+    registration.startMinute = wholeNumberElement(time);
+    registration.interval = wholeNumberElement(interval);
+    registration.run = {phaseOf(started), lastRun.toInt()};
+    return registration;
+}
 
 struct Fixture : ContextFixture {
     QueueModel queue;
@@ -162,6 +173,8 @@ private Q_SLOTS:
             << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral("2147483647") << QTime(10, 31) << false;
         QTest::newRow("edited, negative interval, at its minute")
             << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("-5") << QTime(9, 30) << true;
+        QTest::newRow("interval with a fraction, rounded")
+            << QStringLiteral("1") << QStringLiteral("37800") << QStringLiteral(" 0.5 ") << QTime(10, 31) << true;
         QTest::newRow("edited, no repetition, at its minute")
             << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QTime(9, 30) << true;
     }
@@ -171,7 +184,9 @@ private Q_SLOTS:
         QFETCH(QString, interval);
         QFETCH(QTime, now);
         QFETCH(bool, due);
-        QCOMPARE(isDue({started, lastRun, QStringLiteral("30"), interval}, now.hour() * 3600 + now.minute() * 60), due);
+        QCOMPARE(isDue(registrationWith(started, lastRun, QStringLiteral("30"), interval),
+                       now.hour() * 3600 + now.minute() * 60),
+                 due);
     }
 
     void damagedValuesThrow_data() {
@@ -183,8 +198,6 @@ private Q_SLOTS:
                                   << QStringLiteral("abc");
         QTest::newRow("empty interval") << QStringLiteral("1") << QStringLiteral("600") << QStringLiteral("30")
                                         << QString();
-        QTest::newRow("last run") << QStringLiteral("1") << QStringLiteral("x") << QStringLiteral("30")
-                                  << QStringLiteral("60");
         QTest::newRow("start minute") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("ab")
                                       << QStringLiteral("60");
     }
@@ -193,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, lastRun);
         QFETCH(QString, time);
         QFETCH(QString, interval);
-        QVERIFY_THROWS_EXCEPTION(KolvexError, isDue({started, lastRun, time, interval}, 3600));
+        QVERIFY_THROWS_EXCEPTION(KolvexError, isDue(registrationWith(started, lastRun, time, interval), 3600));
     }
 
     void startUpQueuesEveryActiveRegistration() {
@@ -201,16 +214,16 @@ private Q_SLOTS:
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.add(OperationCode::WF, QStringLiteral("b"), QStringLiteral("1"));  // inactive
         f.add(OperationCode::WF, QStringLiteral("c"));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         QCOMPARE(f.queue.entries().at(1).folder(), f.folder(QStringLiteral("c")));
         // The inactive one's state advances as if it had been queued.
         QCOMPARE(startedList(f.settings[OperationCode::WF]), QStringLiteral("1\t1\t1"));
         QCOMPARE(lastRunList(f.settings[OperationCode::WF]), QStringLiteral("29100\t29100\t29100"));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         f.clock.set(Fixture::at(9, 5));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 4);
     }
 
@@ -220,7 +233,7 @@ private Q_SLOTS:
              {OperationCode::PK, OperationCode::CM, OperationCode::SZ, OperationCode::BL, OperationCode::EX,
               OperationCode::EM, OperationCode::FF, OperationCode::WF, OperationCode::TR})
             f.add(code, codeText(code));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QStringList expected;
         for (OperationCode code :
              {OperationCode::TR, OperationCode::WF, OperationCode::FF, OperationCode::EM, OperationCode::EX,
@@ -242,7 +255,7 @@ private Q_SLOTS:
                                                    {Fixture::at(11, 30), 2}};
         for (const auto& [when, queued] : ticks) {
             f.clock.set(when);
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             QCOMPARE(f.queue.size(), queued);
         }
     }
@@ -270,7 +283,7 @@ private Q_SLOTS:
         f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 180; ++second) {
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             f.clock.advanceSecs(1);
         }
         QCOMPARE(f.queue.size(), queued);
@@ -287,7 +300,7 @@ private Q_SLOTS:
         f.parse();
         f.clock.set(QDateTime(QDate(2026, 12, 1), QTime(8, 5, 0)));
         for (int second = 0; second < 150; ++second) {
-            f.scheduler.Timer1_Timer();
+            f.scheduler.tick();
             f.clock.advanceSecs(1);
         }
         QCOMPARE(f.queuedNames(), QStringList(3, operationName(OperationCode::WF)));  // 08:05, 08:06, 08:07
@@ -298,10 +311,10 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::PK, QStringLiteral("a"));
         f.clock.set(Fixture::at(0, 0));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(lastRunList(f.settings[OperationCode::PK]), QStringLiteral("86400"));
         f.clock.set(Fixture::at(1, 0));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
     }
 
@@ -317,8 +330,6 @@ private Q_SLOTS:
             << QStringLiteral("TIME") << QStringLiteral("30") << queued << at0010;
         QTest::newRow("fewer intervals than folders")
             << QStringLiteral("INT") << QStringLiteral("60") << queued << at0010;
-        QTest::newRow("non-numeric last run")
-            << QStringLiteral("LastRun") << QStringLiteral("600\tx") << queued << at0010;
         QTest::newRow("non-numeric interval") << QStringLiteral("INT") << QStringLiteral("60\tx") << queued << at0010;
         QTest::newRow("non-numeric start minute")
             << QStringLiteral("TIME") << QStringLiteral("30\tyy") << edited << edited;
@@ -341,10 +352,10 @@ private Q_SLOTS:
             wf.TIME = value;
         else if (field == QStringLiteral("INT"))
             wf.INT = value;
-        setRunStates(OperationCode::WF, wf, started, field == QStringLiteral("LastRun") ? value : lastRun);
+        setRunStates(OperationCode::WF, wf, started, lastRun);
         const OperationSettings before = wf;
 
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});
         // The first WF registration was queued before the second failed; the codes after WF wait.
         const QString tr = operationName(OperationCode::TR), wfName = operationName(OperationCode::WF);
@@ -356,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(splitList(lastRunList(wf)).mid(1), splitList(lastRunList(before)).mid(1));
 
         wf = intact;  // mended, as by the options dialog
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queuedNames(), (QStringList{tr, wfName, wfName, wfName, operationName(OperationCode::PK)}));
     }
 
@@ -371,6 +382,9 @@ private Q_SLOTS:
         const auto every = [](const QString& value) {
             return QStringList{QString(), value, QString(), value, QString()};
         };
+        // An empty ゴミ箱 element is no trash: the run deletes for good.
+        const QStringList trash{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                QStringLiteral("0")};
         const int wf = int(OperationCode::WF), sz = int(OperationCode::SZ), tr = int(OperationCode::TR),
                   pk = int(OperationCode::PK);
         QTest::newRow("WF PATH") << wf << QStringLiteral("PATH") << odd << QStringList();
@@ -382,14 +396,14 @@ private Q_SLOTS:
                                                QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("s"),
                                                QStringLiteral("r4")}
                                 << QStringList();
-        QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("WF TRANS") << wf << QStringLiteral("TRANS") << all << trash;
         QTest::newRow("CM PATH") << int(OperationCode::CM) << QStringLiteral("PATH")
                                  << QStringList(5, QStringLiteral("r1")) + QStringList(5, QStringLiteral("r3"))
                                  << QStringList();
         QTest::newRow("SZ SIZE") << sz << QStringLiteral("SIZE") << all << every(QStringLiteral("100"));
         QTest::newRow("SZ UNI") << sz << QStringLiteral("UNI") << all << every(QStringLiteral("MByte"));
         QTest::newRow("SZ JUB") << sz << QStringLiteral("JUB") << all << every(QStringLiteral("以上"));
-        QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("SZ TRANS") << sz << QStringLiteral("TRANS") << all << trash;
         QTest::newRow("TR MTPATH") << tr << QStringLiteral("MTPATH")
                                    << QStringList{QStringLiteral("d1"), QStringLiteral("d3")} << QStringList();
         QTest::newRow("TR SKPATH") << tr << QStringLiteral("SKPATH")
@@ -411,7 +425,7 @@ private Q_SLOTS:
                                                 QStringLiteral("d3"), QStringLiteral("d4")}
                                  << every(QStringLiteral("t"));
         QTest::newRow("PK DATE") << pk << QStringLiteral("DATE") << all << every(QStringLiteral("7"));
-        QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << every(QStringLiteral("1"));
+        QTest::newRow("PK TRANS") << pk << QStringLiteral("TRANS") << all << trash;
     }
     // Lists whose first, middle and last elements are empty, read from the settings file: each
     // registration is queued with its own elements, and nothing fails.
@@ -422,7 +436,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         Fixture f;
         f.loadFive(OperationCode(code), field);
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList());
         QStringList queuedFolders;
         QStringList queuedArguments;
@@ -452,9 +466,9 @@ private Q_SLOTS:
         f.ini.setSection(settingsSection());
         loadSettings(f.ini, f.settings);
         QVERIFY(f.settings[OperationCode::PK].PATH.contains(QChar(u'\0')));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         f.clock.advanceSecs(60);
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QVERIFY(f.queue.isEmpty());
         QCOMPARE(f.errorLabels(), QStringList(4, QStringLiteral("S_SetSyoriList")));
     }
@@ -466,8 +480,8 @@ private Q_SLOTS:
         f.add(OperationCode::PK, QStringLiteral("p"));
         f.settings[OperationCode::WF].SUB = QStringLiteral("1");
         f.parse();
-        f.settings.system.SYS_SUB = QStringLiteral("abc");
-        f.scheduler.Timer1_Timer();
+        test::setKey(f.settings, QStringLiteral("SYS_SUB"), QStringLiteral("abc"));
+        f.scheduler.tick();
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("S_SetSyoriList")});
         QCOMPARE(f.queuedNames(), (QStringList{operationName(OperationCode::WF), operationName(OperationCode::PK)}));
     }
@@ -476,9 +490,9 @@ private Q_SLOTS:
         Fixture f;
         f.add(OperationCode::WF, QStringLiteral("a"));
         f.fileSystem.failFreeSpace();
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         f.clock.set(Fixture::at(9, 5));
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QCOMPARE(f.queue.size(), 2);
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("Timer1_Timer")});  // once, not every second
         QCOMPARE(f.scheduler.freeSpaceText(), QString());
@@ -486,7 +500,7 @@ private Q_SLOTS:
 
     void showsFreeSpace() {
         Fixture f;
-        f.scheduler.Timer1_Timer();
+        f.scheduler.tick();
         QVERIFY(f.scheduler.freeSpaceText().startsWith(QStringLiteral("空き容量：")));
     }
 
@@ -506,7 +520,28 @@ private Q_SLOTS:
     void formatFreeSpace() {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        QCOMPARE(FormatFreeSpace(bytes), text);
+        QCOMPARE(kolvex::formatFreeSpace(bytes), text);
+    }
+
+    void amountText_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        const qint64 kib = 1024, mib = 1024 * kib;
+        QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 バイト");
+        QTest::newRow("1 B") << qint64(1) << QStringLiteral("1 バイト");
+        QTest::newRow("1023 B") << qint64(1023) << QStringLiteral("1023 バイト");
+        QTest::newRow("1 KB") << kib << QStringLiteral("1.0 KB");
+        QTest::newRow("1.5 KB") << kib + kib / 2 << QStringLiteral("1.5 KB");
+        QTest::newRow("just under 1 MB") << mib - 1 << QStringLiteral("1.0 MB");
+        QTest::newRow("1023.9 KB") << 1023 * kib + 900 << QStringLiteral("1023.9 KB");
+        QTest::newRow("1 MB") << mib << QStringLiteral("1.0 MB");
+        QTest::newRow("a few MB") << 3 * mib + 300 * kib << QStringLiteral("3.3 MB");
+        QTest::newRow("several GB in MB") << 5 * 1024 * mib << QStringLiteral("5120.0 MB");
+    }
+    void amountText() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(kolvex::amountText(bytes), text);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "platform/TextCodec.h"
-#include "settings/cIniFile.h"
+#include "settings/IniFile.h"
 #include "support/TempTree.h"
 
 #include <QStringEncoder>
@@ -30,9 +30,9 @@ private Q_SLOTS:
 
 namespace {
 
-cIniFile iniOn(const test::TempTree& tree, const QByteArray& content,
-               const QString& section = QStringLiteral("Kolvex")) {
-    cIniFile ini;
+IniFile iniOn(const test::TempTree& tree, const QByteArray& content,
+              const QString& section = QStringLiteral("Kolvex")) {
+    IniFile ini;
     ini.setFileName(tree.file(QStringLiteral("Kolvex.ini"), content));
     ini.setSection(section);
     return ini;
@@ -98,10 +98,10 @@ void IniFileTest::readsProfileSemantics() {
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, content);
+    IniFile ini = iniOn(tree, content);
     if (content.isEmpty())
         ini.setFileName(tree.path(QStringLiteral("missing.ini")));
-    QTEST(ini.GetString(key, QStringLiteral("default")), "expected");
+    QTEST(ini.value(key, QStringLiteral("default")), "expected");
 }
 
 void IniFileTest::getStringsReadsEachKeyAsGetStringDoes_data() {
@@ -114,52 +114,52 @@ void IniFileTest::getStringsReadsEachKeyAsGetStringDoes() {
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, content);
+    IniFile ini = iniOn(tree, content);
     if (content.isEmpty())
         ini.setFileName(tree.path(QStringLiteral("missing.ini")));
     const QStringList keys{QStringLiteral("A"),  key, key.toLower(), QStringLiteral("K"), QStringLiteral("missing"),
                            QStringLiteral("LOG")};
     QStringList oneByOne;
-    for (const QString& each : keys) oneByOne.append(ini.GetString(each, QStringLiteral("default")));
-    QCOMPARE(ini.GetStrings(keys, QStringLiteral("default")), oneByOne);
-    QTEST(ini.GetStrings({key}, QStringLiteral("default")).value(0), "expected");
+    for (const QString& each : keys) oneByOne.append(ini.value(each, QStringLiteral("default")));
+    QCOMPARE(ini.values(keys, QStringLiteral("default")), oneByOne);
+    QTEST(ini.values({key}, QStringLiteral("default")).value(0), "expected");
 }
 
 void IniFileTest::cutsLongValuesToTheReadBuffer() {
     test::TempTree tree;
     const QString longValue = QString(40000, u'a');
-    cIniFile ini = iniOn(tree, "[Kolvex]\r\nLONG=" + longValue.toUtf8() + "\r\nNEXT=ok\r\n");
-    QCOMPARE(ini.GetString(QStringLiteral("LONG"), QString()).size(), cIniFile::kReadBufferBytes - 1);
-    QCOMPARE(ini.GetString(QStringLiteral("NEXT"), QString()), QStringLiteral("ok"));
+    IniFile ini = iniOn(tree, "[Kolvex]\r\nLONG=" + longValue.toUtf8() + "\r\nNEXT=ok\r\n");
+    QCOMPARE(ini.value(QStringLiteral("LONG"), QString()).size(), IniFile::kReadBufferBytes - 1);
+    QCOMPARE(ini.value(QStringLiteral("NEXT"), QString()), QStringLiteral("ok"));
     // A character that does not fit whole is left out rather than cut in half.
     const QString wide = QString(20000, u'あ');  // three bytes each in UTF-8
-    cIniFile ini2 = iniOn(tree, "[Kolvex]\r\nW=" + wide.toUtf8() + "\r\n");
-    const QString read = ini2.GetString(QStringLiteral("W"), QString());
-    QCOMPARE(read, QString((cIniFile::kReadBufferBytes - 1) / 3, u'あ'));
+    IniFile ini2 = iniOn(tree, "[Kolvex]\r\nW=" + wide.toUtf8() + "\r\n");
+    const QString read = ini2.value(QStringLiteral("W"), QString());
+    QCOMPARE(read, QString((IniFile::kReadBufferBytes - 1) / 3, u'あ'));
 }
 
 void IniFileTest::setStringKeepsPlaceOrAppendsToSection() {
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n\r\n[Other]\r\nC=3\r\n");
-    QVERIFY(ini.SetString(QStringLiteral("a"), QStringLiteral("10")));
-    QVERIFY(ini.SetString(QStringLiteral("NEW"), QStringLiteral("x")));
+    IniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n\r\n[Other]\r\nC=3\r\n");
+    QVERIFY(ini.setValue(QStringLiteral("a"), QStringLiteral("10")));
+    QVERIFY(ini.setValue(QStringLiteral("NEW"), QStringLiteral("x")));
     QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")),
              QByteArray("[Kolvex]\r\na=10\r\nB=2\r\nNEW=x\r\n\r\n[Other]\r\nC=3\r\n"));
 }
 
 void IniFileTest::setStringCreatesFileAndSection() {
     test::TempTree tree;
-    cIniFile ini;
+    IniFile ini;
     ini.setFileName(tree.path(QStringLiteral("new.ini")));
     ini.setSection(QStringLiteral("Kolvex"));
-    QVERIFY(ini.SetString(QStringLiteral("LOG"), QStringLiteral("1")));
+    QVERIFY(ini.setValue(QStringLiteral("LOG"), QStringLiteral("1")));
     QCOMPARE(tree.read(QStringLiteral("new.ini")), QByteArray("[Kolvex]\r\nLOG=1\r\n"));
     ini.setSection(QStringLiteral("Second"));
-    QVERIFY(ini.SetString(QStringLiteral("K"), QStringLiteral("削除")));
+    QVERIFY(ini.setValue(QStringLiteral("K"), QStringLiteral("削除")));
     QCOMPARE(decodeText(tree.read(QStringLiteral("new.ini"))),
              QStringLiteral("[Kolvex]\r\nLOG=1\r\n[Second]\r\nK=削除\r\n"));
     ini.setFileName(tree.path(QStringLiteral("missing/folder.ini")));
-    QVERIFY(!ini.SetString(QStringLiteral("K"), QStringLiteral("v")));
+    QVERIFY(!ini.setValue(QStringLiteral("K"), QStringLiteral("v")));
 }
 
 void IniFileTest::setStringsWritesWhatOneByOneWouldInOneGo_data() {
@@ -182,7 +182,7 @@ void IniFileTest::setStringsWritesWhatOneByOneWouldInOneGo() {
                                                      {QStringLiteral("wf_fol"), QStringLiteral("/z/")},
                                                      {QStringLiteral("EMPTY"), QString()}};
     test::TempTree tree;
-    cIniFile together, oneByOne;
+    IniFile together, oneByOne;
     for (auto [ini, name] : {std::pair{&together, "together.ini"}, std::pair{&oneByOne, "one.ini"}}) {
         const QString path = tree.path(QLatin1StringView(name));
         if (!content.isEmpty())
@@ -190,12 +190,12 @@ void IniFileTest::setStringsWritesWhatOneByOneWouldInOneGo() {
         ini->setFileName(path);
         ini->setSection(QStringLiteral("Kolvex"));
     }
-    QVERIFY(together.SetStrings(entries));
-    for (const auto& [key, value] : entries) QVERIFY(oneByOne.SetString(key, value));
+    QVERIFY(together.setValues(entries));
+    for (const auto& [key, value] : entries) QVERIFY(oneByOne.setValue(key, value));
     QCOMPARE(tree.read(QStringLiteral("together.ini")), tree.read(QStringLiteral("one.ini")));
 
     const QByteArray before = tree.read(QStringLiteral("together.ini"));
-    QVERIFY(!together.SetStrings({{QStringLiteral("A"), QStringLiteral("changed")}, {QStringLiteral(" "), {}}}));
+    QVERIFY(!together.setValues({{QStringLiteral("A"), QStringLiteral("changed")}, {QStringLiteral(" "), {}}}));
     QCOMPARE(tree.read(QStringLiteral("together.ini")), before);
 }
 
@@ -212,36 +212,36 @@ void IniFileTest::getIntegerReadsLeadingNumber_data() {
 void IniFileTest::getIntegerReadsLeadingNumber() {
     QFETCH(QByteArray, value);
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, "[Kolvex]\r\nSYS_SUB=" + value + "\r\n");
-    QTEST(ini.GetInteger(QStringLiteral("SYS_SUB"), 7), "expected");
-    QCOMPARE(ini.GetInteger(QStringLiteral("MISSING"), 7), 7);
+    IniFile ini = iniOn(tree, "[Kolvex]\r\nSYS_SUB=" + value + "\r\n");
+    QTEST(ini.integer(QStringLiteral("SYS_SUB"), 7), "expected");
+    QCOMPARE(ini.integer(QStringLiteral("MISSING"), 7), 7);
 }
 
 void IniFileTest::deletesKeysAndSections() {
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n[Other]\r\nC=3\r\n");
-    ini.DeleteKeyName(QStringLiteral("a"));
-    QCOMPARE(ini.GetString(QStringLiteral("A"), QStringLiteral("gone")), QStringLiteral("gone"));
+    IniFile ini = iniOn(tree, "[Kolvex]\r\nA=1\r\nB=2\r\n[Other]\r\nC=3\r\n");
+    ini.removeKey(QStringLiteral("a"));
+    QCOMPARE(ini.value(QStringLiteral("A"), QStringLiteral("gone")), QStringLiteral("gone"));
     QString other = QStringLiteral("other");
-    ini.DeleteSection(other);
+    ini.removeSection(other);
     QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray("[Kolvex]\r\nB=2\r\n"));
     QString current;
-    ini.DeleteSection(current);
+    ini.removeSection(current);
     QCOMPARE(current, QStringLiteral("Kolvex"));
     QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray());
 }
 
 void IniFileTest::enumeratesSectionsAndLines() {
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, "[Kolvex]\r\nA = 1\r\njunk line\r\nB=2\r\n[Other]\r\nC=3\r\n");
+    IniFile ini = iniOn(tree, "[Kolvex]\r\nA = 1\r\njunk line\r\nB=2\r\n[Other]\r\nC=3\r\n");
     QStringList lines;
-    QCOMPARE(ini.EnumSectionString(lines), 2);
+    QCOMPARE(ini.sectionEntries(lines), 2);
     QCOMPARE(lines, (QStringList{QStringLiteral("A=1"), QStringLiteral("B=2")}));
     QStringList sections;
-    QCOMPARE(ini.FoldernumSection(sections), 2);
+    QCOMPARE(ini.sectionNames(sections), 2);
     QCOMPARE(sections, (QStringList{QStringLiteral("Kolvex"), QStringLiteral("Other")}));
-    cIniFile tabs = iniOn(tree, "[Kolvex]\r\nA= \t1\t \r\n");
-    QCOMPARE(tabs.EnumSectionString(lines), 1);
+    IniFile tabs = iniOn(tree, "[Kolvex]\r\nA= \t1\t \r\n");
+    QCOMPARE(tabs.sectionEntries(lines), 1);
     QCOMPARE(lines, QStringList{QStringLiteral("A=\t1\t")});
 }
 
@@ -273,15 +273,15 @@ void IniFileTest::writesBackEveryByte() {
     QFETCH(QString, strayKey);
     QFETCH(QString, strayValue);
     test::TempTree tree;
-    cIniFile ini = iniOn(tree, file);
+    IniFile ini = iniOn(tree, file);
     if (!strayKey.isEmpty())
-        QCOMPARE(ini.GetString(strayKey, QString()), strayValue);
-    QVERIFY(ini.SetString(QStringLiteral("LOG"), ini.GetString(QStringLiteral("LOG"), QString())));
+        QCOMPARE(ini.value(strayKey, QString()), strayValue);
+    QVERIFY(ini.setValue(QStringLiteral("LOG"), ini.value(QStringLiteral("LOG"), QString())));
     QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), written);
-    QVERIFY(ini.SetString(QStringLiteral("LOG"), QStringLiteral("0")));
+    QVERIFY(ini.setValue(QStringLiteral("LOG"), QStringLiteral("0")));
     QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), QByteArray(written).replace("LOG=1\r\n", "LOG=0\r\n"));
     if (!strayKey.isEmpty())
-        QCOMPARE(ini.GetString(strayKey, QString()), strayValue);
+        QCOMPARE(ini.value(strayKey, QString()), strayValue);
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

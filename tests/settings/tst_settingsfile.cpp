@@ -1,5 +1,6 @@
 #include "platform/TextCodec.h"
 #include "settings/SettingsFile.h"
+#include "support/SettingTexts.h"
 #include "support/TempTree.h"
 
 #include <QTest>
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void loadsTrimmedValuesIntoTheirFields();
     void savesEveryKeyInOrderAndNothingElse();
     void roundTripsEveryField();
+    void changedSwitchesAreWrittenInTheirForm();
     void listsKeepEmptyFirstMiddleAndLastElements_data();
     void listsKeepEmptyFirstMiddleAndLastElements();
     void lineBreakInValueCannotMakeKeys();
@@ -23,8 +25,8 @@ private Q_SLOTS:
 
 namespace {
 
-cIniFile iniOn(const QString& path) {
-    cIniFile ini;
+IniFile iniOn(const QString& path) {
+    IniFile ini;
     ini.setFileName(path);
     ini.setSection(settingsSection());
     return ini;
@@ -34,13 +36,6 @@ QStringList keyNames(const QList<SettingKey>& keys) {
     QStringList names;
     for (const SettingKey& k : keys) names.append(k.name);
     return names;
-}
-
-const SettingKey& keyNamed(const QString& name) {
-    for (const SettingKey& key : saveOrder())
-        if (key.name == name)
-            return key;
-    qFatal("no such key");
 }
 
 }  // namespace
@@ -68,9 +63,10 @@ void SettingsFileTest::headerOnlyFileGivesEmptySettings() {
     test::TempTree tree;
     Settings settings;
     loadSettings(iniOn(tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\n")), settings);
-    QVERIFY(settings.system.LOG.isEmpty());
-    QVERIFY(isShown(settings.system.TOOLBAR));
-    QVERIFY(isShown(settings.system.STATUSBAR));
+    QVERIFY(!settings.system.logOnlyDeleted);
+    QVERIFY(settings.system.toolbarShown);
+    QVERIFY(settings.system.statusBarShown);
+    QCOMPARE(settings.system.subfolderDepth, Element<qint64>(0));
     QVERIFY(splitList(settings[OperationCode::WF].PATH).isEmpty());
 }
 
@@ -83,8 +79,8 @@ void SettingsFileTest::loadsTrimmedValuesIntoTheirFields() {
     Settings settings;
     loadSettings(iniOn(path), settings);
     QCOMPARE(settings[OperationCode::EM].TRANS, QStringLiteral("1\t0"));
-    QCOMPARE(settings.system.SYS_SUB, QStringLiteral("3"));
-    QVERIFY(!isShown(settings.system.TOOLBAR));
+    QCOMPARE(settings.system.subfolderDepth, Element<qint64>(3));
+    QVERIFY(!settings.system.toolbarShown);
     QCOMPARE(settings[OperationCode::PK].DATE, QStringLiteral("7"));
     QCOMPARE(settings[OperationCode::TR].SKPATH, QStringLiteral("/dst/"));
     QCOMPARE(settings[OperationCode::SZ].JUB, QStringLiteral("以上"));
@@ -97,8 +93,8 @@ void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
     loadSettings(iniOn(path), settings);
     settings[OperationCode::WF].PATH = QStringLiteral("/w/");
     parseRegistrations(settings);
-    settings[OperationCode::WF].registrations[0].run = {QStringLiteral("1"), QStringLiteral("37800")};
-    settings.system.LOG = QStringLiteral("1");
+    settings[OperationCode::WF].registrations[0].run = {RunState::Phase::Queued, 37800};
+    settings.system.logOnlyDeleted = true;
     QVERIFY(saveSettingsFile(path, settings));
     const QStringList lines = splitLines(decodeText(tree.read(QStringLiteral("Kolvex.ini"))));
     QCOMPARE(lines.size(), 69);
@@ -109,16 +105,34 @@ void SettingsFileTest::savesEveryKeyInOrderAndNothingElse() {
     QVERIFY(!decodeText(tree.read(QStringLiteral("Kolvex.ini"))).contains(QStringLiteral("37800")));
 }
 
+// Every key holding a text that is no value of its kind (a switch "v1\tw", a depth "v7\tw") is
+// written back as it was read: a file loaded and saved unchanged keeps its bytes.
 void SettingsFileTest::roundTripsEveryField() {
     test::TempTree tree;
-    Settings written;
+    QByteArray file = "[Kolvex]\r\n";
     int n = 0;
-    for (const SettingKey& key : saveOrder()) key.field(written) = QStringLiteral("v%1\tw").arg(++n);
-    const QString path = tree.path(QStringLiteral("Kolvex.ini"));
-    QVERIFY(saveSettingsFile(path, written));
+    for (const SettingKey& key : saveOrder()) file += key.name.toUtf8() + "=v" + QByteArray::number(++n) + "\tw\r\n";
+    const QString path = tree.file(QStringLiteral("Kolvex.ini"), file);
     Settings read;
     loadSettings(iniOn(path), read);
-    for (const SettingKey& key : saveOrder()) QCOMPARE(key.field(read), key.field(written));
+    QVERIFY(saveSettingsFile(path, read));
+    QCOMPARE(tree.read(QStringLiteral("Kolvex.ini")), file);
+}
+
+// A general value that changed is written in its own form; the others keep their texts.
+void SettingsFileTest::changedSwitchesAreWrittenInTheirForm() {
+    test::TempTree tree;
+    const QString path = tree.file(QStringLiteral("Kolvex.ini"), "[Kolvex]\r\nLOG=\r\nTOOLBAR=x\r\nSYS_SUB= 2.4\r\n");
+    Settings settings;
+    loadSettings(iniOn(path), settings);
+    QVERIFY(!settings.system.logOnlyDeleted);
+    QVERIFY(settings.system.toolbarShown);
+    QCOMPARE(settings.system.subfolderDepth, Element<qint64>(2));
+    settings.system.logOnlyDeleted = true;
+    QVERIFY(saveSettingsFile(path, settings));
+    const QByteArray written = tree.read(QStringLiteral("Kolvex.ini"));
+    QVERIFY(written.contains("\r\nLOG=1\r\nSTATUSBAR=\r\nTOOLBAR=x\r\n"));
+    QVERIFY(written.contains("\r\nSYS_SUB=2.4\r\n"));
 }
 
 void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements_data() {
@@ -139,13 +153,13 @@ void SettingsFileTest::listsKeepEmptyFirstMiddleAndLastElements() {
                   "[Kolvex]\r\n" + (key + QStringLiteral("=  ") + value + QStringLiteral(" \r\n")).toUtf8());
     Settings settings;
     loadSettings(iniOn(path), settings);
-    QCOMPARE(keyNamed(key).field(settings), value);
+    QCOMPARE(test::keyText(settings, key), value);
     QVERIFY(saveSettingsFile(path, settings));
     QVERIFY(decodeText(tree.read(QStringLiteral("Kolvex.ini")))
                 .contains(QStringLiteral("\r\n") + key + u'=' + value + QStringLiteral("\r\n")));
     Settings again;
     loadSettings(iniOn(path), again);
-    QCOMPARE(keyNamed(key).field(again), value);
+    QCOMPARE(test::keyText(again, key), value);
 }
 
 void SettingsFileTest::lineBreakInValueCannotMakeKeys() {
@@ -156,7 +170,7 @@ void SettingsFileTest::lineBreakInValueCannotMakeKeys() {
     QVERIFY(saveSettingsFile(path, settings));
     Settings read;
     loadSettings(iniOn(path), read);
-    QVERIFY(read.system.LOG.isEmpty());
+    QVERIFY(!read.system.logOnlyDeleted);
 }
 
 // A registered folder whose name is not UTF-8 (a byte 0x81 in it) is loaded as the name it is

@@ -31,7 +31,7 @@ struct ContextFixture {
     RecordingLauncher launcher;
     QString userFolder = tree.folder(QStringLiteral("user"));
     ErrorLog errorLog{userFolder, clock};
-    cIniFile ini;
+    IniFile ini;
     Settings settings;
     AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, tree.root(), userFolder};
 

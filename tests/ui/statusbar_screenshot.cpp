@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     engine.queue().append(entries);
     window.resize(760, 420);
     window.show();
-    engine.scheduler().Timer1_Timer();  // the free space
+    engine.scheduler().tick();  // the free space
     engine.dispatcherTick();
     f.clock.advanceSecs(42);
     const bool shown =

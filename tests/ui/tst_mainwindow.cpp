@@ -2,6 +2,7 @@
 #include "support/VisibleLayout.h"
 
 #include "platform/PathNames.h"
+#include "support/SettingTexts.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/MainArea.h"
@@ -87,9 +88,10 @@ private Q_SLOTS:
         QFETCH(QString, statusbar);
         QFETCH(QString, switches);
         WindowFixture f;
-        f.settings.system.TOOLBAR = toolbar;
-        f.settings.system.STATUSBAR = statusbar;
-        f.settings.system.LOG = f.settings.system.SYS_AUTO = f.settings.system.SYS_FC = switches;
+        test::setKey(f.settings, QStringLiteral("TOOLBAR"), toolbar);
+        test::setKey(f.settings, QStringLiteral("STATUSBAR"), statusbar);
+        for (const QString& key : {QStringLiteral("LOG"), QStringLiteral("SYS_AUTO"), QStringLiteral("SYS_FC")})
+            test::setKey(f.settings, key, switches);
         MainWindow& window = f.open();
         window.show();
 
@@ -131,7 +133,7 @@ private Q_SLOTS:
         QFETCH(bool, queues);
         WindowFixture f;
         registerEveryCode(f);  // all due at the first scheduler tick
-        f.settings.system.SYS_TIMER = timerOff;
+        test::setKey(f.settings, QStringLiteral("SYS_TIMER"), timerOff);
         f.engine.start();
         f.open();
         QTest::qWait(1300);
@@ -226,23 +228,15 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, key);
         WindowFixture f;
-        const std::map<QString, QString*> keys = {
-            {QStringLiteral("TOOLBAR"), &f.settings.system.TOOLBAR},
-            {QStringLiteral("STATUSBAR"), &f.settings.system.STATUSBAR},
-            {QStringLiteral("LOG"), &f.settings.system.LOG},
-            {QStringLiteral("SYS_AUTO"), &f.settings.system.SYS_AUTO},
-            {QStringLiteral("SYS_FC"), &f.settings.system.SYS_FC},
-        };
-        QString& value = *keys.at(key);
-        value = kOff;
+        test::setKey(f.settings, key, kOff);
         MainWindow& window = f.open();
         window.show();
         QAction* toggle = item(window, action);
         toggle->trigger();
-        QCOMPARE(value, kOn);
+        QCOMPARE(test::keyText(f.settings, key), kOn);
         QVERIFY(toggle->isChecked());
         toggle->trigger();
-        QCOMPARE(value, kOff);
+        QCOMPARE(test::keyText(f.settings, key), kOff);
         QVERIFY(!toggle->isChecked());
     }
 
@@ -317,12 +311,12 @@ private Q_SLOTS:
             const QRect row = list->visualRect(f.engine.queue().index(selected - 1, 0));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         }
-        QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected);
+        QCOMPARE(f.engine.queue().selectedPosition(), selected);
         const QString removed = selected > 1 ? f.engine.queue().entries().at(selected - 1).folder() : QString();
 
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), remaining);
-        QCOMPARE(f.engine.queue().SelectedQueueIndex(), selected > 1 ? 0 : selected);
+        QCOMPARE(f.engine.queue().selectedPosition(), selected > 1 ? 0 : selected);
         for (const QueueEntry& e : f.engine.queue().entries()) QVERIFY(e.folder() != removed);
     }
 
@@ -330,7 +324,7 @@ private Q_SLOTS:
         WindowFixture f;
         MainWindow& window = f.open();
         f.queueEntries(3);
-        f.engine.queue().setSelectedQueueIndex(3);
+        f.engine.queue().setSelectedPosition(3);
         QTest::keyClick(window.area().resultLog(), Qt::Key_Delete);
         QCOMPARE(f.engine.queue().size(), 2);
         QTest::keyClick(window.area().resultLog(), Qt::Key_A);  // other keys do nothing
@@ -393,7 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, toolBar);
         QFETCH(bool, draggedDown);
         WindowFixture f;
-        f.settings.system.TOOLBAR = toolBar;
+        test::setKey(f.settings, QStringLiteral("TOOLBAR"), toolBar);
         f.queueEntries(3);
         MainWindow& window = f.open();
         window.show();
@@ -507,7 +501,7 @@ private Q_SLOTS:
     void ctrlQEndsLikeClose() {
         QFETCH(QString, closeToTray);
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = closeToTray;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), closeToTray);
         MainWindow& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -530,7 +524,7 @@ private Q_SLOTS:
         QFETCH(bool, closeBox);
         QFETCH(bool, ends);
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = closeToTray;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), closeToTray);
         MainWindow& window = f.open();
         window.show();
         if (closeBox)
@@ -547,7 +541,7 @@ private Q_SLOTS:
 
     void trayIcon() {
         WindowFixture f;
-        f.settings.system.SYS_SYSTEM = kOn;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), kOn);
         MainWindow& window = f.open();
         window.show();
         window.hide();
@@ -572,7 +566,7 @@ private Q_SLOTS:
     // run that did nothing is not. Clicking the message brings the window back.
     void trayNoticeOfRunsWhileAway() {
         ContextFixture f;
-        f.settings.system.SYS_SYSTEM = kOn;
+        test::setKey(f.settings, QStringLiteral("SYS_SYSTEM"), kOn);
         std::atomic<int> items = 0;
         ScheduleEngine engine(f.context, [&items](const OperationContext& c, OperationCode code,
                                                   const OperationArguments& a) {

@@ -122,23 +122,23 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::loadFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         const SystemSettings& settings = m_context.settings().system;
-        m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
-        m_actions->fileNamesLoggedItem()->setChecked(isOn(settings.SYS_FC));
-        m_actions->onlyDeletedLoggedItem()->setChecked(isOn(settings.LOG));
+        m_actions->autoSaveItem()->setChecked(settings.saveHistoryByDate);
+        m_actions->fileNamesLoggedItem()->setChecked(settings.logEachItem);
+        m_actions->onlyDeletedLoggedItem()->setChecked(settings.logOnlyDeleted);
 
-        const bool statusShown = isShown(settings.STATUSBAR);
+        const bool statusShown = settings.statusBarShown;
         m_actions->statusBarItem()->setChecked(statusShown);
         m_status->setVisible(statusShown);
         m_status->setStatusText(Dispatcher::idleStatus());
         m_status->keepRoomForStatus(Dispatcher::idleStatus());
 
-        const bool toolBarShown = isShown(settings.TOOLBAR);
+        const bool toolBarShown = settings.toolbarShown;
         m_actions->toolBarItem()->setChecked(toolBarShown);
         m_area->setToolBarShown(toolBarShown);
 
         setUpLists();
         // タイマーOFF stays in force across a restart, not only from the next opening of the options.
-        m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
+        m_engine.setSchedulerTimerOff(settings.schedulerOff);
         // The engine has made the history current already (untitled, or today's file).
         setWindowTitle(m_engine.history().caption());
     });
@@ -162,9 +162,9 @@ void MainWindow::connectEngine() {
 
     QueueModel& queue = m_engine.queue();
     connect(m_area->scheduleList(), &QAbstractItemView::clicked, this,
-            [&queue](const QModelIndex& index) { queue.setSelectedQueueIndex(index.row() + 1); });
+            [&queue](const QModelIndex& index) { queue.setSelectedPosition(index.row() + 1); });
     // The clicked entry has left the queue or was forgotten: nothing stays selected.
-    connect(&queue, &QueueModel::selectedQueueIndexChanged, this, [this](int position) {
+    connect(&queue, &QueueModel::selectedPositionChanged, this, [this](int position) {
         if (position == 0)
             m_area->scheduleList()->clearSelection();
     });
@@ -206,21 +206,21 @@ void MainWindow::execute(MainCommand command) {
         }
         switch (command) {
             case MainCommand::Reset:
-                m_engine.logCommands().Reset();
+                m_engine.logCommands().reset();
                 break;
             case MainCommand::Open: {
                 const BusyCursor busy;
-                m_engine.history().Open();
+                m_engine.history().open();
                 break;
             }
             case MainCommand::Save: {
                 const BusyCursor busy;
-                m_engine.history().Save();
+                m_engine.history().save();
                 break;
             }
             case MainCommand::SaveAs: {
                 const BusyCursor busy;
-                m_engine.history().SaveAs();
+                m_engine.history().saveAs();
                 break;
             }
             case MainCommand::Close:
@@ -276,13 +276,13 @@ void MainWindow::execute(MainCommand command) {
 
 void MainWindow::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
-    m_context.settings().system.TOOLBAR = switchText(shown);
+    m_context.settings().system.toolbarShown = shown;
     m_area->setToolBarShown(shown);
 }
 
 void MainWindow::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
-    m_context.settings().system.STATUSBAR = switchText(shown);
+    m_context.settings().system.statusBarShown = shown;
     m_status->setVisible(shown);
 }
 
@@ -329,7 +329,7 @@ void MainWindow::endProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
-    if (isOn(m_context.settings().system.SYS_SYSTEM))
+    if (m_context.settings().system.closeToTray)
         closeToTray();
     else
         endProgram();

@@ -52,18 +52,18 @@ GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidg
 }
 
 void GeneralPage::load(const SystemSettings& system) {
-    m_timerOff->setChecked(isOn(system.SYS_TIMER));
-    m_closeToTray->setChecked(isOn(system.SYS_SYSTEM));
-    m_startAtLogOn->setChecked(isOn(system.SYS_STARTUP));
-    // An empty depth (a first start) means every level, as 0 does: show it as 0.
-    m_depth->setText(system.SYS_SUB.isEmpty() ? QStringLiteral("0") : system.SYS_SUB);
+    m_timerOff->setChecked(system.schedulerOff);
+    m_closeToTray->setChecked(system.closeToTray);
+    m_startAtLogOn->setChecked(system.startAtLogOn);
+    // A depth that is no number shows empty: 反映 asks for one.
+    m_depth->setText(system.subfolderDepth.present() ? QString::number(system.subfolderDepth.value()) : QString());
 }
 
 void GeneralPage::store(SystemSettings& system) const {
-    system.SYS_SUB = m_depth->text();
-    system.SYS_STARTUP = switchText(m_startAtLogOn->isChecked());
-    system.SYS_SYSTEM = switchText(m_closeToTray->isChecked());
-    system.SYS_TIMER = switchText(m_timerOff->isChecked());
+    system.subfolderDepth = subfolderDepthFrom(m_depth->text());
+    system.startAtLogOn = m_startAtLogOn->isChecked();
+    system.closeToTray = m_closeToTray->isChecked();
+    system.schedulerOff = m_timerOff->isChecked();
 }
 
 }  // namespace kolvex

@@ -98,7 +98,7 @@ private:
     bool confirmPermanentDeletions();
     PreviewWindow* startPreview(OperationCode code, const RegistrationRow& row);
     // The subfolder depth a preview walks to: the general page's, while it is a valid one.
-    QString previewDepth() const;
+    Element<qint64> previewDepth() const;
     QString previewKey(OperationCode code, const RegistrationRow& row) const;
 
     void setStartAtLogOn(bool checked);

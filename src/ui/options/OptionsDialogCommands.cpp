@@ -105,8 +105,8 @@ void OptionsDialog::applyAll() {
     if (!confirmPermanentDeletions())
         return;
     clearEditPane();
-    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
+    const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_applyButton->setEnabled(false);
     m_changed = false;
     if (m_page)

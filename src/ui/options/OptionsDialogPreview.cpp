@@ -56,14 +56,15 @@ PreviewWindow* OptionsDialog::startPreview(OperationCode code, const Registratio
     return window;
 }
 
-QString OptionsDialog::previewDepth() const {
+Element<qint64> OptionsDialog::previewDepth() const {
     const QString typed = m_general->depthField()->text();
-    return checkDepth(typed) ? m_context.settings().system.SYS_SUB : typed;
+    return checkDepth(typed) ? m_context.settings().system.subfolderDepth : subfolderDepthFrom(typed);
 }
 
 // A preview holds for the registration as it was previewed, down to the depth it walked.
 QString OptionsDialog::previewKey(OperationCode code, const RegistrationRow& row) const {
-    return deletionEffect(code, row) + u'\t' + previewDepth();
+    const Element<qint64> depth = previewDepth();
+    return deletionEffect(code, row) + u'\t' + (depth.present() ? QString::number(depth.value()) : QString());
 }
 
 }  // namespace kolvex

@@ -1,6 +1,6 @@
 #include "ui/options/PermanentDeletions.h"
 
-#include "ui/options/PreviewItemsModel.h"
+#include "schedule/SizeText.h"
 #include "ui/options/RegistrationColumns.h"
 
 #include <QSet>
@@ -8,11 +8,13 @@
 namespace kolvex {
 namespace {
 
-const QString kDeletes = QStringLiteral("入れない");  // the ゴミ箱 cell without the recycle bin
-const QString kActive = QStringLiteral("する");
-
 QString cell(OperationCode code, const RegistrationRow& row, Column column) {
     return row.cells.value(pageColumns(code).indexOf(column));
+}
+
+bool deletesForGood(const Registration& registration) {
+    return registration.active.present() && registration.active.value() && registration.toTrash.present() &&
+           !registration.toTrash.value();
 }
 
 QString line(const PermanentDeletion& deletion) {
@@ -38,10 +40,11 @@ QList<PermanentDeletion> newPermanentDeletions(const Settings& applied, const Wo
         QSet<QString> before;
         for (const RegistrationRow& row : rowsFromSettings(code, applied[code]).rows)
             before.insert(deletionEffect(code, row));
-        for (const RegistrationRow& row : rowsFromSettings(code, working[code]).rows)
-            if (cell(code, row, Column::Recycle) == kDeletes && cell(code, row, Column::Process) == kActive &&
-                !before.contains(deletionEffect(code, row)))
-                found.append({code, row, cell(code, row, Column::Folder)});
+        const QList<RegistrationRow> rows = rowsFromSettings(code, working[code]).rows;
+        const QList<Registration> registrations = parseRegistrations(code, working[code]);
+        for (qsizetype i = 0; i < rows.size() && i < registrations.size(); ++i)
+            if (deletesForGood(registrations[i]) && !before.contains(deletionEffect(code, rows[i])))
+                found.append({code, rows[i], cell(code, rows[i], Column::Folder)});
     }
     return found;
 }
@@ -58,11 +61,10 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
             sum.items += totals->items;
             sum.bytes += totals->bytes;
         }
-        lines.append(deletions.size() > 1 && totals ? QStringLiteral("%1: %2件 (%3 MB)")
-                                                          .arg(line(deletion))
-                                                          .arg(totals->items)
-                                                          .arg(megabytesText(totals->bytes))
-                                                    : line(deletion));
+        lines.append(
+            deletions.size() > 1 && totals
+                ? QStringLiteral("%1: %2件 (%3)").arg(line(deletion)).arg(totals->items).arg(amountText(totals->bytes))
+                : line(deletion));
     }
     const QString list = lines.join(u'\n') + u'\n';
     if (!allPreviewed)
@@ -71,10 +73,10 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
                 true};
     const QString where =
         deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
-    return {list + QStringLiteral("%1 %2件 (%3 MB) が完全に削除されます。反映しますか?")
+    return {list + QStringLiteral("%1 %2件 (%3) が完全に削除されます。反映しますか?")
                        .arg(where)
                        .arg(sum.items)
-                       .arg(megabytesText(sum.bytes)),
+                       .arg(amountText(sum.bytes)),
             false};
 }
 

@@ -13,10 +13,6 @@ const QStringList kTitles = {QStringLiteral("処理名"), QStringLiteral("操作
 
 }  // namespace
 
-QString megabytesText(qint64 bytes) {
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
-}
-
 PreviewItemsModel::PreviewItemsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int PreviewItemsModel::rowCount(const QModelIndex& parent) const {

@@ -7,9 +7,6 @@
 
 namespace kolvex {
 
-// Bytes as a preview's totals show them: megabytes with one decimal ("1.5").
-QString megabytesText(qint64 bytes);
-
 // The items of a preview as a table: operation, action, path, size, modified time, reason and
 // a transfer's path in the destination. Items arrive in batches while the preview runs; once
 // sorted by a column, the table stays in that order as further items arrive.

@@ -1,5 +1,6 @@
 #include "ui/options/PreviewWindow.h"
 
+#include "schedule/SizeText.h"
 #include "ui/common/JapaneseFont.h"
 #include "ui/common/WindowState.h"
 #include "ui/options/PreviewItemsModel.h"
@@ -40,7 +41,7 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 }  // namespace
 
 QString PreviewWindow::totals(qint64 items, qint64 bytes) {
-    return QStringLiteral("合計 %1件（%2 MB）").arg(items).arg(megabytesText(bytes));
+    return QStringLiteral("合計 %1件（%2）").arg(items).arg(amountText(bytes));
 }
 
 PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request,

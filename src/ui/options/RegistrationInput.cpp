@@ -1,23 +1,20 @@
 #include "ui/options/RegistrationInput.h"
 
+#include "platform/PathNames.h"
 #include "ui/options/NumericText.h"
 #include "ui/options/RegistrationColumns.h"
 
 namespace kolvex {
 namespace {
 
-QString withTrailingSeparator(const QString& folder) {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 // The text a column takes from the input, as the list shows it.
 QString cellFromInput(Column column, const RegistrationInput& input) {
     switch (column) {
         case Column::Folder:
         case Column::Destination:
-            return withTrailingSeparator(input.folder);
+            return withTrailingSlash(input.folder);
         case Column::Source:
-            return withTrailingSeparator(input.source);
+            return withTrailingSlash(input.source);
         case Column::Keyword:
             return input.keyword;
         case Column::Extension:
@@ -93,7 +90,7 @@ std::optional<ValidationFailure> checkInput(OperationCode code, RegistrationInpu
 }
 
 RegistrationRow rowFromInput(OperationCode code, const RegistrationInput& input) {
-    RegistrationRow row{{}, QStringLiteral("0"), QStringLiteral("0")};
+    RegistrationRow row;
     for (Column column : pageColumns(code)) row.cells.append(cellFromInput(column, input));
     return row;
 }

@@ -54,7 +54,7 @@ struct ValidationFailure {
 std::optional<ValidationFailure> checkInput(OperationCode code, RegistrationInput& input);
 
 // The row for a validated input: folders get a trailing "/", the start minute two digits, and
-// the run state starts afresh ("0", "0").
+// the run state starts afresh (waiting for the start minute).
 RegistrationRow rowFromInput(OperationCode code, const RegistrationInput& input);
 // The edit pane's contents for a row of the code's page.
 RegistrationInput inputFromRow(OperationCode code, const RegistrationRow& row);

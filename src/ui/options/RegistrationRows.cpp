@@ -5,10 +5,6 @@
 namespace kolvex {
 namespace {
 
-QString runStateCell(const QString& value) {
-    return value.isEmpty() ? QStringLiteral("0") : value;
-}
-
 // The recycle-bin and day lists may be empty as a whole: every registration then has an
 // empty element.
 bool mayBeEmptyList(Column column) {
@@ -37,9 +33,11 @@ LoadedRows rowsFromSettings(OperationCode code, const OperationSettings& record)
             }
             row.cells.append(shownValue(columns[c], lists[c].value(i)));
         }
-        const RunState run = record.registrations.value(i).run;
-        row.started = runStateCell(run.started);
-        row.lastRun = runStateCell(run.lastRun);
+        // A registration the scheduler knows nothing of yet waits for its start minute once the
+        // dialog has had it.
+        row.run = record.registrations.value(i).run;
+        if (row.run.phase == RunState::Phase::Unknown)
+            row.run.phase = RunState::Phase::Waiting;
         result.rows.append(row);
     }
     return result;
@@ -54,7 +52,7 @@ void storeRows(OperationCode code, const QList<RegistrationRow>& rows, Operation
     }
     record.registrations = parseRegistrations(code, record);
     for (qsizetype i = 0; i < record.registrations.size() && i < rows.size(); ++i)
-        record.registrations[i].run = {rows[i].started, rows[i].lastRun};
+        record.registrations[i].run = rows[i].run;
 }
 
 }  // namespace kolvex

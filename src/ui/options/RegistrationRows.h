@@ -8,12 +8,11 @@
 
 namespace kolvex {
 
-// One row of a registration list: the visible cells in the page's column order, and the two
-// hidden cells with the registration's run state, which travel with the row.
+// One row of a registration list: the visible cells in the page's column order, and the
+// registration's run state, which travels with the row.
 struct RegistrationRow {
     QStringList cells;
-    QString started;
-    QString lastRun;
+    RunState run = {RunState::Phase::Waiting, 0};
 
     friend bool operator==(const RegistrationRow&, const RegistrationRow&) = default;
 };

@@ -1,4 +1,4 @@
-#include "schedule/FreeSpace.h"
+#include "schedule/SizeText.h"
 
 #include <cmath>
 
@@ -20,7 +20,17 @@ QString shortest(double value) {
 
 }  // namespace
 
-QString FormatFreeSpace(qint64 bytes) {
+QString amountText(qint64 bytes) {
+    if (bytes < 1024)
+        return QStringLiteral("%1 バイト").arg(bytes);
+    const double kib = double(bytes) / 1024;
+    // A number that one decimal would round up to 1024.0 KB is written in MB.
+    if (std::nearbyint(kib * 10) < 1024 * 10)
+        return QStringLiteral("%1 KB").arg(kib, 0, 'f', 1);
+    return QStringLiteral("%1 MB").arg(kib / 1024, 0, 'f', 1);
+}
+
+QString formatFreeSpace(qint64 bytes) {
     const QString label = QStringLiteral("空き容量：");
     const double kib = double(bytes) / 1024;
     const double mib = kib / 1024;

@@ -1,4 +1,4 @@
-#include "settings/cIniFile.h"
+#include "settings/IniFile.h"
 
 #include "platform/FileWriting.h"
 #include "platform/NativeNames.h"
@@ -114,18 +114,18 @@ struct Profile {
 // whole: its first bytes alone would read as escapes that the value never held.
 QString cutToReadBuffer(const QString& value) {
     QByteArray bytes = toLosslessUtf8(value);
-    if (bytes.size() < cIniFile::kReadBufferBytes)
+    if (bytes.size() < IniFile::kReadBufferBytes)
         return value;
-    bytes.truncate(cIniFile::kReadBufferBytes - 1);
+    bytes.truncate(IniFile::kReadBufferBytes - 1);
     QString cut = fromNativeName(bytes);
     while (!value.startsWith(cut)) cut.chop(1);
     return cut;
 }
 
-// What GetString gives for a key's value in the file.
-QString valueRead(const QString& value, const QString& strDefault) {
+// What value gives for a key's value in the file.
+QString valueRead(const QString& value, const QString& fallback) {
     const QString cut = cutToReadBuffer(value);
-    return cut.isEmpty() ? strDefault : cut;
+    return cut.isEmpty() ? fallback : cut;
 }
 
 }  // namespace
@@ -138,30 +138,30 @@ QString trimBlanks(const QString& value) {
     return value.mid(first, end - first);
 }
 
-QString cIniFile::GetString(const QString& strKey, const QString& strDefault) const {
+QString IniFile::value(const QString& key, const QString& fallback) const {
     const Profile profile = Profile::read(m_fileName);
-    const qsizetype line = profile.keyLine(m_section, strKey);
+    const qsizetype line = profile.keyLine(m_section, key);
     if (line < 0)
-        return strDefault;
-    return valueRead(keyLineOf(profile.lines[line])->value, strDefault);
+        return fallback;
+    return valueRead(keyLineOf(profile.lines[line])->value, fallback);
 }
 
-QStringList cIniFile::GetStrings(const QStringList& strKeys, const QString& strDefault) const {
-    const QHash<QString, QString> values = Profile::read(m_fileName).values(m_section);
+QStringList IniFile::values(const QStringList& keys, const QString& fallback) const {
+    const QHash<QString, QString> stored = Profile::read(m_fileName).values(m_section);
     QStringList read;
-    read.reserve(strKeys.size());
-    for (const QString& key : strKeys) {
-        const auto found = values.constFind(foldedName(key));
-        read.append(found == values.cend() ? strDefault : valueRead(*found, strDefault));
+    read.reserve(keys.size());
+    for (const QString& key : keys) {
+        const auto found = stored.constFind(foldedName(key));
+        read.append(found == stored.cend() ? fallback : valueRead(*found, fallback));
     }
     return read;
 }
 
-bool cIniFile::SetString(const QString& strKey, const QString& strValue) {
-    return SetStrings({{strKey, strValue}});
+bool IniFile::setValue(const QString& key, const QString& newValue) {
+    return setValues({{key, newValue}});
 }
 
-bool cIniFile::SetStrings(const QList<std::pair<QString, QString>>& entries) {
+bool IniFile::setValues(const QList<std::pair<QString, QString>>& entries) {
     if (m_fileName.isEmpty() || m_section.isEmpty())
         return false;
     for (const auto& [key, value] : entries)
@@ -189,11 +189,11 @@ bool cIniFile::SetStrings(const QList<std::pair<QString, QString>>& entries) {
     return profile.write(m_fileName);
 }
 
-int cIniFile::GetInteger(const QString& strKey, int lngDefault) const {
+int IniFile::integer(const QString& key, int fallback) const {
     const Profile profile = Profile::read(m_fileName);
-    const qsizetype line = profile.keyLine(m_section, strKey);
+    const qsizetype line = profile.keyLine(m_section, key);
     if (line < 0)
-        return lngDefault;
+        return fallback;
     // Like the profile service: the leading decimal digits, 0 when there are none.
     const QString value = keyLineOf(profile.lines[line])->value;
     qsizetype i = 0;
@@ -209,28 +209,28 @@ int cIniFile::GetInteger(const QString& strKey, int lngDefault) const {
     return static_cast<int>(negative ? -number : number);
 }
 
-void cIniFile::DeleteKeyName(const QString& strKey) {
+void IniFile::removeKey(const QString& key) {
     Profile profile = Profile::read(m_fileName);
-    const qsizetype line = profile.keyLine(m_section, strKey);
+    const qsizetype line = profile.keyLine(m_section, key);
     if (line < 0)
         return;
     profile.lines.removeAt(line);
     profile.write(m_fileName);
 }
 
-void cIniFile::DeleteSection(QString& strSection) {
-    if (strSection.isEmpty())
-        strSection = m_section;
+void IniFile::removeSection(QString& sectionName) {
+    if (sectionName.isEmpty())
+        sectionName = m_section;
     Profile profile = Profile::read(m_fileName);
-    const qsizetype header = profile.headerOf(strSection);
+    const qsizetype header = profile.headerOf(sectionName);
     if (header < 0)
         return;
     profile.lines.remove(header, profile.endOf(header) - header);
     profile.write(m_fileName);
 }
 
-int cIniFile::EnumSectionString(QStringList& strSectionString) const {
-    strSectionString.clear();
+int IniFile::sectionEntries(QStringList& entries) const {
+    entries.clear();
     const Profile profile = Profile::read(m_fileName);
     const qsizetype header = profile.headerOf(m_section);
     if (header < 0)
@@ -238,17 +238,17 @@ int cIniFile::EnumSectionString(QStringList& strSectionString) const {
     const qsizetype end = profile.endOf(header);
     for (qsizetype i = header + 1; i < end; ++i)
         if (const auto entry = keyLineOf(profile.lines[i]))
-            strSectionString.append(entry->key + u'=' + entry->value);
-    return static_cast<int>(strSectionString.size());
+            entries.append(entry->key + u'=' + entry->value);
+    return static_cast<int>(entries.size());
 }
 
-int cIniFile::FoldernumSection(QStringList& strSection) const {
-    strSection.clear();
+int IniFile::sectionNames(QStringList& sectionName) const {
+    sectionName.clear();
     const Profile profile = Profile::read(m_fileName);
     for (const QString& line : profile.lines)
         if (const auto name = sectionNameOf(line); name && !name->isEmpty())
-            strSection.append(*name);
-    return static_cast<int>(strSection.size());
+            sectionName.append(*name);
+    return static_cast<int>(sectionName.size());
 }
 
 }  // namespace kolvex

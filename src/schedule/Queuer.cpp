@@ -2,6 +2,7 @@
 
 #include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
+#include "platform/ProtectedFolders.h"
 
 #include <algorithm>
 
@@ -86,8 +87,16 @@ void RegistrationWalk::S_SetSyoriList_Sub(OperationCode code, const DirEntry& fo
     });
 }
 
+// A registration that would delete in, or transfer out of, a protected folder (a settings file
+// can hold one that the options dialog refuses) queues nothing; the refusal is an error-log line.
 void Queuer::S_SetSyoriList(OperationCode code, const Registration& registration) {
-    m_queue.append(m_walk.entries(code, registration, m_context.settings().system.SYS_SUB));
+    const bool refused = !m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
+        const QString& actedIn = textOf(code == OperationCode::TR ? registration.source : registration.folder);
+        if (isProtectedFolder(actedIn, m_context.userFolder))
+            throw KolvexError(FailureKind::PermissionDenied);
+    });
+    if (!refused)
+        m_queue.append(m_walk.entries(code, registration, m_context.settings().system.SYS_SUB));
 }
 
 void Queuer::S_SetList(OperationCode code) {

@@ -13,6 +13,7 @@
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/ProgramVersion.h"
 #include "ui/main/TrayIcon.h"
+#include "ui/main/UndoCommand.h"
 #include "ui/main/frmVer.h"
 #include "ui/options/frmOption.h"
 
@@ -85,6 +86,9 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    // After Form_Load, which gives the result log its model and so its selection.
+    m_undo = new UndoCommand(*m_area->resultLog(), m_engine.resultLog(), m_engine.dispatcher(), *m_status,
+                             *m_actions->undoItem(), context.userFolder, this);
 }
 
 frmMain::~frmMain() = default;
@@ -207,6 +211,9 @@ void frmMain::execute(MainCommand command) {
                 break;
             case MainCommand::ClearQueue:
                 m_engine.clearQueue();
+                break;
+            case MainCommand::Undo:
+                m_undo->trigger();
                 break;
             case MainCommand::EditExtensionList:
                 openListFile(m_context, extensionListName());

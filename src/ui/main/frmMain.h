@@ -18,6 +18,7 @@ class MainArea;
 class MainStatusBar;
 class ScheduleEngine;
 class TrayIcon;
+class UndoCommand;
 class frmVer;
 
 // The main window: menus, toolbar, the result log above the schedule list, the status bar and
@@ -74,6 +75,7 @@ private:
     MainArea* m_area;
     MainStatusBar* m_status;
     TrayIcon* m_tray;
+    UndoCommand* m_undo = nullptr;
     frmVer* m_about;
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;

@@ -8,6 +8,7 @@
 #include "ui/common/Twips.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/OptionsLayout.h"
+#include "ui/options/ProtectedFolderCheck.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
@@ -57,7 +58,9 @@ std::optional<RegistrationRow> frmOption::checkedEditPane() {
         return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
+    std::optional<ValidationFailure> failure = F_CheckControls(code, input);
+    if (!failure)
+        failure = checkProtectedFolder(code, input, m_context.userFolder);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());

@@ -45,8 +45,8 @@ JournaledAction::Kind kindOf(const QString& text) {
     return JournaledAction::Kind::Deleted;
 }
 
-const QString kEntryColumns = QStringLiteral(
-    "id, run, action, before, placed, device, inode, kind, size, mtime, mtime_ns, undone");
+const QString kEntryColumns =
+    QStringLiteral("id, run, action, before, placed, device, inode, kind, size, mtime, mtime_ns, undone");
 
 JournalEntry entryFrom(const QSqlQuery& query) {
     JournalEntry entry;
@@ -68,8 +68,8 @@ JournalEntry entryFrom(const QSqlQuery& query) {
 const QString kRunColumns = QStringLiteral(
     "runs.id, runs.started, runs.code, runs.folder, count(items.id), "
     "coalesce(sum(items.action <> 'delete' AND items.undone = 0), 0), coalesce(sum(items.action = 'delete'), 0)");
-const QString kRunsWithCounts = QStringLiteral("SELECT ") + kRunColumns +
-                                QStringLiteral(" FROM runs LEFT JOIN items ON items.run = runs.id ");
+const QString kRunsWithCounts =
+    QStringLiteral("SELECT ") + kRunColumns + QStringLiteral(" FROM runs LEFT JOIN items ON items.run = runs.id ");
 
 // Local time, in a form that sorts as text in time order.
 const QString kStartedFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
@@ -80,10 +80,10 @@ QString startedText(const QDateTime& started) {
 
 JournalRun runFrom(const QSqlQuery& query) {
     return {query.value(0).toLongLong(), QDateTime::fromString(query.value(1).toString(), kStartedFormat),
-            loaded(query.value(2)), loaded(query.value(3)), query.value(4).toInt(), query.value(5).toInt(),
+            loaded(query.value(2)),      loaded(query.value(3)),
+            query.value(4).toInt(),      query.value(5).toInt(),
             query.value(6).toInt()};
 }
-
 
 }  // namespace
 
@@ -195,8 +195,9 @@ bool JournalStore::prune(const QDateTime& now) {
     if (!m_open || !db.transaction())
         return false;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("DELETE FROM runs WHERE started < ? OR id NOT IN "
-                                 "(SELECT id FROM runs ORDER BY id DESC LIMIT ?)"));
+    query.prepare(
+        QStringLiteral("DELETE FROM runs WHERE started < ? OR id NOT IN "
+                       "(SELECT id FROM runs ORDER BY id DESC LIMIT ?)"));
     query.addBindValue(startedText(now.addDays(-kKeepDays)));
     query.addBindValue(kKeepRuns);
     if (query.exec() && execute(QStringLiteral("DELETE FROM items WHERE run NOT IN (SELECT id FROM runs)")) &&

@@ -27,7 +27,8 @@ bool sameItem(const ItemState& recorded, const ItemState& now) {
 
 // Removes the info entry that names a trashed item's origin, now that the item is back.
 void removeTrashInfo(FileSystem& fs, const QString& placed) {
-    const std::unique_ptr<OpenFolder> info = fs.openFolder(joinPath(folderOf(folderOf(placed)), QStringLiteral("info")));
+    const std::unique_ptr<OpenFolder> info =
+        fs.openFolder(joinPath(folderOf(folderOf(placed)), QStringLiteral("info")));
     const QString name = lastPathPart(placed) + QStringLiteral(".trashinfo");
     const std::optional<ItemState> state = info ? fs.stateIn(*info, name) : std::nullopt;
     if (state && state->kind == ItemState::Kind::File)
@@ -102,9 +103,10 @@ void S_Undo(const OperationContext& context, const UndoRequest& request) {
             continue;
         }
         if (const std::optional<QStringView> kept = bringBack(context.fileSystem, action)) {
-            report.warning(name, *kept == kNoFolderSuffix || *kept == kNameTakenSuffix || *kept == kChangedSinceSuffix
-                                     ? action.placed
-                                     : action.before,
+            report.warning(name,
+                           *kept == kNoFolderSuffix || *kept == kNameTakenSuffix || *kept == kChangedSinceSuffix
+                               ? action.placed
+                               : action.before,
                            *kept);
             continue;
         }

@@ -28,13 +28,14 @@ bool isTopLevelLib(const QString& cleanPath) {
 }  // namespace
 
 QStringList systemFolders() {
-    QStringList folders{QStringLiteral("/"),    QStringLiteral("/usr"),  QStringLiteral("/etc"),
-                        QStringLiteral("/bin"), QStringLiteral("/boot"), QStringLiteral("/opt"),
-                        QStringLiteral("/sbin"), QStringLiteral("/var"), QStringLiteral("/srv"),
-                        QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
-                        QStringLiteral("/run"), QStringLiteral("/lib"),  QStringLiteral("/lib32"),
+    QStringList folders{QStringLiteral("/"),      QStringLiteral("/usr"),   QStringLiteral("/etc"),
+                        QStringLiteral("/bin"),   QStringLiteral("/boot"),  QStringLiteral("/opt"),
+                        QStringLiteral("/sbin"),  QStringLiteral("/var"),   QStringLiteral("/srv"),
+                        QStringLiteral("/proc"),  QStringLiteral("/sys"),   QStringLiteral("/dev"),
+                        QStringLiteral("/run"),   QStringLiteral("/lib"),   QStringLiteral("/lib32"),
                         QStringLiteral("/lib64"), QStringLiteral("/libx32")};
-    for (const QString& name : QDir(QStringLiteral("/")).entryList({QStringLiteral("lib*")}, QDir::AllDirs | QDir::System))
+    for (const QString& name :
+         QDir(QStringLiteral("/")).entryList({QStringLiteral("lib*")}, QDir::AllDirs | QDir::System))
         if (!folders.contains(u'/' + name))
             folders.append(u'/' + name);
     return folders;

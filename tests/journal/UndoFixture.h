@@ -51,7 +51,7 @@ struct UndoFixture {
     }
 
     OperationContext context(ActionJournal* journal = nullptr) {
-        return OperationContext{fs,      sink,    stop, false, true, user.root(), QDateTime::currentDateTime(),
+        return OperationContext{fs,      sink,    stop, false, true,   user.root(), QDateTime::currentDateTime(),
                                 nullptr, nullptr, {},   {},    journal};
     }
 
@@ -64,9 +64,7 @@ struct UndoFixture {
         return journal.runId().value_or(0);
     }
 
-    void undo(const QList<qint64>& runs) {
-        S_Undo(context(), UndoRequest{runs, {}, data.root()});
-    }
+    void undo(const QList<qint64>& runs) { S_Undo(context(), UndoRequest{runs, {}, data.root()}); }
 
     QStringList trashFiles() const { return home.names(QStringLiteral(".local/share/Trash/files")); }
     QStringList trashInfos() const { return home.names(QStringLiteral(".local/share/Trash/info")); }

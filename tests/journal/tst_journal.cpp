@@ -36,7 +36,8 @@ BulkArguments everything(const QString& folder, const QString& recycle) {
 QStringList entriesText(JournalStore& journal, qint64 run) {
     QStringList texts;
     for (const JournalEntry& entry : journal.entriesOf(run))
-        texts.append(QStringLiteral("%1 %2 %3 %4").arg(entry.action.before, entry.action.placed)
+        texts.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(entry.action.before, entry.action.placed)
                          .arg(entry.action.identity.inode)
                          .arg(entry.action.undoable()));
     return texts;
@@ -79,9 +80,9 @@ void JournalTest::killedRunKeepsWhatWasWritten() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), f.home.root());
     op.setProcessEnvironment(environment);
-    op.start(QStringLiteral(KOLVEX_OP_PATH), {QStringLiteral("--user-folder"), f.user.root(), QStringLiteral("PK"),
-                                              f.data.path(QStringLiteral("many/")), QStringLiteral("1"),
-                                              QStringLiteral("0")});
+    op.start(QStringLiteral(KOLVEX_OP_PATH),
+             {QStringLiteral("--user-folder"), f.user.root(), QStringLiteral("PK"),
+              f.data.path(QStringLiteral("many/")), QStringLiteral("1"), QStringLiteral("0")});
     QVERIFY(op.waitForStarted());
     std::optional<JournalRun> killed;
     QTRY_VERIFY_WITH_TIMEOUT((killed = journal.run(earlier + 1)) && killed->items > 0, 60000);

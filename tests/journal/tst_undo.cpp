@@ -150,8 +150,8 @@ void UndoTest::itemThatCannotComeBackStays_data() {
     QTest::newRow("name taken again") << QStringLiteral("taken") << kNameTakenSuffix.toString();
     QTest::newRow("changed since") << QStringLiteral("changed") << kChangedSinceSuffix.toString();
     QTest::newRow("gone from the trash") << QStringLiteral("gone") << kGoneFromTrashSuffix.toString();
-    QTest::newRow("another item in its place in the trash") << QStringLiteral("replaced")
-                                                            << kChangedSinceSuffix.toString();
+    QTest::newRow("another item in its place in the trash")
+        << QStringLiteral("replaced") << kChangedSinceSuffix.toString();
 }
 
 // Two files go to the trash; one of them meets a happening, the other comes back all the same.
@@ -161,9 +161,9 @@ void UndoTest::itemThatCannotComeBackStays() {
     UndoFixture f;
     f.data.file(QStringLiteral("big.bin"), QByteArray(2048, 'b'));
     f.data.file(QStringLiteral("large.bin"), QByteArray(4096, 'l'));
-    const qint64 run = f.run(OperationCode::SZ, SizeArguments{f.data.rootSlash(), QStringLiteral("1"),
-                                                              QStringLiteral("KByte"), QStringLiteral("以上"),
-                                                              QStringLiteral("1")});
+    const qint64 run =
+        f.run(OperationCode::SZ, SizeArguments{f.data.rootSlash(), QStringLiteral("1"), QStringLiteral("KByte"),
+                                               QStringLiteral("以上"), QStringLiteral("1")});
     QVERIFY(run > 0);
     const QString trashed = f.home.path(QStringLiteral(".local/share/Trash/files/big.bin"));
     QVERIFY(QFile::exists(trashed));
@@ -196,8 +196,8 @@ void UndoTest::permanentDeletionIsNotUndone() {
     UndoFixture f;
     f.data.file(QStringLiteral("old.log"), "old");
     QVERIFY(setModifiedSeconds(f.data.path(QStringLiteral("old.log")), kOldTime));
-    const qint64 run = f.run(OperationCode::PK, BulkArguments{f.data.rootSlash(), QStringLiteral("0"),
-                                                              QStringLiteral("7")});
+    const qint64 run =
+        f.run(OperationCode::PK, BulkArguments{f.data.rootSlash(), QStringLiteral("0"), QStringLiteral("7")});
     JournalStore journal(f.user.root());
     const std::optional<JournalRun> recorded = journal.run(run);
     QVERIFY(recorded);
@@ -211,9 +211,9 @@ void UndoTest::permanentDeletionIsNotUndone() {
 void UndoTest::undoTwiceBringsBackNothingMore() {
     UndoFixture f;
     f.data.file(QStringLiteral("big.bin"), QByteArray(2048, 'b'));
-    const qint64 run = f.run(OperationCode::SZ, SizeArguments{f.data.rootSlash(), QStringLiteral("1"),
-                                                              QStringLiteral("KByte"), QStringLiteral("以上"),
-                                                              QStringLiteral("1")});
+    const qint64 run =
+        f.run(OperationCode::SZ, SizeArguments{f.data.rootSlash(), QStringLiteral("1"), QStringLiteral("KByte"),
+                                               QStringLiteral("以上"), QStringLiteral("1")});
     f.undo({run});
     QVERIFY(f.data.exists(QStringLiteral("big.bin")));
     f.sink.rows.clear();

@@ -51,12 +51,12 @@ struct Fixture : OptionsFixture {
 void ProtectedFoldersDialogTest::refused_data() {
     QTest::addColumn<int>("node");
     QTest::addColumn<QString>("folder");
-    const QStringList folders{QStringLiteral("/"),     QStringLiteral("/usr/"),  QStringLiteral("/etc/"),
-                              QStringLiteral("/bin/"), QStringLiteral("/boot/"), QStringLiteral("/lib/"),
-                              QStringLiteral("/lib64/"), QStringLiteral("/opt/"), QStringLiteral("/sbin/"),
-                              QStringLiteral("/var/"), QStringLiteral("/srv/"),  QStringLiteral("/proc/"),
-                              QStringLiteral("/sys/"), QStringLiteral("/dev/"),  QStringLiteral("/run/"),
-                              QStringLiteral("/usr/../usr/"), QStringLiteral("<home>"), QStringLiteral("<user>")};
+    const QStringList folders{
+        QStringLiteral("/"),      QStringLiteral("/usr/"), QStringLiteral("/etc/"),   QStringLiteral("/bin/"),
+        QStringLiteral("/boot/"), QStringLiteral("/lib/"), QStringLiteral("/lib64/"), QStringLiteral("/opt/"),
+        QStringLiteral("/sbin/"), QStringLiteral("/var/"), QStringLiteral("/srv/"),   QStringLiteral("/proc/"),
+        QStringLiteral("/sys/"),  QStringLiteral("/dev/"), QStringLiteral("/run/"),   QStringLiteral("/usr/../usr/"),
+        QStringLiteral("<home>"), QStringLiteral("<user>")};
     for (const int node : {kWF, kPK, kTR})
         for (const QString& folder : folders)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(node).arg(folder))) << node << folder;
@@ -77,7 +77,8 @@ void ProtectedFoldersDialogTest::refused() {
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown[0].kind, QStringLiteral("warn"));
         QVERIFY(f.prompter.shown[0].text.startsWith(folder + QStringLiteral(" は保護されたフォルダのため、")));
-        QCOMPARE(f.dialog->focusWidget(), f.child(node == kTR ? QStringLiteral("txtPath0") : QStringLiteral("txtPath1")));
+        QCOMPARE(f.dialog->focusWidget(),
+                 f.child(node == kTR ? QStringLiteral("txtPath0") : QStringLiteral("txtPath1")));
     }
     QCOMPARE(f.list()->topLevelItemCount(), 0);
 }

@@ -35,12 +35,11 @@ void ProtectedFoldersTest::initTestCase() {
 void ProtectedFoldersTest::folders_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("isProtected");
-    for (const QString& system : {QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/etc"),
-                                  QStringLiteral("/bin"), QStringLiteral("/boot"), QStringLiteral("/lib"),
-                                  QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/opt"),
-                                  QStringLiteral("/sbin"), QStringLiteral("/var"), QStringLiteral("/srv"),
-                                  QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
-                                  QStringLiteral("/run")}) {
+    for (const QString& system :
+         {QStringLiteral("/"), QStringLiteral("/usr"), QStringLiteral("/etc"), QStringLiteral("/bin"),
+          QStringLiteral("/boot"), QStringLiteral("/lib"), QStringLiteral("/lib64"), QStringLiteral("/libx32"),
+          QStringLiteral("/opt"), QStringLiteral("/sbin"), QStringLiteral("/var"), QStringLiteral("/srv"),
+          QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"), QStringLiteral("/run")}) {
         QTest::newRow(qPrintable(system)) << system << true;
         if (system != u"/")
             QTest::newRow(qPrintable(system + u'/')) << system + u'/' << true;

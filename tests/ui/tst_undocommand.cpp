@@ -73,7 +73,8 @@ void UndoCommandTest::undoesTheChosenRows_data() {
     // Each file's detail row, then the summary on top.
     QTest::newRow("summary row") << QList<int>{0} << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")};
     QTest::newRow("one detail row") << QList<int>{1} << QStringList{QStringLiteral("<row 1>")};
-    QTest::newRow("both detail rows") << QList<int>{1, 2} << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")};
+    QTest::newRow("both detail rows") << QList<int>{1, 2}
+                                      << QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")};
 }
 
 void UndoCommandTest::undoesTheChosenRows() {

@@ -11,6 +11,7 @@
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 #include "platform/ProgramPlaces.h"
+#include "platform/ProtectedFolders.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +65,13 @@ QString absoluteFolder(const QString& folder) {
 
 void printError(const QString& text) {
     std::fputs((QStringLiteral("kolvex-op: ") + text + u'\n').toUtf8().constData(), stderr);
+}
+
+// The folder a run deletes in, or for TR moves out of.
+const QString& actedInFolder(const kolvex::OperationArguments& arguments) {
+    if (const auto* transfer = std::get_if<kolvex::TransferArguments>(&arguments))
+        return transfer->source;
+    return kolvex::targetFolder(arguments);
 }
 
 // The recent runs of the journal, newest first.
@@ -130,6 +138,14 @@ int main(int argc, char* argv[]) {
     const kolvex::OperationArguments operationArguments =
         request->operation ? request->operation->arguments(request->folder, request->arguments)
                            : kolvex::OperationArguments{};
+    // As in the program, a real run never deletes in, or transfers out of, a protected folder.
+    if (request->operation && !request->dryRun &&
+        kolvex::isProtectedFolder(actedInFolder(operationArguments), userFolder)) {
+        printError(QStringLiteral("%1: a protected folder (the root, a system folder, the home folder or the user "
+                                  "folder itself)")
+                       .arg(kolvex::readableName(actedInFolder(operationArguments))));
+        return 2;
+    }
     // A real run records what it acts on; a journal that cannot be written is told and the run goes on.
     std::optional<kolvex::RunJournal> journal;
     if (!request->dryRun && !undo)

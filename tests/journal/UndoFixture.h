@@ -43,6 +43,8 @@ struct UndoFixture {
     LocalFileSystem fs;
     RowsSink sink;
     std::atomic<bool> stop{false};
+    std::atomic<bool> cancelled{false};  // a stop that no run clears, as the program's exit
+    std::atomic<qint64> progress{0};
     QStringList journalFailures;
 
     UndoFixture() {
@@ -51,8 +53,8 @@ struct UndoFixture {
     }
 
     OperationContext context(ActionJournal* journal = nullptr) {
-        return OperationContext{fs,      sink,    stop, false, true,   user.root(), QDateTime::currentDateTime(),
-                                nullptr, nullptr, {},   {},    journal};
+        return OperationContext{fs,        sink,       stop, false, true,   user.root(), QDateTime::currentDateTime(),
+                                &progress, &cancelled, {},   {},    journal};
     }
 
     // Runs the operation journaled; the run's id in the journal, 0 when it journaled nothing.

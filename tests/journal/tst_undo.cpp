@@ -19,6 +19,7 @@ private Q_SLOTS:
     void itemThatCannotComeBackStays();
     void permanentDeletionIsNotUndone();
     void undoTwiceBringsBackNothingMore();
+    void undoCountsAndStops();
 };
 
 namespace {
@@ -221,6 +222,25 @@ void UndoTest::undoTwiceBringsBackNothingMore() {
     QCOMPARE(f.sink.rows.size(), 1);
     QCOMPARE(f.sink.rows.last().text, QStringLiteral("0") + kRestoredSummary.toString());
     QVERIFY(f.data.exists(QStringLiteral("big.bin")));
+}
+
+// An undo counts what came back for the status bar, and a stop ends it before the next item.
+void UndoTest::undoCountsAndStops() {
+    UndoFixture f;
+    f.data.file(QStringLiteral("big.bin"), QByteArray(2048, 'b'));
+    f.data.file(QStringLiteral("large.bin"), QByteArray(4096, 'l'));
+    const SizeArguments bySize{f.data.rootSlash(), QStringLiteral("1"), QStringLiteral("KByte"), QStringLiteral("以上"),
+                               QStringLiteral("1")};
+    const qint64 run = f.run(OperationCode::SZ, bySize);
+    f.progress = 0;
+    f.cancelled = true;
+    f.undo({run});
+    QVERIFY(f.data.names().isEmpty());
+    QCOMPARE(f.progress.load(), 0);
+    f.cancelled = false;
+    f.undo({run});
+    QCOMPARE(f.data.names(), QStringList({QStringLiteral("big.bin"), QStringLiteral("large.bin")}));
+    QCOMPARE(f.progress.load(), 2);
 }
 
 QTEST_GUILESS_MAIN(UndoTest)

@@ -23,15 +23,16 @@ namespace {
 // Records one item it "deleted" and reports it.
 bool recordOne(const OperationContext& context, OperationCode code, const OperationArguments& arguments) {
     if (context.journal)
-        context.journal->record({JournaledAction::Kind::Deleted, targetFolder(arguments) + QStringLiteral("x"), {}, {}});
+        context.journal->record(
+            {JournaledAction::Kind::Deleted, targetFolder(arguments) + QStringLiteral("x"), {}, {}});
     context.sink.AppendResult(operationName(code), QStringLiteral("1件のファイルを削除しました。"),
                               targetFolder(arguments), false);
     return true;
 }
 
 void runOnce(ContextFixture& f, ScheduleEngine& engine) {
-    engine.queue().append({{f.clock.now(), OperationCode::PK,
-                            BulkArguments{QStringLiteral("/data/"), QStringLiteral("0"), QString()}}});
+    engine.queue().append(
+        {{f.clock.now(), OperationCode::PK, BulkArguments{QStringLiteral("/data/"), QStringLiteral("0"), QString()}}});
     QSignalSpy ended(&engine.dispatcher(), &Dispatcher::runEnded);
     engine.dispatcherTick();
     QVERIFY(ended.wait(5000));

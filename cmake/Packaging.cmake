@@ -14,7 +14,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt Help reads its collection through the SQLite driver plugin.
+# Qt Help reads its collection, and the journal of actions its database, through the SQLite
+# driver plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Qt's own texts in Japanese, the fonts the windows ask for, the browser and editor opener,
 # and the Wayland platform plugin.

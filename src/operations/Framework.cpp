@@ -68,9 +68,35 @@ Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folde
 Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
                    const ItemState& judged, const QString& recycleFlag, const QString& shownPath) {
     FileSystem& fs = context.fileSystem;
+    const QString before = shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath;
     if (recycleFlag == u"1")
-        return fs.trashIn(folder, name, judged, shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath);
-    return judged.isFolder() ? fs.removeTreeIn(folder, name, judged) : fs.deleteIn(folder, name, judged);
+        return trashItem(context, folder, name, judged, before);
+    const Acted acted = judged.isFolder() ? fs.removeTreeIn(folder, name, judged) : fs.deleteIn(folder, name, judged);
+    if (acted == Acted::Done)
+        journalDeletion(context, before, judged);
+    return acted;
+}
+
+Acted trashItem(const OperationContext& context, const OpenFolder& folder, const QString& name, const ItemState& judged,
+                const QString& shownPath) {
+    QString placed;
+    const Acted acted = context.fileSystem.trashIn(folder, name, judged, shownPath, &placed);
+    if (acted == Acted::Done && context.journal)
+        context.journal->record({JournaledAction::Kind::Trashed, shownPath, placed, judged});
+    return acted;
+}
+
+Acted removeEmptyFolder(const OperationContext& context, const OpenFolder& folder, const QString& name,
+                        const ItemState& judged) {
+    const Acted acted = context.fileSystem.removeEmptyFolderIn(folder, name, judged);
+    if (acted == Acted::Done)
+        journalDeletion(context, joinPath(folder.path(), name), judged);
+    return acted;
+}
+
+void journalDeletion(const OperationContext& context, const QString& path, const ItemState& judged) {
+    if (context.journal)
+        context.journal->record({JournaledAction::Kind::Deleted, path, {}, judged});
 }
 
 std::unique_ptr<OpenFolder> S_MakeFolder(const OperationContext& context, const QString& path) {

@@ -69,6 +69,16 @@ Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folde
 Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
                    const ItemState& judged, const QString& recycleFlag, const QString& shownPath = {});
 
+// Moves the entry `name` of `folder` into the trash while it is still the item judged, naming
+// `shownPath` as where it was, and records it in the run's journal.
+Acted trashItem(const OperationContext& context, const OpenFolder& folder, const QString& name, const ItemState& judged,
+                const QString& shownPath);
+// Removes an empty folder while it is still the one judged, and records it as deleted for good.
+Acted removeEmptyFolder(const OperationContext& context, const OpenFolder& folder, const QString& name,
+                        const ItemState& judged);
+// Records an item deleted for good, which cannot be brought back.
+void journalDeletion(const OperationContext& context, const QString& path, const ItemState& judged);
+
 // Makes sure that every folder along the absolute path exists, the upper ones first, and opens the
 // last. The levels are the user's chosen places and may pass through links. The first failure ends
 // it (nullptr); folders made before stay. A path the system cannot take makes nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/ActedItem.h"
+#include "operations/ActionJournal.h"
 #include "platform/FileSystem.h"
 
 #include <QDateTime>
@@ -44,6 +45,8 @@ struct OperationContext {
     // The folder as it was queued; a run that finds another folder there does nothing. Kind None:
     // not known (a run started by hand).
     ItemState queuedFolder = {};
+    // Where each item trashed, moved or deleted for good is recorded; none when null (a preview).
+    ActionJournal* journal = nullptr;
 };
 
 }  // namespace kolvex

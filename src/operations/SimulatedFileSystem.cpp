@@ -280,7 +280,8 @@ Acted SimulatedFileSystem::removeTreeIn(const OpenFolder& folder, const QString&
     return outcome(isPlainName(name) && deleteFolder(joinPath(folder.path(), name)));
 }
 
-Acted SimulatedFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState&, const QString&) {
+Acted SimulatedFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState&, const QString&,
+                                   QString*) {
     return outcome(isPlainName(name) && deleteFolder(joinPath(folder.path(), name)));
 }
 

@@ -44,8 +44,8 @@ public:
     Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
     Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
     Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
-    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                  const QString& shownPath) override;
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged, const QString& shownPath,
+                  QString* placedAt = nullptr) override;
     Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
                  const QString& newName) override;
     bool createFolderIn(const OpenFolder& folder, const QString& name) override;

@@ -91,7 +91,10 @@ void deleteStaged(const OperationContext& context, RunReport& report, const Open
             gone.append(&file);
     for (const FileEntry* file : std::as_const(gone)) report.itemDone(file->Name, file->Path());
     if (recycleFlag != u"1") {
-        context.fileSystem.removeTreeIn(*staging.parent, staging.name, staging.state);
+        const QList<DirEntry> folders = stagedFolders(context, *staging.folder);
+        if (context.fileSystem.removeTreeIn(*staging.parent, staging.name, staging.state) == Acted::Done)
+            for (const DirEntry& folder : folders)
+                journalDeletion(context, origins.of(folder.name, folder.path), folder.state);
         return;
     }
     for (const DirEntry& folder : stagedFolders(context, *staging.folder))

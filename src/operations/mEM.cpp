@@ -50,14 +50,14 @@ Acted removeJudged(const OperationContext& context, const OpenFolder& parent, co
     if (recycleFlag == u"1") {
         if (!stillHolds(context, folder, content))
             return Acted::Changed;
-        return fs.trashIn(parent, sub.Name, state, sub.Path);
+        return trashItem(context, parent, sub.Name, state, sub.Path);
     }
     if (content.thumbnails) {
         const Acted thumbnails = fs.deleteIn(folder, kThumbnailCache.toString(), *content.thumbnails);
         if (thumbnails != Acted::Done)
             return thumbnails;
     }
-    return fs.removeEmptyFolderIn(parent, sub.Name, state);
+    return removeEmptyFolder(context, parent, sub.Name, state);
 }
 
 }  // namespace

@@ -157,6 +157,22 @@ void listTransfer(const RunReport& report, const Transfer& item, const QString& 
                             reasons::leftByEarlierRun(), target);
 }
 
+// Records a transferred item with where it stood before this run (for what an earlier run left,
+// the folder it was staged from) and what it is in the destination: the same item after a
+// rename, a copy with a new identity after a move to another volume.
+void journalTransfer(const OperationContext& context, const Transfer& item, const OpenFolder& destination) {
+    if (!context.journal)
+        return;
+    const QString before = item.origin         ? item.origin->entry.path
+                           : item.from->source ? joinPath(item.from->source->path(), item.name)
+                                               : item.stagedPath;
+    ItemState identity = item.state;
+    if (const std::optional<ItemState> now = context.fileSystem.stateIn(destination, item.name);
+        now && now->device != item.state.device)
+        identity = *now;
+    context.journal->record({JournaledAction::Kind::Moved, before, joinPath(destination.path(), item.name), identity});
+}
+
 // Moves one staged item into the destination and reports what became of it. Only an item that
 // arrived is reported as transferred (files counted, folders not); one whose name is taken there,
 // or a folder that cannot cross to the destination's volume, goes back to the folder it was
@@ -168,6 +184,7 @@ void transferOne(const OperationContext& context, RunReport& report, const Trans
     const QString target = joinPath(destination.path(), item.name);
     const Acted acted = fs.moveIn(staging, item.name, item.state, destination, item.name);
     if (acted == Acted::Done) {
+        journalTransfer(context, item, destination);
         if (item.state.isFolder())
             report.uncountedDone(item.name, target);
         else

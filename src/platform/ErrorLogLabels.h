@@ -28,6 +28,7 @@ inline constexpr QLatin1StringView mnuAuto_Click{"mnuAuto_Click"};
 inline constexpr QLatin1StringView S_SetSyoriList{"S_SetSyoriList"};          // queue one registration
 inline constexpr QLatin1StringView S_SetSyoriList_Sub{"S_SetSyoriList_Sub"};  // queue its subfolders
 inline constexpr QLatin1StringView S_SetList{"S_SetList"};                    // run now
+inline constexpr QLatin1StringView S_WriteJournal{"S_WriteJournal"};          // the journal of actions
 // A menu command's procedure is its menu item's name followed by this.
 inline constexpr QLatin1StringView clickSuffix{"_Click"};
 

@@ -138,9 +138,10 @@ public:
     // another mounted file system: what lies there stays, and the call fails.
     virtual Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) = 0;
     // Moves a file, link or folder into the user's trash; its entry there names `shownPath` as the
-    // place it came from, where restoring puts it back.
+    // place it came from, where restoring puts it back. `placedAt`, when given, receives the path of
+    // the item in the trash (its files/ entry) once it went.
     virtual Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                          const QString& shownPath) = 0;
+                          const QString& shownPath, QString* placedAt = nullptr) = 0;
     // Moves an entry into another open folder under `newName`, never over an existing entry. A file
     // crosses volumes by copy and delete (keeping its time); a folder moves by rename only.
     virtual Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
@@ -220,9 +221,9 @@ public:
     Acted removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override {
         return m_inner.removeTreeIn(folder, name, judged);
     }
-    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                  const QString& shownPath) override {
-        return m_inner.trashIn(folder, name, judged, shownPath);
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged, const QString& shownPath,
+                  QString* placedAt = nullptr) override {
+        return m_inner.trashIn(folder, name, judged, shownPath, placedAt);
     }
     Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
                  const QString& newName) override {
@@ -252,7 +253,7 @@ public:
     Acted deleteIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
     Acted removeEmptyFolderIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
     Acted removeTreeIn(const OpenFolder&, const QString&, const ItemState&) override { return Acted::Failed; }
-    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&) override {
+    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&, QString* = nullptr) override {
         return Acted::Failed;
     }
     Acted moveIn(const OpenFolder&, const QString&, const ItemState&, const OpenFolder&, const QString&) override {

@@ -261,11 +261,15 @@ Acted LocalFileSystem::removeTreeIn(const OpenFolder& folder, const QString& nam
 }
 
 Acted LocalFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                               const QString& shownPath) {
+                               const QString& shownPath, QString* placedAt) {
     const QByteArray entry = plainName(name);
     if (entry.isEmpty() || fdOf(folder) < 0)
         return Acted::Failed;
-    return moveToUserTrash(fdOf(folder), entry, judged, native(shownPath));
+    QByteArray placed;
+    const Acted acted = moveToUserTrash(fdOf(folder), entry, judged, native(shownPath), &placed);
+    if (acted == Acted::Done && placedAt)
+        *placedAt = fromNativeName(placed);
+    return acted;
 }
 
 Acted LocalFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState& judged,

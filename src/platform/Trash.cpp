@@ -110,9 +110,18 @@ QByteArray trashName(const QByteArray& name, int n) {
     return name.left(room) + suffix;
 }
 
+// The path of a folder held open, as the system names it now.
+QByteArray pathOfFolder(int fd) {
+    char buffer[PATH_MAX + 1];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), buffer, PATH_MAX);
+    return length > 0 && buffer[0] == '/' ? QByteArray(buffer, length) : QByteArray();
+}
+
 }  // namespace
 
-Acted moveToUserTrash(int folderFd, const QByteArray& name, const ItemState& judged, const QByteArray& shownPath) {
+Acted moveToUserTrash(int folderFd, const QByteArray& name, const ItemState& judged, const QByteArray& shownPath,
+                      QByteArray* placedAt) {
     if (name.isEmpty() || name.contains('/'))
         return Acted::Failed;
     if (const Acted check = checkEntry(folderFd, name.constData(), judged); check != Acted::Done)
@@ -146,8 +155,11 @@ Acted moveToUserTrash(int folderFd, const QByteArray& name, const ItemState& jud
             ::unlinkat(info.get(), infoName.constData(), 0);
             return check;
         }
-        if (::renameat2(folderFd, name.constData(), files.get(), candidate.constData(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(folderFd, name.constData(), files.get(), candidate.constData(), RENAME_NOREPLACE) == 0) {
+            if (placedAt)
+                *placedAt = pathOfFolder(files.get()) + '/' + candidate;
             return Acted::Done;
+        }
         const int error = errno;
         ::unlinkat(info.get(), infoName.constData(), 0);
         if (error != EEXIST)

@@ -81,34 +81,63 @@ void Dispatcher::tick() {
 }
 
 // The operation reads nothing but this context, made now: the switches as they stand, the user
-// folder and the file-system service. Its rows take the entry's 情報 as the list shows it.
+// folder and the file-system service. Its rows take the entry's 情報 as the list shows it. What it
+// trashes, moves or deletes is journaled; a journal that cannot be written is an error-log line.
 void Dispatcher::start(const QueueEntry& entry) {
     m_queue.markHeadRunning();
-    m_running = true;
     m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
-    m_runName = operationName(entry.code);
     if (entry.batch != m_batch) {
         m_batch = entry.batch;
         m_batchEnded = 0;
     }
-    const QString progress = currentBatchProgress();
+    const ErrorLog& errorLog = m_context.errorLog;
+    m_journal = std::make_unique<RunJournal>(m_context.userFolder, m_context.clock.now(), codeText(entry.code),
+                                             withoutTrailingSlash(entry.folder()), [&errorLog](const QString&) {
+                                                 errorLog.write(ErrorLogLabel::frmMain, ErrorLogLabel::S_WriteJournal,
+                                                                failureOf(FailureKind::DeviceIo));
+                                             });
+    startWorker(operationName(entry.code), entry.folder(), entry.registeredFolder, entry.folderState,
+                [this, code = entry.code, arguments = entry.arguments](const OperationContext& context) {
+                    m_runner(context, code, arguments);
+                });
+}
+
+bool Dispatcher::startUndo(const UndoRequest& request) {
+    if (m_running)
+        return false;
+    m_runInfo.clear();
+    m_undoing = true;
+    startWorker(kUndoProcessName.toString(), request.folder, {}, {},
+                [request](const OperationContext& context) { S_Undo(context, request); });
+    return true;
+}
+
+void Dispatcher::startWorker(const QString& name, const QString& folder, const QString& registeredFolder,
+                             const ItemState& folderState, std::function<void(const OperationContext&)> job) {
+    m_running = true;
+    m_runName = name;
+    // An undo is no entry of the queue: it shows no registration's progress.
+    const QString progress = m_undoing ? QString() : currentBatchProgress();
     setStatusText(progress.isEmpty() ? m_runName + QStringLiteral("処理を実行中です。")
                                      : batchStatus(m_runName, progress));
     m_itemsDone = 0;
     m_runStarted = m_context.clock.now();
-    m_runFolder = readableName(lastPathPart(entry.folder()));
+    m_runFolder = readableName(lastPathPart(folder));
     m_progressTimer.start();
     m_runContext = std::make_unique<OperationContext>(
         OperationContext{m_context.fileSystem, m_channel, m_stopRequested, m_context.settings().system.logOnlyDeleted,
                          m_context.settings().system.logEachItem, m_context.userFolder, m_runStarted, &m_itemsDone,
-                         &m_exiting, entry.registeredFolder, entry.folderState});
+                         &m_exiting, registeredFolder, folderState, m_journal.get()});
     m_channel.begin();
-    m_worker = std::thread([this, code = entry.code, arguments = entry.arguments, context = m_runContext.get()] {
+    m_worker = std::thread([this, job = std::move(job), context = m_runContext.get(), journal = m_journal.get()] {
         try {
-            m_runner(*context, code, arguments);
+            job(*context);
         } catch (...) {
             // An operation reports its own failures as rows; nothing may escape the thread.
         }
+        // The run's items are in the journal before its end is reported, so that it can be undone.
+        if (journal)
+            journal->finish();
         m_channel.finish();
     });
 }
@@ -118,9 +147,13 @@ void Dispatcher::finishRun() {
     if (m_worker.joinable())
         m_worker.join();
     m_runContext.reset();
-    m_queue.removeHead();
+    m_journal.reset();
+    // An undo is no entry of the queue and no part of a registration's progress.
+    if (!std::exchange(m_undoing, false)) {
+        m_queue.removeHead();
+        ++m_batchEnded;
+    }
     m_running = false;
-    ++m_batchEnded;
     // Until the registration's last entry has ended, the status tells how far it is.
     const QString progress = m_queue.batchCount(m_batch) > 0 ? currentBatchProgress() : QString();
     setStatusText(progress.isEmpty() ? idleStatus() : batchStatus(m_runName, progress));

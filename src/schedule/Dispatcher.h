@@ -1,6 +1,8 @@
 #pragma once
 
 #include "context/AppContext.h"
+#include "journal/RunJournal.h"
+#include "journal/Undo.h"
 #include "operations/OperationContext.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
@@ -42,6 +44,10 @@ public:
     // The items the running operation, or the one that ran last, deleted or moved.
     qint64 itemsDone() const { return m_itemsDone.load(std::memory_order_relaxed); }
 
+    // 元に戻す: brings back what the journal records for the request on the worker thread, as an
+    // operation runs, with its rows, progress and stop. False while an operation runs.
+    bool startUndo(const UndoRequest& request);
+
     // 実行中の処理を終了: asks the running operation to stop at its next check point.
     void requestStop();
     // Clears a stop request left over; called before a run-now command queues.
@@ -66,6 +72,9 @@ Q_SIGNALS:
 
 private:
     void start(const QueueEntry& entry);
+    // Starts `job` on the worker with a context made now, showing `name` and `folder` while it runs.
+    void startWorker(const QString& name, const QString& folder, const QString& registeredFolder,
+                     const ItemState& folderState, std::function<void(const OperationContext&)> job);
     void finishRun();
     void setStatusText(const QString& text);
     void showProgress();
@@ -91,6 +100,8 @@ private:
     quint64 m_batch = 0;         // the batch of the running entry, or of the one that ran last
     qsizetype m_batchEnded = 0;  // its entries that have ended
     std::unique_ptr<OperationContext> m_runContext;
+    std::unique_ptr<RunJournal> m_journal;  // the running operation's; none for an undo
+    bool m_undoing = false;                 // the worker brings items back; no queue entry runs
     std::thread m_worker;
     bool m_running = false;
     QString m_statusText = idleStatus();

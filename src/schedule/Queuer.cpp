@@ -2,6 +2,7 @@
 
 #include "platform/ErrorLogLabels.h"
 #include "platform/PathNames.h"
+#include "platform/ProtectedFolders.h"
 
 #include <algorithm>
 
@@ -75,8 +76,16 @@ void RegistrationWalk::walkSubfolder(OperationCode code, const DirEntry& folder,
     });
 }
 
+// A registration that would delete in, or transfer out of, a protected folder (a settings file
+// can hold one that the options dialog refuses) queues nothing; the refusal is an error-log line.
 void Queuer::queueRegistration(OperationCode code, const Registration& registration) {
-    m_queue.append(m_walk.entries(code, registration, m_context.settings().system.subfolderDepth));
+    const bool refused = !m_context.errorLog.guard(kModule, ErrorLogLabel::S_SetSyoriList, [&] {
+        const QString& actedIn = (code == OperationCode::TR ? registration.source : registration.folder).value();
+        if (isProtectedFolder(actedIn, m_context.userFolder))
+            throw KolvexError(FailureKind::PermissionDenied);
+    });
+    if (!refused)
+        m_queue.append(m_walk.entries(code, registration, m_context.settings().system.subfolderDepth));
 }
 
 void Queuer::queueAllOf(OperationCode code) {

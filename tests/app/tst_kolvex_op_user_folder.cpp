@@ -76,7 +76,9 @@ void KolvexOpUserFolderTest::relativeFolderIsTakenAgainstTheCurrentOne() {
     QCOMPARE(result.out, QStringLiteral("ファイル転送\t1件のファイルを転送しました。\t%1\t0\n").arg(layout.out));
     QVERIFY(layout.tree.names(QStringLiteral("in")).isEmpty());
     QCOMPARE(layout.tree.names(QStringLiteral("out")), QStringList{QStringLiteral("report.xls")});
-    QCOMPARE(layout.tree.names(QStringLiteral("work/user")), QStringList{QStringLiteral("Del.txt")});
+    // The runs were journaled there too.
+    QCOMPARE(layout.tree.names(QStringLiteral("work/user")),
+             QStringList({QStringLiteral("Del.txt"), QStringLiteral("Journal.db")}));
 }
 
 void KolvexOpUserFolderTest::nameOfNoFolderIsRefused_data() {

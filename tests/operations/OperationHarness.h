@@ -63,9 +63,9 @@ public:
     }
     // Counting is safe from several threads, so deletions run as the inner service allows.
     int deletionsAtOnce(const OpenFolder& folder) const override { return inner().deletionsAtOnce(folder); }
-    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                  const QString& shownPath) override {
-        return count(On::Delete), ForwardingFileSystem::trashIn(folder, name, judged, shownPath);
+    Acted trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged, const QString& shownPath,
+                  QString* placedAt = nullptr) override {
+        return count(On::Delete), ForwardingFileSystem::trashIn(folder, name, judged, shownPath, placedAt);
     }
     Acted moveIn(const OpenFolder& from, const QString& name, const ItemState& judged, const OpenFolder& to,
                  const QString& newName) override {

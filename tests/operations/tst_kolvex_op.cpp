@@ -27,6 +27,8 @@ private Q_SLOTS:
     void stagingOperationsRunDry_data();
     void stagingOperationsRunDry();
     void runsBlacklistAndTransfer();
+    void listsAndUndoesJournaledRuns();
+    void refusesProtectedFolders();
 
 private:
     struct Result {
@@ -303,6 +305,52 @@ void KolvexOpTest::runsBlacklistAndTransfer() {
     QCOMPARE(result.out, QStringLiteral("ファイル転送\t1件のファイルを転送しました。\t%1\t0\n").arg(out));
     QVERIFY(tree.names(QStringLiteral("in")).isEmpty());
     QCOMPARE(tree.names(QStringLiteral("out")), QStringList{QStringLiteral("report.xls")});
+}
+
+// A run to the trash is in the journal; --undo last brings it back and prints its rows.
+void KolvexOpTest::listsAndUndoesJournaledRuns() {
+    TempTree tree;
+    const QString in = tree.folder(QStringLiteral("in"));
+    const QString user = tree.folder(QStringLiteral("user"));
+    tree.file(QStringLiteral("in/old.log"), "old");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), tree.folder(QStringLiteral("home")));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    const QStringList userFolder{QStringLiteral("--user-folder"), user};
+    QCOMPARE(run(userFolder + QStringList{QStringLiteral("PK"), in + u'/', QStringLiteral("1"), QStringLiteral("0")},
+                 environment)
+                 .exitCode,
+             0);
+    QVERIFY(tree.names(QStringLiteral("in")).isEmpty());
+
+    const Result listed = run(userFolder + QStringList{QStringLiteral("--journal")}, environment);
+    QCOMPARE(listed.exitCode, 0);
+    const QStringList fields = listed.out.trimmed().split(u'\t');
+    QCOMPARE(fields.size(), 6);
+    QCOMPARE(fields.mid(2), QStringList({QStringLiteral("PK"), in, QStringLiteral("1"), QStringLiteral("1")}));
+
+    const Result undone =
+        run(userFolder + QStringList{QStringLiteral("--detail"), QStringLiteral("--undo"), QStringLiteral("last")},
+            environment);
+    QCOMPARE(undone.exitCode, 0);
+    QCOMPARE(undone.out, QStringLiteral("元に戻す\t　old.logを元に戻しました。\t%1/old.log\t1\n"
+                                        "元に戻す\t1件の項目を元に戻しました。\t%1\t0\n")
+                             .arg(in));
+    QCOMPARE(tree.read(QStringLiteral("in/old.log")), QByteArray("old"));
+    QCOMPARE(run(userFolder + QStringList{QStringLiteral("--undo"), QStringLiteral("99")}, environment).exitCode, 2);
+}
+
+// The user folder itself is protected: a deleting run there is refused before it starts.
+void KolvexOpTest::refusesProtectedFolders() {
+    TempTree tree;
+    const QString user = tree.folder(QStringLiteral("user"));
+    tree.file(QStringLiteral("user/a.txt"), "same");
+    tree.file(QStringLiteral("user/b.txt"), "same");
+    const Result refused =
+        run({QStringLiteral("--user-folder"), user, QStringLiteral("WF"), user + u'/', QStringLiteral("0")});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.err.contains(QStringLiteral("protected")));
+    QCOMPARE(tree.names(QStringLiteral("user")), QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
 }
 
 QTEST_GUILESS_MAIN(KolvexOpTest)

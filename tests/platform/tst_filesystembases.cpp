@@ -42,7 +42,7 @@ public:
         return act(u"removeEmptyFolderIn");
     }
     Acted removeTreeIn(const OpenFolder&, const QString&, const ItemState&) override { return act(u"removeTreeIn"); }
-    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&) override {
+    Acted trashIn(const OpenFolder&, const QString&, const ItemState&, const QString&, QString*) override {
         return act(u"trashIn");
     }
     Acted moveIn(const OpenFolder&, const QString&, const ItemState&, const OpenFolder&, const QString&) override {

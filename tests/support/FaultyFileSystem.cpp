@@ -64,10 +64,10 @@ Acted FaultyFileSystem::removeTreeIn(const OpenFolder& folder, const QString& na
 }
 
 Acted FaultyFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
-                                const QString& shownPath) {
+                                const QString& shownPath, QString* placedAt) {
     if (m_trash.contains(aboutToChange(folder, name)))
         return Acted::Failed;
-    return ForwardingFileSystem::trashIn(folder, name, judged, shownPath);
+    return ForwardingFileSystem::trashIn(folder, name, judged, shownPath, placedAt);
 }
 
 Acted FaultyFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState& judged,

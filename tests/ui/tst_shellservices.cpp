@@ -195,12 +195,13 @@ private Q_SLOTS:
         QTest::newRow("空フォルダ") << QStringLiteral("空フォルダ")
                                     << QStringList{QStringLiteral("index.html"), QStringLiteral("operations.html")};
         QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱")
-                                << QStringList{QStringLiteral("operations.html"), QStringLiteral("start.html")};
+                                << QStringList{QStringLiteral("mainwindow.html"), QStringLiteral("operations.html"),
+                                               QStringLiteral("start.html"), QStringLiteral("undo.html")};
         QTest::newRow("削除") << QStringLiteral("削除")
                               << QStringList{QStringLiteral("history.html"),    QStringLiteral("index.html"),
                                              QStringLiteral("lists.html"),      QStringLiteral("mainwindow.html"),
                                              QStringLiteral("operations.html"), QStringLiteral("options.html"),
-                                             QStringLiteral("start.html")};
+                                             QStringLiteral("start.html"),      QStringLiteral("undo.html")};
         QTest::newRow("two words, ideographic space")
             << QStringLiteral("ごみ箱　空フォルダ") << QStringList{QStringLiteral("operations.html")};
         QTest::newRow("no such word") << QStringLiteral("存在しない語") << QStringList{};

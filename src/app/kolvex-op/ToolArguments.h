@@ -10,6 +10,10 @@ namespace kolvex {
 
 // What one call of kolvex-op asks for.
 struct ToolRequest {
+    enum class Mode { Run, ListJournal, Undo };
+
+    Mode mode = Mode::Run;
+    QString undoRun;  // Undo: a run's id in the journal, or "last"
     const ToolOperation* operation = nullptr;
     QString folder;
     QStringList arguments;

@@ -36,6 +36,7 @@ public:
     QAction* onlyDeletedLoggedItem() const { return menuItem(QStringLiteral("btnLog")); }
     QAction* autoSaveItem() const { return menuItem(QStringLiteral("mnuAuto")); }
     QAction* fileNamesLoggedItem() const { return menuItem(QStringLiteral("mnuFileName")); }
+    QAction* undoItem() const { return menuItem(QStringLiteral("mnuUndo")); }
 
 Q_SIGNALS:
     void commandTriggered(MainCommand command);

@@ -25,6 +25,7 @@ enum class MainCommand {
     RunPK,
     Stop,
     ClearQueue,
+    Undo,
     EditExtensionList,
     EditBlacklist,
     ToggleOnlyDeletedLogged,

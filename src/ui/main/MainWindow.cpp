@@ -14,6 +14,7 @@
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/ProgramVersion.h"
 #include "ui/main/TrayIcon.h"
+#include "ui/main/UndoCommand.h"
 #include "ui/options/OptionsDialog.h"
 
 #include <QCloseEvent>
@@ -88,6 +89,9 @@ MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* par
 
     loadFromSettings();
     restoreWindowState();
+    // After loading, which gives the result log its model and so its selection.
+    m_undo = new UndoCommand(*m_area->resultLog(), m_engine.resultLog(), m_engine.dispatcher(), *m_status,
+                             *m_actions->undoItem(), context.userFolder, this);
 }
 
 MainWindow::~MainWindow() {
@@ -237,6 +241,9 @@ void MainWindow::execute(MainCommand command) {
                 break;
             case MainCommand::ClearQueue:
                 m_engine.clearQueue();
+                break;
+            case MainCommand::Undo:
+                m_undo->trigger();
                 break;
             case MainCommand::EditExtensionList:
                 openListFile(m_context, extensionListName(), this);

@@ -19,6 +19,7 @@ class MainStatusBar;
 class ScheduleEngine;
 class TrayIcon;
 class AboutBox;
+class UndoCommand;
 
 // The main window: menus, toolbar, the result log above the schedule list, the status bar and
 // the tray icon. Its commands go to the schedule engine (queue, result log, history files);
@@ -78,6 +79,7 @@ private:
     MainArea* m_area;
     MainStatusBar* m_status;
     TrayIcon* m_tray;
+    UndoCommand* m_undo = nullptr;
     AboutBox* m_about;
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;

@@ -6,6 +6,7 @@
 #include "platform/ErrorLogLabels.h"
 #include "ui/common/FolderPicker.h"
 #include "ui/options/GeneralPage.h"
+#include "ui/options/ProtectedFolderCheck.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
@@ -54,7 +55,9 @@ std::optional<RegistrationRow> OptionsDialog::checkedEditPane() {
         return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = checkInput(code, input);
+    std::optional<ValidationFailure> failure = checkInput(code, input);
+    if (!failure)
+        failure = checkProtectedFolder(code, input, m_context.userFolder);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());

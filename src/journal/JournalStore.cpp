@@ -1,0 +1,289 @@
+#include "journal/JournalStore.h"
+
+#include "platform/NativeNames.h"
+#include "platform/PathNames.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+
+namespace kolvex {
+namespace {
+
+constexpr QLatin1StringView kDriver{"QSQLITE"};
+
+// Paths are kept as the bytes of the names, so a name that is no UTF-8 comes back as it was.
+QByteArray stored(const QString& path) {
+    return toLosslessUtf8(path);
+}
+
+QString loaded(const QVariant& value) {
+    return fromNativeName(value.toByteArray());
+}
+
+QString kindText(JournaledAction::Kind kind) {
+    switch (kind) {
+        case JournaledAction::Kind::Trashed:
+            return QStringLiteral("trash");
+        case JournaledAction::Kind::Moved:
+            return QStringLiteral("move");
+        case JournaledAction::Kind::Deleted:
+            break;
+    }
+    return QStringLiteral("delete");
+}
+
+JournaledAction::Kind kindOf(const QString& text) {
+    if (text == u"trash")
+        return JournaledAction::Kind::Trashed;
+    if (text == u"move")
+        return JournaledAction::Kind::Moved;
+    return JournaledAction::Kind::Deleted;
+}
+
+const QString kEntryColumns =
+    QStringLiteral("id, run, action, before, placed, device, inode, kind, size, mtime, mtime_ns, undone");
+
+JournalEntry entryFrom(const QSqlQuery& query) {
+    JournalEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.run = query.value(1).toLongLong();
+    entry.action.kind = kindOf(query.value(2).toString());
+    entry.action.before = loaded(query.value(3));
+    entry.action.placed = loaded(query.value(4));
+    entry.action.identity.device = quint64(query.value(5).toLongLong());
+    entry.action.identity.inode = quint64(query.value(6).toLongLong());
+    entry.action.identity.kind = ItemState::Kind(query.value(7).toInt());
+    entry.action.identity.size = query.value(8).toLongLong();
+    entry.action.identity.modifiedSecs = query.value(9).toLongLong();
+    entry.action.identity.modifiedNsecs = query.value(10).toInt();
+    entry.undone = query.value(11).toBool();
+    return entry;
+}
+
+const QString kRunColumns = QStringLiteral(
+    "runs.id, runs.started, runs.code, runs.folder, count(items.id), "
+    "coalesce(sum(items.action <> 'delete' AND items.undone = 0), 0), coalesce(sum(items.action = 'delete'), 0)");
+const QString kRunsWithCounts =
+    QStringLiteral("SELECT ") + kRunColumns + QStringLiteral(" FROM runs LEFT JOIN items ON items.run = runs.id ");
+
+// Local time, in a form that sorts as text in time order.
+const QString kStartedFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+QString startedText(const QDateTime& started) {
+    return started.toLocalTime().toString(kStartedFormat);
+}
+
+JournalRun runFrom(const QSqlQuery& query) {
+    return {query.value(0).toLongLong(), QDateTime::fromString(query.value(1).toString(), kStartedFormat),
+            loaded(query.value(2)),      loaded(query.value(3)),
+            query.value(4).toInt(),      query.value(5).toInt(),
+            query.value(6).toInt()};
+}
+
+}  // namespace
+
+JournalStore::JournalStore(const QString& userFolder) {
+    static std::atomic<quint64> made{0};
+    m_connection = QStringLiteral("kolvex-journal-%1-%2")
+                       .arg(quintptr(QThread::currentThreadId()))
+                       .arg(made.fetch_add(1, std::memory_order_relaxed));
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connection);
+    db.setDatabaseName(joinPath(userFolder, kFileName.toString()));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return;
+    }
+    // WAL: a commit appends to the log, so a killed process or a failed write never damages what
+    // was committed before; FULL syncs each commit, which a batch of rows costs once.
+    m_open = execute(QStringLiteral("PRAGMA journal_mode=WAL")) && execute(QStringLiteral("PRAGMA synchronous=FULL")) &&
+             execute(QStringLiteral("CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "started TEXT NOT NULL, code BLOB NOT NULL, folder BLOB NOT NULL)")) &&
+             execute(QStringLiteral(
+                 "CREATE TABLE IF NOT EXISTS items (id INTEGER PRIMARY KEY AUTOINCREMENT, run INTEGER NOT NULL, "
+                 "action TEXT NOT NULL, before BLOB NOT NULL, placed BLOB NOT NULL, device INTEGER, inode INTEGER, "
+                 "kind INTEGER, size INTEGER, mtime INTEGER, mtime_ns INTEGER, undoable INTEGER NOT NULL, "
+                 "undone INTEGER NOT NULL DEFAULT 0)")) &&
+             execute(QStringLiteral("CREATE INDEX IF NOT EXISTS items_run ON items (run)")) &&
+             execute(QStringLiteral("CREATE INDEX IF NOT EXISTS items_before ON items (before)")) &&
+             execute(QStringLiteral("CREATE INDEX IF NOT EXISTS items_placed ON items (placed)"));
+}
+
+JournalStore::~JournalStore() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool JournalStore::execute(const QString& statement) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (query.exec(statement))
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+bool JournalStore::insertItems(qint64 run, const QList<JournaledAction>& items) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral(
+        "INSERT INTO items (run, action, before, placed, device, inode, kind, size, mtime, mtime_ns, undoable) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const JournaledAction& item : items) {
+        const QVariantList values{run,
+                                  kindText(item.kind),
+                                  stored(item.before),
+                                  stored(item.placed),
+                                  qint64(item.identity.device),
+                                  qint64(item.identity.inode),
+                                  int(item.identity.kind),
+                                  item.identity.size,
+                                  item.identity.modifiedSecs,
+                                  item.identity.modifiedNsecs,
+                                  item.undoable()};
+        for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+        if (!query.exec()) {
+            m_error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<qint64> JournalStore::addRun(const QDateTime& started, const QString& code, const QString& folder,
+                                           const QList<JournaledAction>& items) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_open || !db.transaction())
+        return std::nullopt;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO runs (started, code, folder) VALUES (?, ?, ?)"));
+    query.addBindValue(startedText(started));
+    query.addBindValue(stored(code));
+    query.addBindValue(stored(folder));
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+    } else if (const qint64 id = query.lastInsertId().toLongLong(); insertItems(id, items)) {
+        if (db.commit())
+            return id;
+        m_error = db.lastError().text();
+    }
+    db.rollback();
+    return std::nullopt;
+}
+
+bool JournalStore::addItems(qint64 run, const QList<JournaledAction>& items) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_open || !db.transaction())
+        return false;
+    if (insertItems(run, items)) {
+        if (db.commit())
+            return true;
+        m_error = db.lastError().text();
+    }
+    db.rollback();
+    return false;
+}
+
+bool JournalStore::prune(const QDateTime& now) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_open || !db.transaction())
+        return false;
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("DELETE FROM runs WHERE started < ? OR id NOT IN "
+                       "(SELECT id FROM runs ORDER BY id DESC LIMIT ?)"));
+    query.addBindValue(startedText(now.addDays(-kKeepDays)));
+    query.addBindValue(kKeepRuns);
+    if (query.exec() && execute(QStringLiteral("DELETE FROM items WHERE run NOT IN (SELECT id FROM runs)")) &&
+        db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+QList<JournalRun> JournalStore::recentRuns(int limit) {
+    QList<JournalRun> runs;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(kRunsWithCounts + QStringLiteral("GROUP BY runs.id ORDER BY runs.id DESC LIMIT ?"));
+    query.addBindValue(limit);
+    if (m_open && query.exec())
+        while (query.next()) runs.append(runFrom(query));
+    return runs;
+}
+
+std::optional<JournalRun> JournalStore::run(qint64 id) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(kRunsWithCounts + QStringLiteral("WHERE runs.id = ? GROUP BY runs.id"));
+    query.addBindValue(id);
+    if (m_open && query.exec() && query.next())
+        return runFrom(query);
+    return std::nullopt;
+}
+
+std::optional<JournalRun> JournalStore::runAt(const QString& code, const QString& folder, const QDateTime& at) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(kRunsWithCounts + QStringLiteral("WHERE runs.code = ? AND runs.folder = ? AND runs.started <= ? "
+                                                   "GROUP BY runs.id ORDER BY runs.id DESC LIMIT 1"));
+    query.addBindValue(stored(code));
+    query.addBindValue(stored(folder));
+    query.addBindValue(startedText(at));
+    if (m_open && query.exec() && query.next())
+        return runFrom(query);
+    return std::nullopt;
+}
+
+QList<JournalEntry> JournalStore::entriesOf(qint64 run) {
+    QList<JournalEntry> entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT ") + kEntryColumns + QStringLiteral(" FROM items WHERE run = ? ORDER BY id"));
+    query.addBindValue(run);
+    if (m_open && query.exec())
+        while (query.next()) entries.append(entryFrom(query));
+    return entries;
+}
+
+std::optional<JournalEntry> JournalStore::entry(qint64 id) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT ") + kEntryColumns + QStringLiteral(" FROM items WHERE id = ?"));
+    query.addBindValue(id);
+    if (m_open && query.exec() && query.next())
+        return entryFrom(query);
+    return std::nullopt;
+}
+
+std::optional<JournalEntry> JournalStore::latestFor(const QString& path) {
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT ") + kEntryColumns +
+                  QStringLiteral(" FROM items WHERE (action <> 'move' AND before = ?) OR (action = 'move' AND "
+                                 "placed = ?) ORDER BY id DESC LIMIT 1"));
+    query.addBindValue(stored(path));
+    query.addBindValue(stored(path));
+    if (m_open && query.exec() && query.next())
+        return entryFrom(query);
+    return std::nullopt;
+}
+
+bool JournalStore::markUndone(const QList<qint64>& entryIds) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!m_open || entryIds.isEmpty() || !db.transaction())
+        return m_open && entryIds.isEmpty();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE items SET undone = 1 WHERE id = ?"));
+    for (const qint64 id : entryIds) {
+        query.bindValue(0, id);
+        if (!query.exec()) {
+            m_error = query.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+}  // namespace kolvex

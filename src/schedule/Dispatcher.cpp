@@ -3,6 +3,9 @@
 #include "platform/ErrorLogLabels.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/Translation.h"
+
+#include <climits>
 
 namespace kolvex {
 
@@ -29,7 +32,11 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                       .arg(elapsedSecs / 60 % 60, 2, 10, zero)
                                       .arg(elapsedSecs % 60, 2, 10, zero)
                                 : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
-    return QStringLiteral("%1処理を実行中です。（%2　%3件　%4）").arg(operationName, folder).arg(items).arg(elapsed);
+    const int count = int(std::min<qint64>(items, INT_MAX));
+    // One arg() for all the pieces: a folder name holding "%3" stays as it is.
+    //: %1 operation, %2 folder, %n items done, %3 time since the start
+    return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2　%n件　%3）", nullptr, count)
+        .arg(operationName, folder, elapsed);
 }
 
 void Dispatcher::showProgress() {
@@ -69,7 +76,7 @@ void Dispatcher::start(const QueueEntry& entry) {
     m_running = true;
     m_runInfo = m_queue.index(0, QueueModel::InfoColumn).data().toString();
     m_runName = operationName(entry.code);
-    setStatusText(m_runName + QStringLiteral("処理を実行中です。"));
+    setStatusText(QCoreApplication::translate("StatusBar", "%1処理を実行中です。").arg(m_runName));
     m_itemsDone = 0;
     m_runStarted = m_context.clock.now();
     m_runFolder = readableName(lastPathPart(entry.folder()));

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "operations/OperationContext.h"
+#include "platform/Translation.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
 
@@ -50,7 +51,7 @@ public:
     // were delivered.
     void stopAndWait();
 
-    static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
+    static QString idleStatus() { return QCoreApplication::translate("StatusBar", "処理実行待ちです。"); }
     // While a run goes on, a few times a second: the operation, the name of its folder, the items
     // deleted or moved so far and the time since it started.
     static QString runningStatus(const QString& operationName, const QString& folder, qint64 items, qint64 elapsedSecs);

@@ -1,18 +1,30 @@
 #include "ui/options/PermanentDeletions.h"
 
+#include "platform/Translation.h"
 #include "ui/options/PreviewItemsModel.h"
 #include "ui/options/RegistrationColumns.h"
 
 #include <QSet>
 
+#include <algorithm>
+#include <climits>
+
 namespace kolvex {
 namespace {
 
-const QString kDeletes = QStringLiteral("入れない");  // the ゴミ箱 cell without the recycle bin
-const QString kActive = QStringLiteral("する");
+// A count for a plural form.
+int count(qint64 items) {
+    return int(std::clamp<qint64>(items, 0, INT_MAX));
+}
 
 QString cell(OperationCode code, const RegistrationRow& row, Column column) {
     return row.cells.value(pageColumns(code).indexOf(column));
+}
+
+// Active and without the trash, by the stored values of the cells ("0" runs; "0" deletes).
+bool deletesForGood(OperationCode code, const RegistrationRow& row) {
+    return storedValue(Column::Process, cell(code, row, Column::Process)) == u"0" &&
+           !cellFlag(Column::Recycle, cell(code, row, Column::Recycle));
 }
 
 QString line(const PermanentDeletion& deletion) {
@@ -39,8 +51,7 @@ QList<PermanentDeletion> newPermanentDeletions(const Settings& applied, const Wo
         for (const RegistrationRow& row : rowsFromSettings(code, applied[code]).rows)
             before.insert(deletionEffect(code, row));
         for (const RegistrationRow& row : rowsFromSettings(code, working[code]).rows)
-            if (cell(code, row, Column::Recycle) == kDeletes && cell(code, row, Column::Process) == kActive &&
-                !before.contains(deletionEffect(code, row)))
+            if (deletesForGood(code, row) && !before.contains(deletionEffect(code, row)))
                 found.append({code, row, cell(code, row, Column::Folder)});
     }
     return found;
@@ -58,24 +69,27 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
             sum.items += totals->items;
             sum.bytes += totals->bytes;
         }
-        lines.append(deletions.size() > 1 && totals ? QStringLiteral("%1: %2件 (%3 MB)")
-                                                          .arg(line(deletion))
-                                                          .arg(totals->items)
-                                                          .arg(megabytesText(totals->bytes))
-                                                    : line(deletion));
+        lines.append(deletions.size() > 1 && totals
+                         ? QCoreApplication::translate("Options", "%1: %n件 (%2 MB)", nullptr, count(totals->items))
+                               .arg(line(deletion), megabytesText(totals->bytes))
+                         : line(deletion));
     }
     const QString list = lines.join(u'\n') + u'\n';
     if (!allPreviewed)
-        return {list + QStringLiteral("ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
-                                      "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
+        return {list + QCoreApplication::translate(
+                           "Options",
+                           "ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
+                           "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
                 true};
-    const QString where =
-        deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
-    return {list + QStringLiteral("%1 %2件 (%3 MB) が完全に削除されます。反映しますか?")
-                       .arg(where)
-                       .arg(sum.items)
-                       .arg(megabytesText(sum.bytes)),
-            false};
+    const QString question =
+        deletions.size() > 1
+            ? QCoreApplication::translate("Options",
+                                          "これらのフォルダから %n件 (%1 MB) が完全に削除されます。反映しますか?",
+                                          nullptr, count(sum.items))
+            : QCoreApplication::translate("Options",
+                                          "このフォルダから %n件 (%1 MB) が完全に削除されます。反映しますか?", nullptr,
+                                          count(sum.items));
+    return {list + question.arg(megabytesText(sum.bytes)), false};
 }
 
 }  // namespace kolvex

@@ -26,8 +26,8 @@ private:
 
 // The shown values of the registration lists in English.
 inline QHash<QString, QString> englishListValues() {
-    return {{QStringLiteral("する"), QStringLiteral("Yes")},         {QStringLiteral("しない"), QStringLiteral("No")},
-            {QStringLiteral("入れる"), QStringLiteral("Yes")},       {QStringLiteral("入れない"), QStringLiteral("No")},
+    return {{QStringLiteral("する"), QStringLiteral("Yes")},       {QStringLiteral("しない"), QStringLiteral("No")},
+            {QStringLiteral("入れる"), QStringLiteral("Yes")},     {QStringLiteral("入れない"), QStringLiteral("No")},
             {QStringLiteral("以上"), QStringLiteral("or larger")}, {QStringLiteral("同一"), QStringLiteral("exactly")},
             {QStringLiteral("以下"), QStringLiteral("or smaller")}};
 }

@@ -20,7 +20,7 @@ bool Program::start() {
     try {
         const std::optional<QString> account = accountName();
         if (!account)
-            m_prompter.error(QStringLiteral("ユーザー名が取得できません"), programTitle());
+            m_prompter.error(QCoreApplication::translate("Errors", "ユーザー名が取得できません"), programTitle());
         const UserFiles files = chooseUserFiles(m_programFolder, account.value_or(QString()));
         ensureSettingsFile(files);
         m_instance = std::make_unique<SingleInstance>(files.settingsFile);
@@ -32,8 +32,9 @@ bool Program::start() {
                 return false;
             case SingleInstance::Claim::Unguarded:
                 // Running unguarded could let two copies rewrite one settings file.
-                m_prompter.error(QStringLiteral("既に起動しているか確かめられないため、起動できません"),
-                                 programTitle());
+                m_prompter.error(
+                    QCoreApplication::translate("Errors", "既に起動しているか確かめられないため、起動できません"),
+                    programTitle());
                 return false;
         }
         removeLeftoverTemporaries(files, m_fileSystem);

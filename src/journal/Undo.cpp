@@ -35,34 +35,34 @@ void removeTrashInfo(FileSystem& fs, const QString& placed) {
         fs.deleteIn(*info, name, *state);
 }
 
-// Brings one item back; the suffix of its row when it stays, nothing when it came back.
-std::optional<QStringView> bringBack(FileSystem& fs, const JournaledAction& action) {
+// Brings back one item; the text of its row when it stays, nullptr when it came back.
+const char* bringBack(FileSystem& fs, const JournaledAction& action) {
     const bool fromTrash = action.kind == JournaledAction::Kind::Trashed;
-    const QStringView gone = fromTrash ? kGoneFromTrashSuffix : kGoneFromPlaceSuffix;
+    const char* gone = fromTrash ? kGoneFromTrashText : kGoneFromPlaceText;
     const std::unique_ptr<OpenFolder> from = fs.openFolder(folderOf(action.placed));
     const QString placedName = lastPathPart(action.placed);
     const std::optional<ItemState> now = from ? fs.stateIn(*from, placedName) : std::nullopt;
     if (!now)
         return gone;
     if (!sameItem(action.identity, *now))
-        return kChangedSinceSuffix;
+        return kChangedSinceText;
     const std::unique_ptr<OpenFolder> to = fs.openFolder(folderOf(action.before));
     if (!to)
-        return kNoFolderSuffix;
+        return kNoFolderText;
     const QString name = lastPathPart(action.before);
     if (fs.stateIn(*to, name))
-        return kNameTakenSuffix;
+        return kNameTakenText;
     switch (fs.moveIn(*from, placedName, *now, *to, name)) {
         case Acted::Done:
             if (fromTrash)
                 removeTrashInfo(fs, action.placed);
-            return std::nullopt;
+            return nullptr;
         case Acted::Changed:
-            return kChangedSinceSuffix;
+            return kChangedSinceText;
         case Acted::Failed:
             break;
     }
-    return fs.stateIn(*to, name) ? kNameTakenSuffix : kNotRestoredSuffix;
+    return fs.stateIn(*to, name) ? kNameTakenText : kNotRestoredText;
 }
 
 QList<JournalEntry> requestedEntries(JournalStore& store, const UndoRequest& request) {
@@ -89,7 +89,7 @@ QList<JournalEntry> requestedEntries(JournalStore& store, const UndoRequest& req
 void S_Undo(const OperationContext& context, const UndoRequest& request) {
     JournalStore store(context.userFolder);
     context.StopRequested.store(false);
-    RunReport report(context, kUndoProcessName.toString(), request.folder, kRestoredSuffix);
+    RunReport report(context, QCoreApplication::translate("Results", kUndoProcessName), request.folder, kRestoredText);
     QList<qint64> restored;
     for (const JournalEntry& entry : requestedEntries(store, request)) {
         if (takeStopRequest(context))
@@ -99,15 +99,14 @@ void S_Undo(const OperationContext& context, const UndoRequest& request) {
         const JournaledAction& action = entry.action;
         const QString name = lastPathPart(action.before);
         if (!action.undoable()) {
-            report.warning(name, action.before, kDeletedForGoodSuffix);
+            report.warning(name, action.before, kDeletedForGoodText);
             continue;
         }
-        if (const std::optional<QStringView> kept = bringBack(context.fileSystem, action)) {
+        if (const char* kept = bringBack(context.fileSystem, action)) {
             report.warning(name,
-                           *kept == kNoFolderSuffix || *kept == kNameTakenSuffix || *kept == kChangedSinceSuffix
-                               ? action.placed
-                               : action.before,
-                           *kept);
+                           kept == kNoFolderText || kept == kNameTakenText || kept == kChangedSinceText ? action.placed
+                                                                                                        : action.before,
+                           kept);
             continue;
         }
         restored.append(entry.id);

@@ -2,22 +2,27 @@
 
 #include "journal/JournalStore.h"
 #include "operations/OperationContext.h"
+#include "platform/Translation.h"
 
 #include <QList>
 #include <QString>
 
 namespace kolvex {
 
-inline constexpr QStringView kUndoProcessName = u"元に戻す";
-inline constexpr QStringView kRestoredSuffix = u"を元に戻しました。";
-inline constexpr QStringView kRestoredSummary = u"件の項目を元に戻しました。";
-inline constexpr QStringView kNameTakenSuffix = u"は元の場所に同じ名前の項目があるため、戻しませんでした。";
-inline constexpr QStringView kChangedSinceSuffix = u"は実行の後に変更されたため、戻しませんでした。";
-inline constexpr QStringView kGoneFromTrashSuffix = u"はゴミ箱にないため、戻せませんでした。";
-inline constexpr QStringView kGoneFromPlaceSuffix = u"は移動先にないため、戻せませんでした。";
-inline constexpr QStringView kNoFolderSuffix = u"は元のフォルダがないため、戻せませんでした。";
-inline constexpr QStringView kNotRestoredSuffix = u"を元に戻せませんでした。";
-inline constexpr QStringView kDeletedForGoodSuffix = u"は完全に削除したため、元に戻せません。";
+// The process name of undo rows and the texts of its rows, translated when a row is made. In a
+// detail text %1 is the item's name; the summary's %n is the count brought back.
+inline constexpr char kUndoProcessName[] = QT_TRANSLATE_NOOP("Results", "元に戻す");
+inline constexpr char kRestoredText[] = QT_TRANSLATE_NOOP("Results", "%1を元に戻しました。");
+inline constexpr char kRestoredSummary[] = QT_TRANSLATE_N_NOOP("Results", "%n件の項目を元に戻しました。");
+inline constexpr char kNameTakenText[] =
+    QT_TRANSLATE_NOOP("Results", "%1は元の場所に同じ名前の項目があるため、戻しませんでした。");
+inline constexpr char kChangedSinceText[] =
+    QT_TRANSLATE_NOOP("Results", "%1は実行の後に変更されたため、戻しませんでした。");
+inline constexpr char kGoneFromTrashText[] = QT_TRANSLATE_NOOP("Results", "%1はゴミ箱にないため、戻せませんでした。");
+inline constexpr char kGoneFromPlaceText[] = QT_TRANSLATE_NOOP("Results", "%1は移動先にないため、戻せませんでした。");
+inline constexpr char kNoFolderText[] = QT_TRANSLATE_NOOP("Results", "%1は元のフォルダがないため、戻せませんでした。");
+inline constexpr char kNotRestoredText[] = QT_TRANSLATE_NOOP("Results", "%1を元に戻せませんでした。");
+inline constexpr char kDeletedForGoodText[] = QT_TRANSLATE_NOOP("Results", "%1は完全に削除したため、元に戻せません。");
 
 // What to bring back: a run's items, or chosen items. `folder` is the Path of the summary row.
 struct UndoRequest {

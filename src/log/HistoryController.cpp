@@ -12,10 +12,10 @@ namespace {
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
 QString saveFilter() {
-    return QStringLiteral("ログファイル(*.log);;全てのファイル(*)");
+    return QCoreApplication::translate("History", "ログファイル(*.log);;全てのファイル(*)");
 }
 QString openFilter() {
-    return QStringLiteral("ログファイル(*.log)");
+    return QCoreApplication::translate("History", "ログファイル(*.log)");
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ void HistoryController::writeAndTakeName() {
 
 void HistoryController::save() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave1_Click, [this] {
-        if (currentName() == untitledName() && !chooseSavePath(QStringLiteral("上書き保存"), untitledName()))
+        if (currentName() == untitledName() &&
+            !chooseSavePath(QCoreApplication::translate("History", "上書き保存"), untitledName()))
             return;
         writeAndTakeName();
     });
@@ -83,7 +84,7 @@ void HistoryController::save() {
 
 void HistoryController::saveAs() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::btnSave_Click, [this] {
-        if (chooseSavePath(QStringLiteral("名前を付けて保存"), proposedPath()))
+        if (chooseSavePath(QCoreApplication::translate("History", "名前を付けて保存"), proposedPath()))
             writeAndTakeName();
     });
 }
@@ -95,7 +96,8 @@ void HistoryController::open() {
             m_context.prompter.warn(refusedWhileAutoSaving());
             return;
         }
-        const QString chosen = m_context.prompter.openFileName(QStringLiteral("開く"), proposedPath(), openFilter());
+        const QString chosen = m_context.prompter.openFileName(QCoreApplication::translate("History", "開く"),
+                                                               proposedPath(), openFilter());
         if (chosen.isEmpty())
             return;
         m_log.clear();

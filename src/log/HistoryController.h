@@ -4,6 +4,7 @@
 #include "log/HistoryWriter.h"
 #include "log/RenderedHistory.h"
 #include "log/ResultLogModel.h"
+#include "platform/Translation.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,10 +26,13 @@ class HistoryController : public QObject {
 public:
     HistoryController(ResultLogModel& log, AppContext& context, QObject* parent = nullptr);
 
-    static QString untitledName() { return QStringLiteral("無題"); }
+    // The name of a log not yet saved. Save asks for a file name while the log bears it (also a
+    // file saved under that name, as the name alone tells); the language stays for the session.
+    static QString untitledName() { return QCoreApplication::translate("History", "無題"); }
     // Open and Reset would empty the log that today's file mirrors.
     static QString refusedWhileAutoSaving() {
-        return QStringLiteral("履歴の自動保存機能がオンになっている場合、初期化することはできません。");
+        return QCoreApplication::translate("History",
+                                           "履歴の自動保存機能がオンになっている場合、初期化することはできません。");
     }
 
     QString currentName() const { return m_context.settings().system.historyName; }

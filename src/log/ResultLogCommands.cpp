@@ -1,6 +1,7 @@
 #include "log/ResultLogCommands.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/Translation.h"
 
 namespace kolvex {
 
@@ -9,7 +10,7 @@ void ResultLogCommands::reset() {
         m_context.prompter.warn(HistoryController::refusedWhileAutoSaving());
         return;
     }
-    if (!m_context.prompter.askYesNo(QStringLiteral("処理結果をリセットしますか？")))
+    if (!m_context.prompter.askYesNo(QCoreApplication::translate("History", "処理結果をリセットしますか？")))
         return;
     m_log.clear();
     m_history.resetHistoryName(ErrorLogLabel::btnNew_Click);

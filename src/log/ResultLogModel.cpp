@@ -1,10 +1,13 @@
 #include "log/ResultLogModel.h"
 
+#include "platform/Translation.h"
+
 namespace kolvex {
 
 ResultLogModel::ResultLogModel(QObject* parent)
-    : TextTableModel({QStringLiteral("日時"), QStringLiteral("処理名"), QStringLiteral("結果"), QStringLiteral("情報"),
-                      QStringLiteral("パス")},
+    : TextTableModel({QCoreApplication::translate("Results", "日時"), QCoreApplication::translate("Results", "処理名"),
+                      QCoreApplication::translate("Results", "結果"), QCoreApplication::translate("Results", "情報"),
+                      QCoreApplication::translate("Results", "パス")},
                      parent) {}
 
 QList<ResultRow> ResultLogModel::rows() const {

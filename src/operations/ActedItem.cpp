@@ -2,19 +2,24 @@
 
 #include "operations/LocalTime.h"
 #include "platform/NativeNames.h"
+#include "platform/Translation.h"
+#include "settings/SizeJudgement.h"
 
 #include <QLocale>
+
+#include <algorithm>
+#include <climits>
 
 namespace kolvex {
 
 QString actionText(ActedItem::Action action) {
     switch (action) {
         case ActedItem::Action::Delete:
-            return QStringLiteral("削除");
+            return QCoreApplication::translate("Preview", "削除");
         case ActedItem::Action::Trash:
-            return QStringLiteral("ゴミ箱へ");
+            return QCoreApplication::translate("Preview", "ゴミ箱へ");
         case ActedItem::Action::Transfer:
-            return QStringLiteral("転送");
+            return QCoreApplication::translate("Preview", "転送");
     }
     return {};
 }
@@ -55,40 +60,45 @@ QStringList shownFields(const ActedItem& item) {
 namespace kolvex::reasons {
 
 QString duplicateOf(const QString& keptPath) {
-    return QStringLiteral("%1 と同じ内容").arg(keptPath);
+    return QCoreApplication::translate("Preview", "%1 と同じ内容").arg(keptPath);
 }
 
 QString sameNameFolder(const QString& folderName) {
-    return QStringLiteral("同じ名前のフォルダ %1").arg(folderName);
+    return QCoreApplication::translate("Preview", "同じ名前のフォルダ %1").arg(folderName);
 }
 
 QString emptyFolder() {
-    return QStringLiteral("空のフォルダ");
+    return QCoreApplication::translate("Preview", "空のフォルダ");
 }
 
 QString unlistedExtension(const QString& extensionKey) {
-    return QStringLiteral("登録外の拡張子 %1").arg(extensionKey);
+    return QCoreApplication::translate("Preview", "登録外の拡張子 %1").arg(extensionKey);
 }
 
 QString blacklistKeyword(const QString& keyword) {
-    return QStringLiteral("キーワード %1").arg(keyword);
+    return QCoreApplication::translate("Preview", "キーワード %1").arg(keyword);
 }
 
 QString sizeMatches(qint64 bytes, const QString& size, const QString& unit, const QString& judgement) {
-    return QStringLiteral("%1 バイト（%2%3%4）")
-        .arg(QLocale(QLocale::Japanese, QLocale::Japan).toString(bytes), size, unit, judgement);
+    //: %1 the file's size in bytes; %2 size, %3 unit, %4 comparison, as registered
+    return QCoreApplication::translate("Preview", "%1 バイト（%2%3%4）")
+        .arg(QLocale(QLocale::Japanese, QLocale::Japan).toString(bytes), size, unit, judgementText(judgement));
 }
 
 QString ageInDays(qint64 days) {
-    return QStringLiteral("%1日前の更新").arg(days);
+    // The count picks the plural form; a time in the future (below 0 days) keeps its sign.
+    if (days < 0)
+        return QCoreApplication::translate("Preview", "%1日前の更新").arg(days);
+    const int count = int(std::min<qint64>(days, INT_MAX));
+    return QCoreApplication::translate("Preview", "%n日前の更新", nullptr, count);
 }
 
 QString transferMatch(const QString& keyword, const QString& extension) {
-    return QStringLiteral("キーワード %1、拡張子 %2").arg(keyword, extension);
+    return QCoreApplication::translate("Preview", "キーワード %1、拡張子 %2").arg(keyword, extension);
 }
 
 QString leftByEarlierRun() {
-    return QStringLiteral("前回の実行で残っていた項目");
+    return QCoreApplication::translate("Preview", "前回の実行で残っていた項目");
 }
 
 }  // namespace kolvex::reasons

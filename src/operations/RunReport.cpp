@@ -4,11 +4,11 @@
 
 namespace kolvex {
 
-RunReport::RunReport(const OperationContext& context, QString processName, QString folder, QStringView detailSuffix)
+RunReport::RunReport(const OperationContext& context, QString processName, QString folder, const char* detailText)
     : m_context(context),
       m_processName(std::move(processName)),
       m_folder(readableName(folder)),
-      m_detailSuffix(detailSuffix.toString()),
+      m_detailText(QCoreApplication::translate("Results", detailText)),
       m_listsItems(context.sink.listsItems()) {}
 
 void RunReport::itemDone(const QString& name, const QString& path, Lead lead) {
@@ -26,19 +26,20 @@ void RunReport::uncountedDone(const QString& name, const QString& path) const {
 
 void RunReport::detail(const QString& name, const QString& path, Lead lead) const {
     if (m_context.reportEachItem)
-        detailRow(name, path, lead, m_detailSuffix);
+        detailRow(name, path, lead, m_detailText);
 }
 
-void RunReport::warning(const QString& name, const QString& path, QStringView suffix) const {
+void RunReport::warning(const QString& name, const QString& path, const char* text) const {
     if (!m_context.logOnlyDeleted)
-        detailRow(name, path, Lead::IdeographicSpace, suffix.toString());
+        detailRow(name, path, Lead::IdeographicSpace, QCoreApplication::translate("Results", text));
 }
 
-void RunReport::detailRow(const QString& name, const QString& path, Lead lead, const QString& suffix) const {
+void RunReport::detailRow(const QString& name, const QString& path, Lead lead, const QString& text) const {
     // Rows are text for people and history files: bytes of a name that are no UTF-8 show as U+FFFD.
-    const QString shown = readableName(name);
-    const QString text = lead == Lead::IdeographicSpace ? QString(QChar(0x3000)) + shown + suffix : shown + suffix;
-    m_context.sink.AppendResult(m_processName, text, readableName(path), true);
+    QString detail = text.arg(readableName(name));
+    if (lead == Lead::IdeographicSpace)
+        detail.prepend(QChar(0x3000));
+    m_context.sink.AppendResult(m_processName, detail, readableName(path), true);
 }
 
 void RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files,
@@ -67,19 +68,20 @@ void RunReport::listTransfer(const QString& path, bool isFolder, qint64 bytes, q
         {m_processName, ActedItem::Action::Transfer, path, isFolder, bytes, modifiedSecs, reason, target});
 }
 
-void RunReport::notice(QStringView text) const {
+void RunReport::notice(const char* text) const {
     if (!m_context.logOnlyDeleted)
         noticeAlways(text);
 }
 
-void RunReport::noticeAlways(QStringView text) const {
-    m_context.sink.AppendResult(m_processName, text.toString(), m_folder, false);
+void RunReport::noticeAlways(const char* text) const {
+    m_context.sink.AppendResult(m_processName, QCoreApplication::translate("Results", text), m_folder, false);
 }
 
-void RunReport::summary(QStringView text) const {
+void RunReport::summary(const char* text) const {
     if (m_context.logOnlyDeleted && m_count == 0)
         return;
-    m_context.sink.AppendResult(m_processName, QString::number(m_count).append(text), m_folder, false);
+    m_context.sink.AppendResult(m_processName, QCoreApplication::translate("Results", text, nullptr, m_count), m_folder,
+                                false);
 }
 
 }  // namespace kolvex

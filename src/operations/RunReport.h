@@ -2,21 +2,24 @@
 
 #include "operations/Framework.h"
 
+#include "platform/Translation.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace kolvex {
 
-// The fixed texts of the rows.
-inline constexpr QStringView kDeletedSuffix = u"を削除しました。";
-inline constexpr QStringView kTransferredSuffix = u"を転送しました。";
-inline constexpr QStringView kChangedSuffix = u"は判定の後に変更されたため、残しました。";
-inline constexpr QStringView kNoFilesNotice = u"ファイルがありません。";
-inline constexpr QStringView kNoFoldersNotice = u"フォルダがありません。";
-inline constexpr QStringView kFilesDeletedSummary = u"件のファイルを削除しました。";
-inline constexpr QStringView kFoldersDeletedSummary = u"件のフォルダを削除しました。";
-inline constexpr QStringView kFilesTransferredSummary = u"件のファイルを転送しました。";
+// The fixed texts of the rows, translated when a row is made. In a detail text %1 is the item's
+// name; a summary's %n is the count.
+inline constexpr char kDeletedText[] = QT_TRANSLATE_NOOP("Results", "%1を削除しました。");
+inline constexpr char kTransferredText[] = QT_TRANSLATE_NOOP("Results", "%1を転送しました。");
+inline constexpr char kChangedText[] = QT_TRANSLATE_NOOP("Results", "%1は判定の後に変更されたため、残しました。");
+inline constexpr char kNoFilesNotice[] = QT_TRANSLATE_NOOP("Results", "ファイルがありません。");
+inline constexpr char kNoFoldersNotice[] = QT_TRANSLATE_NOOP("Results", "フォルダがありません。");
+inline constexpr char kFilesDeletedSummary[] = QT_TRANSLATE_N_NOOP("Results", "%n件のファイルを削除しました。");
+inline constexpr char kFoldersDeletedSummary[] = QT_TRANSLATE_N_NOOP("Results", "%n件のフォルダを削除しました。");
+inline constexpr char kFilesTransferredSummary[] = QT_TRANSLATE_N_NOOP("Results", "%n件のファイルを転送しました。");
 
 // A file an operation chose to delete, and why: entries of a listing that outlives the choice. A
 // copy of a duplicate names the file it duplicates, which must still be as compared when the copy
@@ -37,11 +40,12 @@ class RunReport {
 public:
     enum class Lead { IdeographicSpace, None };
 
-    // `folder` is the Path of notice and summary rows; `detailSuffix` ends every detail text.
+    // `folder` is the Path of notice and summary rows; `detailText` (a text of the "Results"
+    // context) makes every detail text from the item's name.
     RunReport(const OperationContext& context, QString processName, QString folder,
-              QStringView detailSuffix = kDeletedSuffix);
+              const char* detailText = kDeletedText);
 
-    // Counts one item done and reports its detail row: lead + name + suffix, with its path.
+    // Counts one item done and reports its detail row: lead + detail text, with its path.
     void itemDone(const QString& name, const QString& path, Lead lead = Lead::IdeographicSpace);
     // Reports the detail row of an item done that the count leaves out (a folder that TR moves);
     // the run's progress counts it all the same.
@@ -80,11 +84,12 @@ public:
             keptChanged(name, path);
         return outcome == Acted::Done;
     }
-    // A detail row about an item that was not dealt with as chosen: name + suffix, with the path
-    // where it now stands. Written whatever SYS_FC says, but not while only deletions are logged.
-    void warning(const QString& name, const QString& path, QStringView suffix) const;
+    // A detail row about an item that was not dealt with as chosen: `text` (of the "Results"
+    // context) made from its name, with the path where it now stands. Written whatever SYS_FC
+    // says, but not while only deletions are logged.
+    void warning(const QString& name, const QString& path, const char* text) const;
     // The warning of an item left where it is because it changed after it was judged.
-    void keptChanged(const QString& name, const QString& path) const { warning(name, path, kChangedSuffix); }
+    void keptChanged(const QString& name, const QString& path) const { warning(name, path, kChangedText); }
     // Deletes the files of `folder` in order, each reported by its name. A stop request, read
     // before each file, is taken and ends the deleting. A copy goes only while the file it
     // duplicates is still as it was compared.
@@ -99,22 +104,23 @@ public:
     void listTransfer(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs, const QString& reason,
                       const QString& target) const;
 
-    void notice(QStringView text) const;
+    // Notice and summary texts are of the "Results" context.
+    void notice(const char* text) const;
     // A notice that is written whatever the btnLog tick.
-    void noticeAlways(QStringView text) const;
-    // The count followed by the summary text.
-    void summary(QStringView text) const;
+    void noticeAlways(const char* text) const;
+    // The summary text with the count for its %n.
+    void summary(const char* text) const;
 
     int count() const { return m_count; }
 
 private:
     void detail(const QString& name, const QString& path, Lead lead) const;
-    void detailRow(const QString& name, const QString& path, Lead lead, const QString& suffix) const;
+    void detailRow(const QString& name, const QString& path, Lead lead, const QString& text) const;
 
     const OperationContext& m_context;
     QString m_processName;
-    QString m_folder;  // as rows show it
-    QString m_detailSuffix;
+    QString m_folder;      // as rows show it
+    QString m_detailText;  // translated once for all the run's items
     bool m_listsItems;
     int m_count = 0;
 };

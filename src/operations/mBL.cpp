@@ -13,7 +13,7 @@
 namespace kolvex {
 namespace {
 
-constexpr QStringView kListMissingNotice = u"ブラックリストファイルがありません。";
+constexpr char kListMissingNotice[] = QT_TRANSLATE_NOOP("Results", "ブラックリストファイルがありません。");
 
 // The lines in file order, each as it stands. The stop flag is read before each line; a request
 // ends the reading and stays pending, so that no keyword is applied.

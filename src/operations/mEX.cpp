@@ -11,7 +11,7 @@
 namespace kolvex {
 namespace {
 
-constexpr QStringView kListMissingNotice = u"拡張子リストファイルがありません。";
+constexpr char kListMissingNotice[] = QT_TRANSLATE_NOOP("Results", "拡張子リストファイルがありません。");
 
 // The text after the last "."; a name without "." is its own key.
 QString extensionKey(const QString& name) {

@@ -53,8 +53,9 @@ struct StagingFolder {
     QHash<QString, StagedOrigin> origins;
 };
 
-constexpr QStringView kReturnedSuffix = u"は転送先に移動できないため、元の場所に戻しました。";
-constexpr QStringView kLeftStagedSuffix = u"は転送先に移動できないため、一時フォルダに残しました。";
+constexpr char kReturnedText[] = QT_TRANSLATE_NOOP("Results", "%1は転送先に移動できないため、元の場所に戻しました。");
+constexpr char kLeftStagedText[] =
+    QT_TRANSLATE_NOOP("Results", "%1は転送先に移動できないため、一時フォルダに残しました。");
 
 // The staging folders an earlier run for this destination left behind, in either place.
 std::vector<StagingFolder> strandedStagingFolders(const OperationContext& context, const QString& destination) {
@@ -204,7 +205,7 @@ void transferOne(const OperationContext& context, RunReport& report, const Trans
                             item.modifiedSecs, reasons::leftByEarlierRun(),
                             joinPath(item.from->source->path(), item.name));
     report.warning(item.name, returned ? joinPath(item.from->source->path(), item.name) : item.stagedPath,
-                   returned ? kReturnedSuffix : kLeftStagedSuffix);
+                   returned ? kReturnedText : kLeftStagedText);
 }
 
 // Stage 3: moves the staged items into the destination: the files of every staging folder, then
@@ -262,7 +263,7 @@ void S_TransferFiles(const OperationContext& context, const QString& destination
     if (!destinationFolder)
         return;
     context.StopRequested.store(false);
-    RunReport report(context, operationName(OperationCode::TR), destination, kTransferredSuffix);
+    RunReport report(context, operationName(OperationCode::TR), destination, kTransferredText);
 
     // A stop request while the lists are read leaves the flag set, so that nothing is staged.
     const TransferConditions conditions = parseTransferConditions(keywords, extensions);

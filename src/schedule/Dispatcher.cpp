@@ -3,6 +3,9 @@
 #include "platform/ErrorLogLabels.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/Translation.h"
+
+#include <climits>
 
 namespace kolvex {
 
@@ -43,10 +46,12 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                       .arg(elapsedSecs % 60, 2, 10, zero)
                                 : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
     const QString lead = progress.isEmpty() ? QString() : progress + u'　';
-    return QStringLiteral("%1処理を実行中です。（%2%3　%4件　%5）")
-        .arg(operationName, lead, folder)
-        .arg(items)
-        .arg(elapsed);
+    const int count = int(std::min<qint64>(items, INT_MAX));
+    // One arg() for all the pieces: a folder name holding "%3" stays as it is.
+    //: %1 operation, %2 the registration's progress and a space, or nothing, %3 folder, %n items done,
+    //: %4 time since the start
+    return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2%3　%n件　%4）", nullptr, count)
+        .arg(operationName, lead, folder, elapsed);
 }
 
 void Dispatcher::showProgress() {
@@ -107,7 +112,7 @@ bool Dispatcher::startUndo(const UndoRequest& request) {
         return false;
     m_runInfo.clear();
     m_undoing = true;
-    startWorker(kUndoProcessName.toString(), request.folder, {}, {},
+    startWorker(QCoreApplication::translate("Results", kUndoProcessName), request.folder, {}, {},
                 [request](const OperationContext& context) { S_Undo(context, request); });
     return true;
 }
@@ -118,7 +123,7 @@ void Dispatcher::startWorker(const QString& name, const QString& folder, const Q
     m_runName = name;
     // An undo is no entry of the queue: it shows no registration's progress.
     const QString progress = m_undoing ? QString() : currentBatchProgress();
-    setStatusText(progress.isEmpty() ? m_runName + QStringLiteral("処理を実行中です。")
+    setStatusText(progress.isEmpty() ? QCoreApplication::translate("StatusBar", "%1処理を実行中です。").arg(m_runName)
                                      : batchStatus(m_runName, progress));
     m_itemsDone = 0;
     m_runStarted = m_context.clock.now();

@@ -4,6 +4,7 @@
 #include "journal/RunJournal.h"
 #include "journal/Undo.h"
 #include "operations/OperationContext.h"
+#include "platform/Translation.h"
 #include "schedule/QueueModel.h"
 #include "schedule/RunChannel.h"
 
@@ -56,7 +57,7 @@ public:
     // were delivered.
     void stopAndWait();
 
-    static QString idleStatus() { return QStringLiteral("処理実行待ちです。"); }
+    static QString idleStatus() { return QCoreApplication::translate("StatusBar", "処理実行待ちです。"); }
     // While a run goes on, a few times a second: the operation, the name of its folder, the items
     // deleted or moved so far and the time since it started. While the entries of one
     // registration run one after another, also how many of them have ended of all it queued.

@@ -4,21 +4,24 @@
 #include "platform/Failure.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
+#include "platform/Translation.h"
+#include "settings/SizeJudgement.h"
 
 #include <algorithm>
 
 namespace kolvex {
 
 QString waitingState() {
-    return QStringLiteral("処理待ち");
+    return QCoreApplication::translate("Queue", "処理待ち");
 }
 QString runningState() {
-    return QStringLiteral("実行中");
+    return QCoreApplication::translate("Queue", "実行中");
 }
 
 QueueModel::QueueModel(QObject* parent)
-    : TextTableModel({QStringLiteral("日時"), QStringLiteral("処理名"), QStringLiteral("状態"), QStringLiteral("情報"),
-                      QStringLiteral("パス")},
+    : TextTableModel({QCoreApplication::translate("Queue", "日時"), QCoreApplication::translate("Queue", "処理名"),
+                      QCoreApplication::translate("Queue", "状態"), QCoreApplication::translate("Queue", "情報"),
+                      QCoreApplication::translate("Queue", "パス")},
                      parent) {}
 
 namespace {
@@ -27,12 +30,15 @@ namespace {
 // folder operation names its own folder; SZ and PK entries show the registration's values.
 QString infoText(const OperationArguments& arguments) {
     if (const auto* a = std::get_if<SizeArguments>(&arguments))
-        return a->size + a->unit + a->judgement;
+        //: %1 size, %2 unit, %3 comparison, as registered
+        return QCoreApplication::translate("Queue", "%1%2%3").arg(a->size, a->unit, judgementText(a->judgement));
     if (const auto* a = std::get_if<TransferArguments>(&arguments))
-        return QStringLiteral("キーワード：") + a->keywords;
+        return QCoreApplication::translate("Queue", "キーワード：%1").arg(a->keywords);
     if (const auto* a = std::get_if<BulkArguments>(&arguments))
-        return QStringLiteral("削除日付：") + (a->days.isEmpty() ? QStringLiteral("0") : a->days);
-    return QStringLiteral("フォルダ：") + readableName(lastPathPart(targetFolder(arguments)));
+        return QCoreApplication::translate("Queue", "削除日付：%1")
+            .arg(a->days.isEmpty() ? QStringLiteral("0") : a->days);
+    return QCoreApplication::translate("Queue", "フォルダ：%1")
+        .arg(readableName(lastPathPart(targetFolder(arguments))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "schedule/RunNotices.h"
 
+#include "platform/Translation.h"
+
 namespace kolvex {
 namespace {
 
@@ -24,7 +26,7 @@ std::optional<QString> RunNotices::take(bool busy) {
         return std::nullopt;
     QStringList shown = m_lines.mid(0, kMostLines);
     if (m_lines.size() > kMostLines)
-        shown.append(QStringLiteral("ほか%1件の処理").arg(m_lines.size() - kMostLines));
+        shown.append(QCoreApplication::translate("Tray", "ほか%n件の処理", nullptr, int(m_lines.size() - kMostLines)));
     m_lines.clear();
     m_lastShown = now;
     return shown.join(u'\n');

@@ -1,5 +1,7 @@
 #include "schedule/SizeText.h"
 
+#include "platform/Translation.h"
+
 #include <cmath>
 
 namespace kolvex {
@@ -31,15 +33,17 @@ QString amountText(qint64 bytes) {
 }
 
 QString formatFreeSpace(qint64 bytes) {
-    const QString label = QStringLiteral("空き容量：");
+    const auto shown = [](const QString& amount) {
+        return QCoreApplication::translate("StatusBar", "空き容量：%1").arg(amount);
+    };
     const double kib = double(bytes) / 1024;
     const double mib = kib / 1024;
     if (shortest(roundHalfEven(mib, 1)).startsWith(u'0'))
-        return label + shortest(roundHalfEven(kib, 0)) + QStringLiteral("KB");
+        return shown(shortest(roundHalfEven(kib, 0)) + QStringLiteral("KB"));
     const double gib = mib / 1024;
     if (shortest(roundHalfEven(gib, 1)).startsWith(u'0'))
-        return label + shortest(roundHalfEven(mib, 0)) + QStringLiteral("MB");
-    return label + shortest(roundHalfEven(gib, 1)) + QStringLiteral("GB");
+        return shown(shortest(roundHalfEven(mib, 0)) + QStringLiteral("MB"));
+    return shown(shortest(roundHalfEven(gib, 1)) + QStringLiteral("GB"));
 }
 
 }  // namespace kolvex

@@ -1,6 +1,7 @@
 #include "schedule/UndoSelection.h"
 
 #include "operations/RunReport.h"
+#include "platform/NativeNames.h"
 #include "platform/PathNames.h"
 #include "settings/OperationCode.h"
 
@@ -9,16 +10,28 @@
 namespace kolvex {
 namespace {
 
+// Result rows hold texts only, no kinds: a summary row's operation and a detail row's act are
+// known by their texts, as written in Japanese or in the language shown now (a history file may
+// hold rows of either).
+bool isText(const QString& shown, const char* context, const char* source, const QString& name = {}) {
+    const QString japanese = QString::fromUtf8(source);
+    const QString translated = QCoreApplication::translate(context, source);
+    return shown == (name.isNull() ? japanese : japanese.arg(name)) ||
+           shown == (name.isNull() ? translated : translated.arg(name));
+}
+
 std::optional<OperationCode> codeOfName(const QString& name) {
     for (const OperationCode code : kAllOperationCodes)
-        if (operationName(code) == name)
+        if (isText(name, "Operations", operationSourceName(code)))
             return code;
     return std::nullopt;
 }
 
 // A detail row that reports an item deleted, trashed or transferred.
 bool reportsItemDone(const ResultRow& row) {
-    return row.result.endsWith(kDeletedSuffix) || row.result.endsWith(kTransferredSuffix);
+    const QString text = row.result.startsWith(QChar(0x3000)) ? row.result.mid(1) : row.result;
+    const QString name = readableName(lastPathPart(row.path));
+    return isText(text, "Results", kDeletedText, name) || isText(text, "Results", kTransferredText, name);
 }
 
 }  // namespace
@@ -64,8 +77,8 @@ UndoChoice undoChoice(JournalStore& journal, const QList<ResultRow>& rows) {
 
 QString undoRefusal(const UndoChoice& choice) {
     if (choice.deletedForGood > 0)
-        return QStringLiteral("完全に削除した項目は元に戻せません。");
-    return QStringLiteral("元に戻せる項目がありません。");
+        return QCoreApplication::translate("MainWindow", "完全に削除した項目は元に戻せません。");
+    return QCoreApplication::translate("MainWindow", "元に戻せる項目がありません。");
 }
 
 }  // namespace kolvex

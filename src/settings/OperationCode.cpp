@@ -1,5 +1,7 @@
 #include "settings/OperationCode.h"
 
+#include "platform/Translation.h"
+
 namespace kolvex {
 
 QString codeText(OperationCode code) {
@@ -33,28 +35,32 @@ std::optional<OperationCode> codeFromText(const QString& text) {
     return std::nullopt;
 }
 
-QString operationName(OperationCode code) {
+const char* operationSourceName(OperationCode code) {
     switch (code) {
         case OperationCode::WF:
-            return QStringLiteral("重複ファイル削除");
+            return QT_TRANSLATE_NOOP("Operations", "重複ファイル削除");
         case OperationCode::FF:
-            return QStringLiteral("同一フォルダ⇔ファイル名削除");
+            return QT_TRANSLATE_NOOP("Operations", "同一フォルダ⇔ファイル名削除");
         case OperationCode::EM:
-            return QStringLiteral("空フォルダ削除");
+            return QT_TRANSLATE_NOOP("Operations", "空フォルダ削除");
         case OperationCode::EX:
-            return QStringLiteral("登録外拡張子ファイル削除");
+            return QT_TRANSLATE_NOOP("Operations", "登録外拡張子ファイル削除");
         case OperationCode::BL:
-            return QStringLiteral("ブラックリストファイル削除");
+            return QT_TRANSLATE_NOOP("Operations", "ブラックリストファイル削除");
         case OperationCode::SZ:
-            return QStringLiteral("指定サイズファイル削除");
+            return QT_TRANSLATE_NOOP("Operations", "指定サイズファイル削除");
         case OperationCode::TR:
-            return QStringLiteral("ファイル転送");
+            return QT_TRANSLATE_NOOP("Operations", "ファイル転送");
         case OperationCode::PK:
-            return QStringLiteral("一括削除");
+            return QT_TRANSLATE_NOOP("Operations", "一括削除");
         case OperationCode::CM:
-            return QStringLiteral("共通フォルダ");
+            return QT_TRANSLATE_NOOP("Operations", "共通フォルダ");
     }
-    return {};
+    return "";
+}
+
+QString operationName(OperationCode code) {
+    return QCoreApplication::translate("Operations", operationSourceName(code));
 }
 
 }  // namespace kolvex

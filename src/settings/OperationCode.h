@@ -28,5 +28,7 @@ QString codeText(OperationCode code);
 std::optional<OperationCode> codeFromText(const QString& text);
 // The display name that identifies an operation in the queue, the result log and the status bar.
 QString operationName(OperationCode code);
+// The same name as written in the sources, in Japanese: the translation's source text.
+const char* operationSourceName(OperationCode code);
 
 }  // namespace kolvex

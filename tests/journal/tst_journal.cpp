@@ -100,7 +100,7 @@ void JournalTest::killedRunKeepsWhatWasWritten() {
     }
     // What it wrote can be undone.
     f.undo({earlier + 1});
-    QCOMPARE(f.sink.rows.last().text, QString::number(written.size()) + kRestoredSummary.toString());
+    QCOMPARE(f.sink.rows.last().text, QStringLiteral("%1件の項目を元に戻しました。").arg(written.size()));
 }
 
 void JournalTest::fullDiskLosesNothingAndStopsNoRun() {

@@ -140,19 +140,22 @@ void UndoTest::runThenUndoRestoresTheTree() {
     QVERIFY(f.trashInfos().isEmpty());
     if (code == OperationCode::TR)
         QVERIFY(f.destination.names().isEmpty());
-    QCOMPARE(f.sink.rows.last().text, QString::number(acted) + kRestoredSummary.toString());
-    QCOMPARE(f.sink.rows.last().process, kUndoProcessName.toString());
+    QCOMPARE(f.sink.rows.last().text, QStringLiteral("%1件の項目を元に戻しました。").arg(acted));
+    QCOMPARE(f.sink.rows.last().process, QStringLiteral("元に戻す"));
     for (const qint64 run : std::as_const(runs)) QCOMPARE(journal.run(run)->undoable, 0);
 }
 
 void UndoTest::itemThatCannotComeBackStays_data() {
     QTest::addColumn<QString>("happening");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("name taken again") << QStringLiteral("taken") << kNameTakenSuffix.toString();
-    QTest::newRow("changed since") << QStringLiteral("changed") << kChangedSinceSuffix.toString();
-    QTest::newRow("gone from the trash") << QStringLiteral("gone") << kGoneFromTrashSuffix.toString();
+    QTest::newRow("name taken again") << QStringLiteral("taken")
+                                      << QStringLiteral("は元の場所に同じ名前の項目があるため、戻しませんでした。");
+    QTest::newRow("changed since") << QStringLiteral("changed")
+                                   << QStringLiteral("は実行の後に変更されたため、戻しませんでした。");
+    QTest::newRow("gone from the trash") << QStringLiteral("gone")
+                                         << QStringLiteral("はゴミ箱にないため、戻せませんでした。");
     QTest::newRow("another item in its place in the trash")
-        << QStringLiteral("replaced") << kChangedSinceSuffix.toString();
+        << QStringLiteral("replaced") << QStringLiteral("は実行の後に変更されたため、戻しませんでした。");
 }
 
 // Two files go to the trash; one of them meets a happening, the other comes back all the same.
@@ -184,8 +187,8 @@ void UndoTest::itemThatCannotComeBackStays() {
     f.undo({run});
     const QString original = f.data.path(QStringLiteral("big.bin"));
     QVERIFY(f.sink.hasRow(suffix, happening == u"gone" ? original : trashed));
-    QVERIFY(f.sink.hasRow(kRestoredSuffix, f.data.path(QStringLiteral("large.bin"))));
-    QCOMPARE(f.sink.rows.last().text, QStringLiteral("1") + kRestoredSummary.toString());
+    QVERIFY(f.sink.hasRow(u"を元に戻しました。", f.data.path(QStringLiteral("large.bin"))));
+    QCOMPARE(f.sink.rows.last().text, QStringLiteral("1件の項目を元に戻しました。"));
     if (happening == u"taken")
         QCOMPARE(f.data.read(QStringLiteral("big.bin")), QByteArray("new one"));
     else
@@ -205,8 +208,8 @@ void UndoTest::permanentDeletionIsNotUndone() {
     QCOMPARE(recorded->deleted, 1);
     QCOMPARE(recorded->undoable, 0);
     f.undo({run});
-    QVERIFY(f.sink.hasRow(kDeletedForGoodSuffix, f.data.path(QStringLiteral("old.log"))));
-    QCOMPARE(f.sink.rows.last().text, QStringLiteral("0") + kRestoredSummary.toString());
+    QVERIFY(f.sink.hasRow(u"は完全に削除したため、元に戻せません。", f.data.path(QStringLiteral("old.log"))));
+    QCOMPARE(f.sink.rows.last().text, QStringLiteral("0件の項目を元に戻しました。"));
 }
 
 void UndoTest::undoTwiceBringsBackNothingMore() {
@@ -220,7 +223,7 @@ void UndoTest::undoTwiceBringsBackNothingMore() {
     f.sink.rows.clear();
     f.undo({run});
     QCOMPARE(f.sink.rows.size(), 1);
-    QCOMPARE(f.sink.rows.last().text, QStringLiteral("0") + kRestoredSummary.toString());
+    QCOMPARE(f.sink.rows.last().text, QStringLiteral("0件の項目を元に戻しました。"));
     QVERIFY(f.data.exists(QStringLiteral("big.bin")));
 }
 

@@ -75,6 +75,14 @@ private Q_SLOTS:
         QTest::newRow("detail row") << QList<ResultRow>{detailRow()}
                                     << QList<ResultRow>{{QStringLiteral("   "), QString(), detailRow().result, kBlank,
                                                          detailRow().path}};
+        // Rows are written in the language shown at the time; reading goes by the layout alone.
+        const ResultRow english{QStringLiteral("2026/12/01 10:00:05"), QStringLiteral("Delete empty folders"),
+                                QStringLiteral("Deleted 3 folders."), QStringLiteral("Folder: in"),
+                                QStringLiteral("/data/in/")};
+        const ResultRow englishDetail{QStringLiteral("   "), QString(), QStringLiteral("\u3000Deleted old report.txt."),
+                                      kBlank, QStringLiteral("/data/in/old report.txt")};
+        QTest::newRow("rows in English") << QList<ResultRow>{english, englishDetail, summaryRow()}
+                                         << QList<ResultRow>{english, englishDetail, summaryRow()};
         // A line break in a file name must not shift the records after it.
         ResultRow broken = summaryRow();
         broken.path = QStringLiteral("/data/odd\nname");

@@ -256,7 +256,7 @@ void FrameworkTest::reportRules() {
     context.progress = &progress;
     RunReport report(context, QStringLiteral("処理"), h.in());
     report.notice(kNoFilesNotice);
-    report.noticeAlways(u"いつも");
+    report.noticeAlways("いつも");
     for (int i = 0; i < items; ++i) {
         const QString name = QStringLiteral("item%1").arg(i);
         report.itemDone(name, h.in(name), i == 0 ? RunReport::Lead::IdeographicSpace : RunReport::Lead::None);

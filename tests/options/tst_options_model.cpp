@@ -2,6 +2,7 @@
 // category tree's texts.
 #include "settings/SettingsFile.h"
 #include "support/RunStates.h"
+#include "support/StandInTranslator.h"
 #include "support/TempTree.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/NumericText.h"
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void rowsOfDamagedLists();
     void storeRowsRebuildsEveryList();
     void storeRowsOfNoRowsEmptiesLists();
+    void englishRowsStoreTheSameValues();
     void sortingMovesHiddenCellsAndSelection();
     void sortMarkers();
     void applyWritesKeysInOrder();
@@ -123,6 +125,36 @@ void TestOptionsModel::storeRowsRebuildsEveryList() {
     QCOMPARE(pk.registrations[1].interval, Element<qint64>(0));
     // And back again: the same rows.
     QCOMPARE(rowsFromSettings(OperationCode::PK, pk).rows, rows);
+}
+
+// Shown in English, the lists show English and store exactly what the Japanese lists store.
+void TestOptionsModel::englishRowsStoreTheSameValues() {
+    OperationSettings sz;
+    sz.PATH = QStringLiteral("/a/\t/b/");
+    sz.PRO = QStringLiteral("0\t1");
+    sz.TIME = QStringLiteral("5\t10");
+    sz.INT = QStringLiteral("60\t0");
+    sz.SUB = QStringLiteral("1\t0");
+    sz.TRANS = QStringLiteral("0\t1");
+    sz.SIZE = QStringLiteral("1\t2");
+    sz.UNI = QStringLiteral("KByte\tMByte");
+    sz.JUB = QStringLiteral("以上\t以下");
+    const test::StandInTranslator english(test::englishListValues());
+    const QList<RegistrationRow> rows = rowsFromSettings(OperationCode::SZ, sz).rows;
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].cells, QStringList({QStringLiteral("/a/"), QStringLiteral("Yes"), QStringLiteral("05"),
+                                         QStringLiteral("60"), QStringLiteral("Yes"), QStringLiteral("No"),
+                                         QStringLiteral("1"), QStringLiteral("KByte"), QStringLiteral("or larger")}));
+    QCOMPARE(comparisonEntries(),
+             QStringList({QStringLiteral("or larger"), QStringLiteral("exactly"), QStringLiteral("or smaller")}));
+    QCOMPARE(cellFlag(Column::Recycle, rows[1].cells[5]), true);
+    QCOMPARE(flagCell(Column::Subfolder, false), QStringLiteral("No"));
+    OperationSettings stored;
+    storeRows(OperationCode::SZ, rows, stored);
+    for (QString OperationSettings::*list :
+         {&OperationSettings::PRO, &OperationSettings::SUB, &OperationSettings::TRANS, &OperationSettings::JUB,
+          &OperationSettings::UNI})
+        QCOMPARE(stored.*list, sz.*list);
 }
 
 void TestOptionsModel::storeRowsOfNoRowsEmptiesLists() {

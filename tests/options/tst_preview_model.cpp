@@ -1,4 +1,5 @@
 // What 反映 asks before registrations delete for good, and the preview window's table.
+#include "support/StandInTranslator.h"
 #include "ui/options/PermanentDeletions.h"
 #include "ui/options/PreviewItemsModel.h"
 
@@ -41,6 +42,12 @@ class TestPreviewModel : public QObject {
 private Q_SLOTS:
     void whichRegistrationsAreAsked_data();
     void whichRegistrationsAreAsked();
+    // The same in English: the question goes by the stored values, not by shown text.
+    void whichRegistrationsAreAskedInEnglish_data() { whichRegistrationsAreAsked_data(); }
+    void whichRegistrationsAreAskedInEnglish() {
+        const test::StandInTranslator english(test::englishListValues());
+        whichRegistrationsAreAsked();
+    }
     void questionTexts_data();
     void questionTexts();
     void tableSortsAndKeepsOrderAsItemsArrive();

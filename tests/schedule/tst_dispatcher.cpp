@@ -207,29 +207,33 @@ private Q_SLOTS:
     }
 
     void runningStatusText_data() {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<qint64>("items");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("at the start") << qint64(0) << qint64(0)
+        const QString in = QStringLiteral("in");
+        QTest::newRow("at the start") << in << qint64(0) << qint64(0)
                                       << QStringLiteral("空フォルダ削除処理を実行中です。（in　0件　0:00）");
-        QTest::newRow("minutes") << qint64(1234) << qint64(601)
+        QTest::newRow("minutes") << in << qint64(1234) << qint64(601)
                                  << QStringLiteral("空フォルダ削除処理を実行中です。（in　1234件　10:01）");
-        QTest::newRow("hours") << qint64(5) << qint64(3725)
+        QTest::newRow("hours") << in << qint64(5) << qint64(3725)
                                << QStringLiteral("空フォルダ削除処理を実行中です。（in　5件　1:02:05）");
         QTest::newRow("an entry of a registration of several")
-            << qint64(5) << qint64(65)
+            << in << qint64(5) << qint64(65)
             << QStringLiteral("空フォルダ削除処理を実行中です。（2/40フォルダ完了　in　5件　1:05）");
+        // A folder's name is shown as it is, also when it looks like a placeholder.
+        QTest::newRow("name with %") << QStringLiteral("a%1%3b") << qint64(5) << qint64(3)
+                                     << QStringLiteral("空フォルダ削除処理を実行中です。（a%1%3b　5件　0:03）");
     }
     void runningStatusText() {
+        QFETCH(QString, folder);
         QFETCH(qint64, items);
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         const QString progress = QString::fromUtf8(QTest::currentDataTag()).startsWith(u"an entry")
                                      ? Dispatcher::batchProgress(2, 40)
                                      : QString();
-        QCOMPARE(
-            Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), QStringLiteral("in"), items, seconds, progress),
-            text);
+        QCOMPARE(Dispatcher::runningStatus(QStringLiteral("空フォルダ削除"), folder, items, seconds, progress), text);
     }
 
     // A registration queued with its two subfolders: from its first entry's start until its last

@@ -1,5 +1,6 @@
 #include "ui/main/HelpWindow.h"
 
+#include "platform/Translation.h"
 #include "ui/common/JapaneseFont.h"
 
 #include <QFileInfo>
@@ -66,12 +67,12 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
       m_tabs(new QTabWidget(this)),
       m_browser(new HelpBrowser(*m_engine, this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Kolvex ヘルプ"));
+    setWindowTitle(QCoreApplication::translate("Help", "Kolvex ヘルプ"));
     setFont(gothicFont());
     resize(860, 560);
 
     m_engine->setReadOnly(true);
-    const QString missing = QStringLiteral("ヘルプ ファイルが見つかりません。");
+    const QString missing = QCoreApplication::translate("Help", "ヘルプ ファイルが見つかりません。");
     if (!QFileInfo::exists(collectionFile)) {
         m_failureText = missing;
         return;
@@ -89,10 +90,10 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
 
     QHelpContentWidget* contents = m_engine->contentWidget();
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
-    m_tabs->addTab(contents, QStringLiteral("目次"));
+    m_tabs->addTab(contents, QCoreApplication::translate("Help", "目次"));
 
-    m_tabs->addTab(makeKeywordPage(), QStringLiteral("キーワード"));
-    m_tabs->addTab(makeSearchPage(), QStringLiteral("検索"));
+    m_tabs->addTab(makeKeywordPage(), QCoreApplication::translate("Help", "キーワード"));
+    m_tabs->addTab(makeSearchPage(), QCoreApplication::translate("Help", "検索"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
@@ -110,7 +111,7 @@ QWidget* HelpWindow::makeKeywordPage() {
     auto* layout = new QVBoxLayout(page);
     m_keyword = new QLineEdit(page);
     m_keyword->setObjectName(QStringLiteral("keyword"));
-    m_keyword->setPlaceholderText(QStringLiteral("キーワードを入力してください"));
+    m_keyword->setPlaceholderText(QCoreApplication::translate("Help", "キーワードを入力してください"));
     QHelpIndexWidget* index = m_engine->indexWidget();
     layout->addWidget(m_keyword);
     layout->addWidget(index, 1);
@@ -131,8 +132,8 @@ QWidget* HelpWindow::makeSearchPage() {
     auto* page = new QWidget(m_tabs);
     m_searchText = new QLineEdit(page);
     m_searchText->setObjectName(QStringLiteral("searchText"));
-    m_searchText->setPlaceholderText(QStringLiteral("検索する語を入力してください"));
-    auto* start = new QPushButton(QStringLiteral("検索(&S)"), page);
+    m_searchText->setPlaceholderText(QCoreApplication::translate("Help", "検索する語を入力してください"));
+    auto* start = new QPushButton(QCoreApplication::translate("Help", "検索(&S)"), page);
     start->setObjectName(QStringLiteral("searchButton"));
     m_searchResults = new QListWidget(page);
     m_searchResults->setObjectName(QStringLiteral("searchResults"));
@@ -167,9 +168,10 @@ void HelpWindow::search() {
     if (m_searchedWords.isEmpty())
         m_searchStatus->clear();
     else if (hits.isEmpty())
-        m_searchStatus->setText(QStringLiteral("見つかりませんでした。"));
+        m_searchStatus->setText(QCoreApplication::translate("Help", "見つかりませんでした。"));
     else
-        m_searchStatus->setText(QStringLiteral("%1 ページ見つかりました。").arg(hits.size()));
+        m_searchStatus->setText(
+            QCoreApplication::translate("Help", "%n ページ見つかりました。", nullptr, int(hits.size())));
 }
 
 void HelpWindow::showHit(QListWidgetItem* item) {

@@ -1,6 +1,7 @@
 #include "ui/main/MainActions.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/Translation.h"
 #include "ui/common/Icons.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@ using C = MainCommand;
 // One menu item; an item without a name is a separator.
 struct MenuItemRow {
     const char16_t* name;
-    const char16_t* caption = nullptr;
+    const char* caption = nullptr;  // translated in the "MainWindow" context
     MainCommand command = C::Reset;
     QKeyCombination shortcut = {};
     bool checkable = false;
@@ -24,59 +25,69 @@ struct MenuItemRow {
 };
 
 struct MenuRows {
-    const char16_t* title;
+    const char* title;
     std::initializer_list<MenuItemRow> items;
 };
 
 constexpr MenuItemRow kSeparator{nullptr};
 
 const MenuRows kMenus[] = {
-    {u"ファイル(&F)",
-     {{u"btnNew", u"新規(&N)", C::Reset, Qt::CTRL | Qt::Key_N},
-      {u"btnOpen", u"開く(&O)...", C::Open, Qt::CTRL | Qt::Key_O},
-      {u"btnSave1", u"上書き保存(&S)", C::Save, Qt::CTRL | Qt::Key_S},
-      {u"btnSave", u"名前を付けて保存(&A)...", C::SaveAs},
+    {QT_TRANSLATE_NOOP("MainWindow", "ファイル(&F)"),
+     {{u"btnNew", QT_TRANSLATE_NOOP("MainWindow", "新規(&N)"), C::Reset, Qt::CTRL | Qt::Key_N},
+      {u"btnOpen", QT_TRANSLATE_NOOP("MainWindow", "開く(&O)..."), C::Open, Qt::CTRL | Qt::Key_O},
+      {u"btnSave1", QT_TRANSLATE_NOOP("MainWindow", "上書き保存(&S)"), C::Save, Qt::CTRL | Qt::Key_S},
+      {u"btnSave", QT_TRANSLATE_NOOP("MainWindow", "名前を付けて保存(&A)..."), C::SaveAs},
       kSeparator,
-      {u"btnClose", u"閉じる(&X)", C::Close, Qt::CTRL | Qt::SHIFT | Qt::Key_F4, false, Qt::CTRL | Qt::Key_Q}}},
-    {u"表示(&V)",
-     {{u"btnToolBar", u"ﾂｰﾙ ﾊﾞｰ(&T)", C::ToggleToolBar, {}, true},
-      {u"btnStates", u"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", C::ToggleStatusBar, {}, true}}},
-    {u"操作(&S)",
-     {{u"btnTyohuku", u"WF：重複ファイル削除(&W)", C::RunWF},
-      {u"btnLha", u"FF：同一フォルダ⇔ファイル名削除(&F)", C::RunFF},
-      {u"btnKara", u"EM：空フォルダ削除(&M)", C::RunEM},
-      {u"btnRegist", u"EX：登録外拡張子ファイル削除(&X)", C::RunEX},
-      {u"btnBlack", u"BL：ブラックリストファイル削除(&B)", C::RunBL},
+      {u"btnClose", QT_TRANSLATE_NOOP("MainWindow", "閉じる(&X)"), C::Close, Qt::CTRL | Qt::SHIFT | Qt::Key_F4, false,
+       Qt::CTRL | Qt::Key_Q}}},
+    {QT_TRANSLATE_NOOP("MainWindow", "表示(&V)"),
+     {{u"btnToolBar", QT_TRANSLATE_NOOP("MainWindow", "ﾂｰﾙ ﾊﾞｰ(&T)"), C::ToggleToolBar, {}, true},
+      {u"btnStates", QT_TRANSLATE_NOOP("MainWindow", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"), C::ToggleStatusBar, {}, true}}},
+    {QT_TRANSLATE_NOOP("MainWindow", "操作(&S)"),
+     {{u"btnTyohuku", QT_TRANSLATE_NOOP("MainWindow", "WF：重複ファイル削除(&W)"), C::RunWF},
+      {u"btnLha", QT_TRANSLATE_NOOP("MainWindow", "FF：同一フォルダ⇔ファイル名削除(&F)"), C::RunFF},
+      {u"btnKara", QT_TRANSLATE_NOOP("MainWindow", "EM：空フォルダ削除(&M)"), C::RunEM},
+      {u"btnRegist", QT_TRANSLATE_NOOP("MainWindow", "EX：登録外拡張子ファイル削除(&X)"), C::RunEX},
+      {u"btnBlack", QT_TRANSLATE_NOOP("MainWindow", "BL：ブラックリストファイル削除(&B)"), C::RunBL},
       kSeparator,
-      {u"btnSize", u"SZ：指定サイズ削除(&S)", C::RunSZ},
-      {u"btnTenso", u"TR：ファイル転送(&T)", C::RunTR},
-      {u"btnCache", u"PK：一括削除(&P)", C::RunPK},
+      {u"btnSize", QT_TRANSLATE_NOOP("MainWindow", "SZ：指定サイズ削除(&S)"), C::RunSZ},
+      {u"btnTenso", QT_TRANSLATE_NOOP("MainWindow", "TR：ファイル転送(&T)"), C::RunTR},
+      {u"btnCache", QT_TRANSLATE_NOOP("MainWindow", "PK：一括削除(&P)"), C::RunPK},
       kSeparator,
-      {u"btnStop", u"実行中の処理を終了(&E)", C::Stop, Qt::CTRL | Qt::Key_E},
-      {u"btnAllClear", u"処理待ちリストをクリア(&C)", C::ClearQueue},
+      {u"btnStop", QT_TRANSLATE_NOOP("MainWindow", "実行中の処理を終了(&E)"), C::Stop, Qt::CTRL | Qt::Key_E},
+      {u"btnAllClear", QT_TRANSLATE_NOOP("MainWindow", "処理待ちリストをクリア(&C)"), C::ClearQueue},
       kSeparator,
-      {u"mnuUndo", u"元に戻す(&U)", C::Undo, Qt::CTRL | Qt::Key_Z}}},
-    {u"ツール(&T)",
-     {{u"btnList_0", u"EX1：登録外拡張子設定(&X)...", C::EditExtensionList},
-      {u"btnList_1", u"BL1：ブラックリスト設定(&B)...", C::EditBlacklist},
+      {u"mnuUndo", QT_TRANSLATE_NOOP("MainWindow", "元に戻す(&U)"), C::Undo, Qt::CTRL | Qt::Key_Z}}},
+    {QT_TRANSLATE_NOOP("MainWindow", "ツール(&T)"),
+     {{u"btnList_0", QT_TRANSLATE_NOOP("MainWindow", "EX1：登録外拡張子設定(&X)..."), C::EditExtensionList},
+      {u"btnList_1", QT_TRANSLATE_NOOP("MainWindow", "BL1：ブラックリスト設定(&B)..."), C::EditBlacklist},
       kSeparator,
-      {u"btnLog", u"削除した項目のみ履歴に出力(&D)", C::ToggleOnlyDeletedLogged, {}, true},
-      {u"mnuAuto", u"日付ごとに履歴を自動保存(&A)", C::ToggleAutoSave, {}, true},
-      {u"mnuFileName", u"削除・転送したファイル名を確認する(&C)", C::ToggleFileNamesLogged, {}, true},
+      {u"btnLog",
+       QT_TRANSLATE_NOOP("MainWindow", "削除した項目のみ履歴に出力(&D)"),
+       C::ToggleOnlyDeletedLogged,
+       {},
+       true},
+      {u"mnuAuto", QT_TRANSLATE_NOOP("MainWindow", "日付ごとに履歴を自動保存(&A)"), C::ToggleAutoSave, {}, true},
+      {u"mnuFileName",
+       QT_TRANSLATE_NOOP("MainWindow", "削除・転送したファイル名を確認する(&C)"),
+       C::ToggleFileNamesLogged,
+       {},
+       true},
       kSeparator,
-      {u"btnOption", u"オプション(&O)...", C::Options, Qt::CTRL | Qt::Key_U}}},
-    {u"ヘルプ(&H)",
-     {{u"btnHelp", u"目次(&C)", C::HelpContents, QKeyCombination(Qt::Key_F1)},
-      {u"btnOn", u"ﾄﾋﾟｯｸの検索(&S)...", C::HelpSearch},
+      {u"btnOption", QT_TRANSLATE_NOOP("MainWindow", "オプション(&O)..."), C::Options, Qt::CTRL | Qt::Key_U}}},
+    {QT_TRANSLATE_NOOP("MainWindow", "ヘルプ(&H)"),
+     {{u"btnHelp", QT_TRANSLATE_NOOP("MainWindow", "目次(&C)"), C::HelpContents, QKeyCombination(Qt::Key_F1)},
+      {u"btnOn", QT_TRANSLATE_NOOP("MainWindow", "ﾄﾋﾟｯｸの検索(&S)..."), C::HelpSearch},
       kSeparator,
-      {u"mnuNewVer", u"最新バージョンを確認する(&N)", C::UpdateCheck},
-      {u"btnVer", u"バージョン情報(&A)...", C::About}}},
+      {u"mnuNewVer", QT_TRANSLATE_NOOP("MainWindow", "最新バージョンを確認する(&N)"), C::UpdateCheck},
+      {u"btnVer", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報(&A)..."), C::About}}},
 };
 
-// One toolbar button: its key (also its text), tooltip, image and command; no key: a separator.
+// One toolbar button: its key (also its text, translated), tooltip, image and command; no key: a
+// separator. The key names the button whatever the language.
 struct ToolButtonRow {
-    const char16_t* key;
-    const char16_t* tooltip = nullptr;
+    const char* key;
+    const char* tooltip = nullptr;
     const char16_t* image = nullptr;
     MainCommand command = C::Reset;
 };
@@ -84,40 +95,44 @@ struct ToolButtonRow {
 constexpr ToolButtonRow kToolSeparator{nullptr};
 
 const ToolButtonRow kToolButtons[] = {
-    {u"新規", u"新規", u"New", C::Reset},
-    {u"開く", u"開く", u"Open", C::Open},
-    {u"上書き保存", u"上書き保存", u"Save", C::Save},
+    {QT_TRANSLATE_NOOP("MainWindow", "新規"), QT_TRANSLATE_NOOP("MainWindow", "新規"), u"New", C::Reset},
+    {QT_TRANSLATE_NOOP("MainWindow", "開く"), QT_TRANSLATE_NOOP("MainWindow", "開く"), u"Open", C::Open},
+    {QT_TRANSLATE_NOOP("MainWindow", "上書き保存"), QT_TRANSLATE_NOOP("MainWindow", "上書き保存"), u"Save", C::Save},
     kToolSeparator,
-    {u"WF", u"重複ファイル削除", u"WF", C::RunWF},
-    {u"FF", u"同一フォルダ⇔ファイル名削除", u"FF", C::RunFF},
-    {u"EM", u"空フォルダ削除", u"EM", C::RunEM},
-    {u"EX", u"登録外拡張子削除", u"EX", C::RunEX},
-    {u"BL", u"ブラックリスト削除", u"BL", C::RunBL},
+    {"WF", QT_TRANSLATE_NOOP("MainWindow", "重複ファイル削除"), u"WF", C::RunWF},
+    {"FF", QT_TRANSLATE_NOOP("MainWindow", "同一フォルダ⇔ファイル名削除"), u"FF", C::RunFF},
+    {"EM", QT_TRANSLATE_NOOP("MainWindow", "空フォルダ削除"), u"EM", C::RunEM},
+    {"EX", QT_TRANSLATE_NOOP("MainWindow", "登録外拡張子削除"), u"EX", C::RunEX},
+    {"BL", QT_TRANSLATE_NOOP("MainWindow", "ブラックリスト削除"), u"BL", C::RunBL},
     kToolSeparator,
-    {u"SZ", u"指定サイズファイル削除", u"SZ", C::RunSZ},
-    {u"TR", u"ファイル転送", u"TR", C::RunTR},
-    {u"PK", u"一括削除", u"PK", C::RunPK},
+    {"SZ", QT_TRANSLATE_NOOP("MainWindow", "指定サイズファイル削除"), u"SZ", C::RunSZ},
+    {"TR", QT_TRANSLATE_NOOP("MainWindow", "ファイル転送"), u"TR", C::RunTR},
+    {"PK", QT_TRANSLATE_NOOP("MainWindow", "一括削除"), u"PK", C::RunPK},
     kToolSeparator,
-    {u"EX1", u"登録外拡張子設定", u"EX1", C::EditExtensionList},
-    {u"BL1", u"ブラックリスト設定", u"BL1", C::EditBlacklist},
+    {"EX1", QT_TRANSLATE_NOOP("MainWindow", "登録外拡張子設定"), u"EX1", C::EditExtensionList},
+    {"BL1", QT_TRANSLATE_NOOP("MainWindow", "ブラックリスト設定"), u"BL1", C::EditBlacklist},
     kToolSeparator,
-    {u"N", u"最新版を確認", u"N", C::UpdateCheck},
-    {u"Help", u"バージョン情報", u"Help", C::About},
+    {"N", QT_TRANSLATE_NOOP("MainWindow", "最新版を確認"), u"N", C::UpdateCheck},
+    {"Help", QT_TRANSLATE_NOOP("MainWindow", "バージョン情報"), u"Help", C::About},
 };
 
 QString text(const char16_t* utf16) {
     return QString::fromUtf16(utf16);
 }
 
+QString translated(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
+}
+
 }  // namespace
 
 MainActions::MainActions(QObject* parent) : QObject(parent) {
     for (const MenuRows& rows : kMenus) {
-        Menu menu{text(rows.title), {}};
+        Menu menu{translated(rows.title), {}};
         for (const MenuItemRow& row : rows.items) {
             if (row.name)
-                addMenuItem(menu, text(row.name), text(row.caption), row.command, {row.shortcut, row.alsoShortcut},
-                            row.checkable);
+                addMenuItem(menu, text(row.name), translated(row.caption), row.command,
+                            {row.shortcut, row.alsoShortcut}, row.checkable);
             else
                 menu.items.append(nullptr);
         }
@@ -125,7 +140,8 @@ MainActions::MainActions(QObject* parent) : QObject(parent) {
     }
     for (const ToolButtonRow& row : kToolButtons) {
         if (row.key)
-            addToolButton(text(row.key), text(row.tooltip), text(row.image), row.command);
+            addToolButton(QString::fromUtf8(row.key), translated(row.key), translated(row.tooltip), text(row.image),
+                          row.command);
         else
             m_toolButtons.append(nullptr);
     }
@@ -146,9 +162,9 @@ void MainActions::addMenuItem(Menu& menu, const QString& name, const QString& ca
     m_handlerNames.try_emplace(command, name.section(u'_', 0, 0) + ErrorLogLabel::clickSuffix);
 }
 
-void MainActions::addToolButton(const QString& key, const QString& tooltip, const QString& imageKey,
-                                MainCommand command) {
-    auto* action = new QAction(kolvexIcon(imageKey), key, this);
+void MainActions::addToolButton(const QString& key, const QString& caption, const QString& tooltip,
+                                const QString& imageKey, MainCommand command) {
+    auto* action = new QAction(kolvexIcon(imageKey), caption, this);
     action->setObjectName(QStringLiteral("Toolbar1_") + key);
     action->setToolTip(tooltip);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });

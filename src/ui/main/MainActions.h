@@ -49,7 +49,8 @@ private:
 
     void addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
                      std::initializer_list<QKeyCombination> shortcuts, bool checkable);
-    void addToolButton(const QString& key, const QString& tooltip, const QString& imageKey, MainCommand command);
+    void addToolButton(const QString& key, const QString& caption, const QString& tooltip, const QString& imageKey,
+                       MainCommand command);
 
     QList<Menu> m_menus;
     QList<QAction*> m_toolButtons;  // nullptr stands for a separator

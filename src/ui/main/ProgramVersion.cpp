@@ -1,5 +1,7 @@
 #include "ui/main/ProgramVersion.h"
 
+#include "platform/Translation.h"
+
 namespace kolvex {
 
 QString aboutTitle() {
@@ -8,8 +10,8 @@ QString aboutTitle() {
 }
 
 QString updateQuestion() {
-    return QStringLiteral("本バージョンはver") + QString::number(KOLVEX_VERSION_MAJOR) + u'.' +
-           QString::number(KOLVEX_VERSION_MINOR) + QStringLiteral("です\n最新バージョンを確認しますか？");
+    return QCoreApplication::translate("MainWindow", "本バージョンはver%1.%2です\n最新バージョンを確認しますか？")
+        .arg(QString::number(KOLVEX_VERSION_MAJOR), QString::number(KOLVEX_VERSION_MINOR));
 }
 
 }  // namespace kolvex

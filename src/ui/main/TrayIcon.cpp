@@ -1,16 +1,18 @@
 #include "ui/main/TrayIcon.h"
 
+#include "platform/Translation.h"
 #include "ui/common/Icons.h"
 
 namespace kolvex {
 
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
     m_menu.setObjectName(QStringLiteral("srt"));
-    m_menu.setTitle(QStringLiteral("ショートカット"));
-    addItem(QStringLiteral("srtOption"), QStringLiteral("オプション(&O)..."), MainCommand::Options);
+    m_menu.setTitle(QCoreApplication::translate("Tray", "ショートカット"));
+    addItem(QStringLiteral("srtOption"), QCoreApplication::translate("Tray", "オプション(&O)..."),
+            MainCommand::Options);
     m_menu.addSeparator();
-    addItem(QStringLiteral("srtVer"), QStringLiteral("バージョン情報(&A)..."), MainCommand::About);
-    addItem(QStringLiteral("srtClose"), QStringLiteral("閉じる(&X)"), MainCommand::Close);
+    addItem(QStringLiteral("srtVer"), QCoreApplication::translate("Tray", "バージョン情報(&A)..."), MainCommand::About);
+    addItem(QStringLiteral("srtClose"), QCoreApplication::translate("Tray", "閉じる(&X)"), MainCommand::Close);
 
     m_icon.setIcon(kolvexIcon(QStringLiteral("Kolvex")));
     m_icon.setToolTip(QStringLiteral("Kolvex"));

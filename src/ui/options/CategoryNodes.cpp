@@ -1,25 +1,30 @@
 #include "ui/options/CategoryNodes.h"
 
+#include "platform/Translation.h"
+
 #include <QStringList>
 
 namespace kolvex {
 namespace {
 
-const QString kRegistrationText = QStringLiteral("実行パスと時間");
-
 CategoryNode description(int order, const QString& key, int parent, std::optional<OperationCode> code) {
-    return {order, key, code ? operationName(*code) : QStringLiteral("ファイル管理"), parent, NodeKind::Description,
+    return {order,
+            key,
+            code ? operationName(*code) : QCoreApplication::translate("Options", "ファイル管理"),
+            parent,
+            NodeKind::Description,
             code};
 }
 
 CategoryNode registrations(int order, const QString& key, int parent, OperationCode code) {
-    return {order, key, kRegistrationText, parent, NodeKind::Registrations, code};
+    return {order, key, QCoreApplication::translate("Options", "実行パスと時間"), parent, NodeKind::Registrations,
+            code};
 }
 
 QList<CategoryNode> buildNodes() {
     using C = OperationCode;
     return {
-        {1, QStringLiteral("AL"), QStringLiteral("全般"), 0, NodeKind::General, std::nullopt},
+        {1, QStringLiteral("AL"), QCoreApplication::translate("Options", "全般"), 0, NodeKind::General, std::nullopt},
         description(2, QStringLiteral("OP"), 0, std::nullopt),
         description(3, QStringLiteral("WF"), 2, C::WF),
         registrations(4, QStringLiteral("K000001"), 3, C::WF),
@@ -42,70 +47,86 @@ QList<CategoryNode> buildNodes() {
     };
 }
 
-// Headings start with two ideographic spaces, paragraphs with three.
-QString describe(const QString& heading, const QStringList& paragraphs) {
+QString translated(const char* source) {
+    return QCoreApplication::translate("Options", source);
+}
+
+// Headings start with two ideographic spaces, paragraphs with three. The paragraphs are the lines
+// of one translated text, so that a translation may break them where its sentences end.
+QString describe(const char* heading, const char* paragraphs) {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = crlf + QStringLiteral("\u3000\u3000") + heading;
-    for (const QString& paragraph : paragraphs) text += crlf + crlf + QStringLiteral("\u3000\u3000\u3000") + paragraph;
+    QString text = crlf + QStringLiteral("\u3000\u3000") + translated(heading);
+    for (const QString& paragraph : translated(paragraphs).split(u'\n'))
+        text += crlf + crlf + QStringLiteral("\u3000\u3000\u3000") + paragraph;
     return text;
 }
 
 QString describeCode(OperationCode code) {
     switch (code) {
         case OperationCode::WF:
-            return describe(QStringLiteral("重複ファイル削除"),
-                            {QStringLiteral("サイズが一致していて中身が同じファイルが複数見つかった場合、"),
-                             QStringLiteral("更新日時の一番古いファイルを一つ残し、すべてを削除します。"),
-                             QStringLiteral("削除対象として、ファイルのプロパティで「サイズ」と「ディスク上のサイズ」の"
-                                            "二つが表示されますが、"),
-                             QStringLiteral("「サイズ」の要領が一致しているものが対象になります。")});
-        case OperationCode::FF:
             return describe(
-                QStringLiteral("同一フォルダ⇔ファイル名削除"),
-                {QStringLiteral(
-                     "ファイルとフォルダの名前が一致しているもの、（解凍前の圧縮ファイルや解凍後のフォルダ等）"),
-                 QStringLiteral("が存在した場合、ファイルの方を削除します。")});
+                QT_TRANSLATE_NOOP("Options", "重複ファイル削除"),
+                QT_TRANSLATE_NOOP("Options",
+                                  "サイズが一致していて中身が同じファイルが複数見つかった場合、\n"
+                                  "更新日時の一番古いファイルを一つ残し、すべてを削除します。\n"
+                                  "削除対象として、ファイルのプロパティで「サイズ」と「ディスク上のサイズ」の"
+                                  "二つが表示されますが、\n"
+                                  "「サイズ」の要領が一致しているものが対象になります。"));
+        case OperationCode::FF:
+            return describe(QT_TRANSLATE_NOOP("Options", "同一フォルダ⇔ファイル名削除"),
+                            QT_TRANSLATE_NOOP("Options",
+                                              "ファイルとフォルダの名前が一致しているもの、"
+                                              "（解凍前の圧縮ファイルや解凍後のフォルダ等）\n"
+                                              "が存在した場合、ファイルの方を削除します。"));
         case OperationCode::EM:
-            return describe(QStringLiteral("空フォルダ削除"),
-                            {QStringLiteral("フォルダ内にファイルもフォルダも存在しない空フォルダを削除します。")});
+            return describe(
+                QT_TRANSLATE_NOOP("Options", "空フォルダ削除"),
+                QT_TRANSLATE_NOOP("Options", "フォルダ内にファイルもフォルダも存在しない空フォルダを削除します。"));
         case OperationCode::EX:
-            return describe(QStringLiteral("登録外拡張子ファイル削除"),
-                            {QStringLiteral("登録外拡張子設定で登録した拡張子以外のファイルをすべて削除します。"),
-                             QStringLiteral("この操作を実行すると拡張子を持たないファイルは必ず削除されます。")});
+            return describe(QT_TRANSLATE_NOOP("Options", "登録外拡張子ファイル削除"),
+                            QT_TRANSLATE_NOOP("Options",
+                                              "登録外拡張子設定で登録した拡張子以外のファイルをすべて削除します。\n"
+                                              "この操作を実行すると拡張子を持たないファイルは必ず削除されます。"));
         case OperationCode::BL:
             return describe(
-                QStringLiteral("ブラックリストファイル削除"),
-                {QStringLiteral("ブラックリスト設定で登録したキーワードを含むファイルをすべて削除します。"),
-                 QStringLiteral("この機能を使うときは特に注意してください。"),
-                 QStringLiteral(
-                     "削除したくないファイルでも、登録したキーワードを含んでいれば削除の対象とみなされます。")});
+                QT_TRANSLATE_NOOP("Options", "ブラックリストファイル削除"),
+                QT_TRANSLATE_NOOP(
+                    "Options",
+                    "ブラックリスト設定で登録したキーワードを含むファイルをすべて削除します。\n"
+                    "この機能を使うときは特に注意してください。\n"
+                    "削除したくないファイルでも、登録したキーワードを含んでいれば削除の対象とみなされます。"));
         case OperationCode::CM:
             return describe(
-                QStringLiteral("共通フォルダ"),
-                {QStringLiteral("重複ファイル削除、同一フォルダ⇔ファイル名削除、空フォルダ削除、"),
-                 QStringLiteral(
-                     "登録外拡張子ファイル削除、ブラックリストファイル削除の五つの機能をすべて実行させたい場合、"),
-                 QStringLiteral("ここに登録することによって五つの機能を一括登録できます。"),
-                 QStringLiteral("初期起動時間や実行間隔はすべて共通で登録されます。")});
+                QT_TRANSLATE_NOOP("Options", "共通フォルダ"),
+                QT_TRANSLATE_NOOP(
+                    "Options",
+                    "重複ファイル削除、同一フォルダ⇔ファイル名削除、空フォルダ削除、\n"
+                    "登録外拡張子ファイル削除、ブラックリストファイル削除の五つの機能をすべて実行させたい場合、\n"
+                    "ここに登録することによって五つの機能を一括登録できます。\n"
+                    "初期起動時間や実行間隔はすべて共通で登録されます。"));
         case OperationCode::SZ:
-            return describe(QStringLiteral("指定サイズ削除"),
-                            {QStringLiteral("指定したフォルダ内にあるファイルをサイズ単位で削除することができます。"),
-                             QStringLiteral("サイズはByte、KByte、MByte、GByte単位で指定でき、"),
-                             QStringLiteral("削除の範囲を指定したサイズと同一、以上、以下の中から指定できます。")});
+            return describe(QT_TRANSLATE_NOOP("Options", "指定サイズ削除"),
+                            QT_TRANSLATE_NOOP("Options",
+                                              "指定したフォルダ内にあるファイルをサイズ単位で削除することができます。\n"
+                                              "サイズはByte、KByte、MByte、GByte単位で指定でき、\n"
+                                              "削除の範囲を指定したサイズと同一、以上、以下の中から指定できます。"));
         case OperationCode::TR:
-            return describe(QStringLiteral("ファイル転送"),
-                            {QStringLiteral("あるフォルダからあるフォルダへファイルを移動できます。"),
-                             QStringLiteral("転送キーワード、転送拡張子を細かく指定でき、\",\"で区切ることでOr条件、"),
-                             QStringLiteral("キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!"
-                                            "\"を付けることでNot条件となります。"),
-                             QStringLiteral("And条件は3つ以上の単語は\"-\"でつないでも実行できません。"),
-                             QStringLiteral("拡張子にはAnd条件は指定できません。")});
-        case OperationCode::PK:
             return describe(
-                QStringLiteral("一括削除"),
-                {QStringLiteral("指定したフォルダ内にある、読み取り専用も含め"),
-                 QStringLiteral("現在使用していないファイルを一括で削除します。"),
-                 QStringLiteral("削除日付指定で入力した日数以前のファイルのみ削除することもできます。（ver1.1以降）")});
+                QT_TRANSLATE_NOOP("Options", "ファイル転送"),
+                QT_TRANSLATE_NOOP("Options",
+                                  "あるフォルダからあるフォルダへファイルを移動できます。\n"
+                                  "転送キーワード、転送拡張子を細かく指定でき、\",\"で区切ることでOr条件、\n"
+                                  "キーワードを\"-\"でつなぐことでAnd条件、キーワードの先頭に\"!"
+                                  "\"を付けることでNot条件となります。\n"
+                                  "And条件は3つ以上の単語は\"-\"でつないでも実行できません。\n"
+                                  "拡張子にはAnd条件は指定できません。"));
+        case OperationCode::PK:
+            return describe(QT_TRANSLATE_NOOP("Options", "一括削除"),
+                            QT_TRANSLATE_NOOP("Options",
+                                              "指定したフォルダ内にある、読み取り専用も含め\n"
+                                              "現在使用していないファイルを一括で削除します。\n"
+                                              "削除日付指定で入力した日数以前のファイルのみ削除することもできます。"
+                                              "（ver1.1以降）"));
     }
     return {};
 }
@@ -128,8 +149,8 @@ QString categoryDescription(int order) {
     if (!node || node->kind != NodeKind::Description)
         return {};
     if (!node->code)
-        return describe(QStringLiteral("ファイル管理"),
-                        {QStringLiteral("さまざまな方法で不必要なファイルを削除することができます。")});
+        return describe(QT_TRANSLATE_NOOP("Options", "ファイル管理"),
+                        QT_TRANSLATE_NOOP("Options", "さまざまな方法で不必要なファイルを削除することができます。"));
     return describeCode(*node->code);
 }
 

@@ -1,12 +1,21 @@
 #include "ui/options/PermanentDeletions.h"
 
+#include "platform/Translation.h"
 #include "schedule/SizeText.h"
 #include "ui/options/RegistrationColumns.h"
 
 #include <QSet>
 
+#include <algorithm>
+#include <climits>
+
 namespace kolvex {
 namespace {
+
+// A count for a plural form.
+int count(qint64 items) {
+    return int(std::clamp<qint64>(items, 0, INT_MAX));
+}
 
 QString cell(OperationCode code, const RegistrationRow& row, Column column) {
     return row.cells.value(pageColumns(code).indexOf(column));
@@ -61,23 +70,26 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
             sum.items += totals->items;
             sum.bytes += totals->bytes;
         }
-        lines.append(
-            deletions.size() > 1 && totals
-                ? QStringLiteral("%1: %2件 (%3)").arg(line(deletion)).arg(totals->items).arg(amountText(totals->bytes))
-                : line(deletion));
+        lines.append(deletions.size() > 1 && totals
+                         ? QCoreApplication::translate("Options", "%1: %n件 (%2)", nullptr, count(totals->items))
+                               .arg(line(deletion), amountText(totals->bytes))
+                         : line(deletion));
     }
     const QString list = lines.join(u'\n') + u'\n';
     if (!allPreviewed)
-        return {list + QStringLiteral("ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
-                                      "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
+        return {list + QCoreApplication::translate(
+                           "Options",
+                           "ゴミ箱に移動しない登録は、次の実行からファイルを完全に削除します。"
+                           "試行で確かめずに反映しますか?\n（［いいえ］を選ぶと、反映せずに試行します。）"),
                 true};
-    const QString where =
-        deletions.size() > 1 ? QStringLiteral("これらのフォルダから") : QStringLiteral("このフォルダから");
-    return {list + QStringLiteral("%1 %2件 (%3) が完全に削除されます。反映しますか?")
-                       .arg(where)
-                       .arg(sum.items)
-                       .arg(amountText(sum.bytes)),
-            false};
+    const QString question =
+        deletions.size() > 1
+            ? QCoreApplication::translate("Options",
+                                          "これらのフォルダから %n件 (%1) が完全に削除されます。反映しますか?", nullptr,
+                                          count(sum.items))
+            : QCoreApplication::translate("Options", "このフォルダから %n件 (%1) が完全に削除されます。反映しますか?",
+                                          nullptr, count(sum.items));
+    return {list + question.arg(amountText(sum.bytes)), false};
 }
 
 }  // namespace kolvex

@@ -1,15 +1,24 @@
 #include "ui/options/PreviewItemsModel.h"
 
+#include "platform/Translation.h"
+
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kolvex {
 namespace {
 
-const QStringList kTitles = {QStringLiteral("処理名"), QStringLiteral("操作"),     QStringLiteral("パス"),
-                             QStringLiteral("サイズ"), QStringLiteral("更新日時"), QStringLiteral("理由"),
-                             QStringLiteral("転送先")};
+constexpr const char* kTitles[] = {QT_TRANSLATE_NOOP("Preview", "処理名"),   QT_TRANSLATE_NOOP("Preview", "操作"),
+                                   QT_TRANSLATE_NOOP("Preview", "パス"),     QT_TRANSLATE_NOOP("Preview", "サイズ"),
+                                   QT_TRANSLATE_NOOP("Preview", "更新日時"), QT_TRANSLATE_NOOP("Preview", "理由"),
+                                   QT_TRANSLATE_NOOP("Preview", "転送先")};
+constexpr int kColumnCount = int(std::size(kTitles));
+
+QString title(int column) {
+    return column >= 0 && column < kColumnCount ? QCoreApplication::translate("Preview", kTitles[column]) : QString();
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ int PreviewItemsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PreviewItemsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(kTitles.size());
+    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QString PreviewItemsModel::text(int row, int column) const {
@@ -41,12 +50,14 @@ QVariant PreviewItemsModel::data(const QModelIndex& index, int role) const {
 
 QVariant PreviewItemsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return kTitles.value(section);
+        return title(section);
     return {};
 }
 
 QString PreviewItemsModel::copyText(const QList<int>& rows) const {
-    QString text = kTitles.join(u'\t') + u'\n';
+    QStringList titles;
+    for (int column = 0; column < kColumnCount; ++column) titles.append(title(column));
+    QString text = titles.join(u'\t') + u'\n';
     for (const int row : rows) text += shownFields(item(row)).join(u'\t') + u'\n';
     return text;
 }

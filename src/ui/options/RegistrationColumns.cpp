@@ -1,14 +1,26 @@
 #include "ui/options/RegistrationColumns.h"
 
+#include "platform/Translation.h"
+#include "settings/SizeJudgement.h"
 #include "ui/options/NumericText.h"
 
 namespace kolvex {
 namespace {
 
-const QString kDo = QStringLiteral("する");
-const QString kDoNot = QStringLiteral("しない");
-const QString kTrash = QStringLiteral("入れる");
-const QString kNoTrash = QStringLiteral("入れない");
+// The shown texts of the flag columns. The lists hold them as shown; storedValue turns them back
+// into the stored "0" and "1", by which everything is decided.
+QString doText() {
+    return QCoreApplication::translate("Options", "する");
+}
+QString doNotText() {
+    return QCoreApplication::translate("Options", "しない");
+}
+QString trashText() {
+    return QCoreApplication::translate("Options", "入れる");
+}
+QString noTrashText() {
+    return QCoreApplication::translate("Options", "入れない");
+}
 
 }  // namespace
 
@@ -31,33 +43,33 @@ QList<Column> pageColumns(OperationCode code) {
 QString columnHeader(Column column) {
     switch (column) {
         case Column::Folder:
-            return QStringLiteral("実行フォルダ");
+            return QCoreApplication::translate("Options", "実行フォルダ");
         case Column::Keyword:
-            return QStringLiteral("転送キーワード");
+            return QCoreApplication::translate("Options", "転送キーワード");
         case Column::Extension:
-            return QStringLiteral("拡張子");
+            return QCoreApplication::translate("Options", "拡張子");
         case Column::Source:
-            return QStringLiteral("転送元フォルダ");
+            return QCoreApplication::translate("Options", "転送元フォルダ");
         case Column::Destination:
-            return QStringLiteral("転送先フォルダ");
+            return QCoreApplication::translate("Options", "転送先フォルダ");
         case Column::Process:
-            return QStringLiteral("処理");
+            return QCoreApplication::translate("Options", "処理");
         case Column::StartMinute:
-            return QStringLiteral("初期起動時間");
+            return QCoreApplication::translate("Options", "初期起動時間");
         case Column::Interval:
-            return QStringLiteral("実行間隔");
+            return QCoreApplication::translate("Options", "実行間隔");
         case Column::Subfolder:
-            return QStringLiteral("サブフォルダ");
+            return QCoreApplication::translate("Options", "サブフォルダ");
         case Column::Recycle:
-            return QStringLiteral("ゴミ箱");
+            return QCoreApplication::translate("Options", "ゴミ箱");
         case Column::Days:
-            return QStringLiteral("削除日付");
+            return QCoreApplication::translate("Options", "削除日付");
         case Column::Size:
-            return QStringLiteral("サイズ");
+            return QCoreApplication::translate("Options", "サイズ");
         case Column::Unit:
-            return QStringLiteral("単位");
+            return QCoreApplication::translate("Options", "単位");
         case Column::Comparison:
-            return QStringLiteral("判定");
+            return QCoreApplication::translate("Options", "判定");
     }
     return {};
 }
@@ -104,13 +116,15 @@ QString shownValue(Column column, const QString& stored) {
     switch (column) {
         // The active flag is inverted: "0" means the registration runs.
         case Column::Process:
-            return stored == QStringLiteral("0") ? kDo : kDoNot;
+            return stored == QStringLiteral("0") ? doText() : doNotText();
         case Column::Subfolder:
-            return stored == QStringLiteral("1") ? kDo : kDoNot;
+            return stored == QStringLiteral("1") ? doText() : doNotText();
         case Column::Recycle:
-            return stored == QStringLiteral("1") ? kTrash : kNoTrash;
+            return stored == QStringLiteral("1") ? trashText() : noTrashText();
         case Column::StartMinute:
             return formatMinute(stored);
+        case Column::Comparison:
+            return judgementText(stored);
         default:
             return stored;
     }
@@ -119,24 +133,36 @@ QString shownValue(Column column, const QString& stored) {
 QString storedValue(Column column, const QString& shown) {
     switch (column) {
         case Column::Process:
-            return shown == kDo ? QStringLiteral("0") : QStringLiteral("1");
+            return shown == doText() ? QStringLiteral("0") : QStringLiteral("1");
         case Column::Subfolder:
-            return shown == kDoNot ? QStringLiteral("0") : QStringLiteral("1");
+            return shown == doNotText() ? QStringLiteral("0") : QStringLiteral("1");
         case Column::Recycle:
-            return shown == kNoTrash ? QStringLiteral("0") : QStringLiteral("1");
+            return shown == noTrashText() ? QStringLiteral("0") : QStringLiteral("1");
+        case Column::Comparison:
+            return storedJudgement(shown);
         default:
             return shown;
     }
 }
 
+QString flagCell(Column column, bool ticked) {
+    return shownValue(column, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool cellFlag(Column column, const QString& shown) {
+    return storedValue(column, shown) == u"1";
+}
+
 QStringList processEntries() {
-    return {kDo, kDoNot};
+    return {doText(), doNotText()};
 }
 QStringList unitEntries() {
     return {QStringLiteral("Byte"), QStringLiteral("KByte"), QStringLiteral("MByte"), QStringLiteral("GByte")};
 }
 QStringList comparisonEntries() {
-    return {QStringLiteral("以上"), QStringLiteral("同一"), QStringLiteral("以下")};
+    QStringList entries;
+    for (const QString& stored : storedJudgements()) entries.append(judgementText(stored));
+    return entries;
 }
 
 }  // namespace kolvex

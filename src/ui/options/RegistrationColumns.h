@@ -34,9 +34,14 @@ bool isFolderColumn(Column column);
 
 // The list of the record that a column shows.
 QString OperationSettings::*columnList(Column column);
-// A stored element as the list shows it, and a shown cell as it is stored again.
+// A stored element as the list shows it, and a shown cell as it is stored again. The flag
+// columns show する/しない and 入れる/入れない, the comparison its word, in the user's language;
+// whatever is decided by a cell is decided by its stored value.
 QString shownValue(Column column, const QString& stored);
 QString storedValue(Column column, const QString& shown);
+// The Subfolder or Recycle column as shown for a ticked or unticked box, and back.
+QString flagCell(Column column, bool ticked);
+bool cellFlag(Column column, const QString& shown);
 
 // The entries of the edit pane's pick-only selectors.
 QStringList processEntries();     // する, しない

@@ -32,6 +32,10 @@ QString xdgDataHome();
 // The compiled help collection: beside the executable, else in <prefix>/share/kolvex/.
 QString helpCollectionFile(const QString& programFolder);
 
+// The folder of the compiled translations: beside the executable, else in
+// <prefix>/share/kolvex/translations/.
+QString translationsFolder(const QString& programFolder);
+
 // The Exec value of the launcher installed with the program (<prefix>/share/applications/),
 // or an empty string when there is none or it holds no usable command.
 QString installedLauncherCommand(const QString& programFolder);

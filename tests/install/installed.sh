@@ -33,6 +33,7 @@ check_installed_tree() {
 
     local launcher="$tree/share/applications/$id.desktop"
     grep -qx "Exec=$prefix/bin/kolvex" "$launcher" || fail "the launcher does not start $prefix/bin/kolvex"
+    grep -qx "TryExec=$prefix/bin/kolvex" "$launcher" || fail "the launcher does not try $prefix/bin/kolvex"
     grep -qx "Icon=$id" "$launcher" || fail "the launcher has no icon"
     grep -qx "Categories=Utility;FileTools;" "$launcher" || fail "the launcher's categories"
     grep -q "^Name\[ja\]=" "$launcher" && grep -q "^GenericName\[ja\]=" "$launcher" || fail "no Japanese names"

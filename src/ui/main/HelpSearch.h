@@ -31,8 +31,9 @@ public:
     // Reads every HTML page of the documentation `helpNamespace` from the engine.
     static QList<HelpPage> readPages(QHelpEngineCore& engine, const QString& helpNamespace);
 
-    // Pages holding every blank-separated word of `query` anywhere in their text (letter case
-    // ignored), in the order of the pages. Nothing for a query without words.
+    // Pages holding every blank-separated word of `query` anywhere in their text, in the order
+    // of the pages. Letter case, katakana against hiragana and full- against half-width forms
+    // do not matter. Nothing for a query without words.
     QList<HelpHit> find(const QString& query) const;
 
     // The words of a query, as find() looks for them.

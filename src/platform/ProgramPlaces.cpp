@@ -36,6 +36,10 @@ QString applicationId() {
     return QStringLiteral(KOLVEX_APP_ID);
 }
 
+ProjectPages builtInProjectPages() {
+    return {QUrl(QStringLiteral(KOLVEX_WEB_PAGE)), QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))};
+}
+
 bool isInstalledProgram(const QString& programFolder) {
     return lastPathPart(programFolder) == QStringLiteral("bin") &&
            QFileInfo(installedDataFolder(programFolder)).isDir();

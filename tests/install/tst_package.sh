@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package made by CPack from the current build: it depends on the Qt runtime
-# packages, holds every installed file, and the program extracted from it starts headless and
-# keeps its files in the XDG data folder.
+# packages, holds every installed file, lintian finds nothing wrong with it, and the program
+# extracted from it starts headless, keeping its files in the XDG data folder, and on Wayland.
 # usage: tst_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,4 +18,10 @@ done
 dpkg-deb -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" /usr
 run_headless "$work/root/usr/bin/kolvex" "$work/home"
+
+if command -v weston >/dev/null; then
+    run_on_wayland "$work/root/usr/bin/kolvex" "$work/wayland"
+else
+    echo "weston is missing: the Wayland start was not tried"
+fi
 echo "PASS"

@@ -43,11 +43,17 @@ private Q_SLOTS:
         QCOMPARE(found, titles);
     }
 
-    // The excerpt quotes the page as written, around the word found in another form.
-    void excerptQuotesThePageAsWritten() {
-        const QList<HelpHit> hits = pages().find(QStringLiteral("ｺﾞﾐ箱"));
+    // The excerpt quotes the page as written, around the word found in another form, and the
+    // words to mark are the page's own spellings.
+    void excerptAndMarksQuoteThePageAsWritten() {
+        const HelpSearch search({{QUrl(QStringLiteral("qthelp://x/doc/a.html")), QStringLiteral("a"),
+                                  QStringLiteral("ごみ箱、ゴミ箱、またはｺﾞﾐ箱。Trash and TRASH.")}});
+        const QList<HelpHit> hits = search.find(QStringLiteral("ゴミ箱 trash"));
         QCOMPARE(hits.size(), 1);
-        QVERIFY2(hits.first().excerpt.contains(QStringLiteral("ごみ箱")), qPrintable(hits.first().excerpt));
+        QVERIFY2(hits.first().excerpt.startsWith(QStringLiteral("ごみ箱、")), qPrintable(hits.first().excerpt));
+        QCOMPARE(hits.first().spellings, (QStringList{QStringLiteral("ごみ箱"), QStringLiteral("ゴミ箱"),
+                                                      QStringLiteral("ｺﾞﾐ箱"), QStringLiteral("Trash"),
+                                                      QStringLiteral("TRASH")}));
     }
 };
 

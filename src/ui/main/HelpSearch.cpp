@@ -85,7 +85,8 @@ QStringList HelpSearch::words(const QString& query) {
 
 QList<HelpHit> HelpSearch::find(const QString& query) const {
     QStringList wanted;
-    for (const QString& word : words(query)) wanted.append(fold(word).text);
+    for (const QString& word : words(query))
+        wanted.append(fold(word).text);
     if (wanted.isEmpty())
         return {};
     QList<HelpHit> hits;
@@ -94,10 +95,23 @@ QList<HelpHit> HelpSearch::find(const QString& query) const {
         const auto holds = [&folded](const QString& word) { return folded.text.contains(word); };
         if (!std::all_of(wanted.cbegin(), wanted.cend(), holds))
             continue;
-        const qsizetype first = folded.text.indexOf(wanted.first());
-        const qsizetype last = first + wanted.first().size() - 1;
-        const qsizetype from = folded.origin.at(first);
-        hits.append({page.url, page.title, excerptAround(page.text, from, folded.origin.at(last) + 1 - from)});
+        // Where a folded word stands in the page as written.
+        const auto written = [&](qsizetype at, const QString& word) {
+            const qsizetype from = folded.origin.at(at);
+            return std::pair{from, folded.origin.at(at + word.size() - 1) + 1 - from};
+        };
+        HelpHit hit{page.url, page.title, {}, {}};
+        for (const QString& word : std::as_const(wanted)) {
+            for (qsizetype at = folded.text.indexOf(word); at >= 0; at = folded.text.indexOf(word, at + 1)) {
+                const auto [from, length] = written(at, word);
+                const QString spelling = page.text.mid(from, length);
+                if (!hit.spellings.contains(spelling))
+                    hit.spellings.append(spelling);
+            }
+        }
+        const auto [from, length] = written(folded.text.indexOf(wanted.first()), wanted.first());
+        hit.excerpt = excerptAround(page.text, from, length);
+        hits.append(hit);
     }
     return hits;
 }

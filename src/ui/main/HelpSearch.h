@@ -15,11 +15,13 @@ struct HelpPage {
     QString text;
 };
 
-// One page that holds every word searched for, with a short piece of text around the first.
+// One page that holds every word searched for, with a short piece of text around the first, and
+// the words as the page writes them (ごみ箱 for a search of ゴミ箱), to be marked on it.
 struct HelpHit {
     QUrl url;
     QString title;
     QString excerpt;
+    QStringList spellings;
 };
 
 // A plain text search over the help's pages. The help's own full-text index splits words at

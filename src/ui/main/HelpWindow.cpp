@@ -22,6 +22,9 @@ namespace {
 
 enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 
+// A search hit's words as its page writes them.
+constexpr int kSpellingsRole = Qt::UserRole + 1;
+
 QString helpNamespace() {
     return QStringLiteral("org.kolvex.help");
 }
@@ -158,13 +161,14 @@ QWidget* HelpWindow::makeSearchPage() {
 
 void HelpWindow::search() {
     m_searchResults->clear();
-    m_searchedWords = HelpSearch::words(m_searchText->text());
+    const bool searched = !HelpSearch::words(m_searchText->text()).isEmpty();
     const QList<HelpHit> hits = m_search.find(m_searchText->text());
     for (const HelpHit& hit : hits) {
         auto* item = new QListWidgetItem(hit.title + u'\n' + hit.excerpt, m_searchResults);
         item->setData(Qt::UserRole, hit.url);
+        item->setData(kSpellingsRole, hit.spellings);
     }
-    if (m_searchedWords.isEmpty())
+    if (!searched)
         m_searchStatus->clear();
     else if (hits.isEmpty())
         m_searchStatus->setText(QStringLiteral("見つかりませんでした。"));
@@ -176,7 +180,7 @@ void HelpWindow::showHit(QListWidgetItem* item) {
     if (!item)
         return;
     showPage(item->data(Qt::UserRole).toUrl());
-    m_browser->markWords(m_searchedWords);
+    m_browser->markWords(item->data(kSpellingsRole).toStringList());
 }
 
 QStringList HelpWindow::searchHits() const {

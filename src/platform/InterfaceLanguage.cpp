@@ -135,7 +135,7 @@ Language installInterfaceLanguage(QCoreApplication& app, Language language, cons
 }
 
 Language installedLanguage() {
-    return QLocale().language() == QLocale::Japanese ? Language::Japanese : Language::English;
+    return QLocale().language() == QLocale::English ? Language::English : Language::Japanese;
 }
 
 }  // namespace kolvex

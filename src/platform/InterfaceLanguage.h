@@ -49,7 +49,8 @@ int installQtJapanese(QCoreApplication& app);
 // English translation cannot be loaded.
 Language installInterfaceLanguage(QCoreApplication& app, Language language, const QString& translationsFolder);
 
-// The language installed last, from the default locale.
+// The language installed last, from the default locale: Japanese, the language the texts are
+// written in, unless English was installed.
 Language installedLanguage();
 
 }  // namespace kolvex

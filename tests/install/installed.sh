@@ -18,7 +18,8 @@ check_installed_tree() {
     local tree=$1 prefix=$2 id=io.github.kolvex.Kolvex
     local expected=(
         bin/kolvex bin/kolvex-op
-        share/kolvex/kolvex.qhc share/kolvex/kolvex.qch
+        share/kolvex/kolvex.qhc share/kolvex/kolvex.qch share/kolvex/kolvex_en.qch
+        share/kolvex/translations/kolvex_en.qm
         "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
         "share/icons/hicolor/scalable/apps/$id.svg"
         share/man/man1/kolvex.1.gz share/man/man1/kolvex-op.1.gz

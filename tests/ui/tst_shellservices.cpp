@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTextBrowser>
 
 using namespace kolvex;
@@ -24,7 +25,8 @@ using namespace kolvex::test;
 
 namespace {
 
-const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")};
+const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch"),
+                             QStringLiteral("kolvex_en.qch")};
 
 // The compiled help, put into a folder of the fixture: beside its "executable" by default.
 void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles, const QString& folder = {}) {
@@ -191,8 +193,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("空フォルダ") << QStringLiteral("空フォルダ")
                                     << QStringList{QStringLiteral("index.html"), QStringLiteral("operations.html")};
-        QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱")
-                                << QStringList{QStringLiteral("operations.html"), QStringLiteral("start.html")};
+        const QStringList trash{QStringLiteral("operations.html"), QStringLiteral("start.html")};
+        QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱") << trash;
+        QTest::newRow("ゴミ箱, in katakana") << QStringLiteral("ゴミ箱") << trash;
+        QTest::newRow("ｺﾞﾐ箱, half-width") << QStringLiteral("ｺﾞﾐ箱") << trash;
         QTest::newRow("削除") << QStringLiteral("削除")
                               << QStringList{QStringLiteral("history.html"),    QStringLiteral("index.html"),
                                              QStringLiteral("lists.html"),      QStringLiteral("mainwindow.html"),
@@ -228,6 +232,26 @@ private Q_SLOTS:
         QVERIFY(!page->extraSelections().isEmpty());
         for (const QTextEdit::ExtraSelection& mark : page->extraSelections())
             QCOMPARE(mark.cursor.selectedText(), QStringLiteral("ごみ箱"));
+    }
+
+    // An English interface opens the English pages, and its search looks only at them.
+    void englishHelp() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        WindowFixture f;
+        installHelp(f);
+        HelpWindow& help = searchHelp(f, QStringLiteral("Trash"));
+        auto* results = help.findChild<QListWidget*>(QStringLiteral("searchResults"));
+        QVERIFY(results->count() > 0);
+        for (int row = 0; row < results->count(); ++row) {
+            const QUrl page = results->item(row)->data(Qt::UserRole).toUrl();
+            QVERIFY2(page.toString().startsWith(QStringLiteral("qthelp://org.kolvex.help.en/doc/en/")), qPrintable(page.toString()));
+        }
+        QVERIFY(help.searchHits() == searchHelp(f, QStringLiteral("trash")).searchHits());
+        QVERIFY(searchHelp(f, QStringLiteral("ごみ箱")).searchHits().isEmpty());
+        help.showContents();
+        QCOMPARE(help.currentPage(), QStringLiteral("qthelp://org.kolvex.help.en/doc/en/index.html"));
     }
 
     void installedHelpIsFound() {

@@ -1,5 +1,6 @@
 #include "ui/main/HelpWindow.h"
 
+#include "platform/InterfaceLanguage.h"
 #include "ui/common/JapaneseFont.h"
 
 #include <QFileInfo>
@@ -25,12 +26,16 @@ enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 // A search hit's words as its page writes them.
 constexpr int kSpellingsRole = Qt::UserRole + 1;
 
+// The help in the language the windows speak: the Japanese pages, or the English ones in en/.
 QString helpNamespace() {
-    return QStringLiteral("org.kolvex.help");
+    return installedLanguage() == Language::English ? QStringLiteral("org.kolvex.help.en")
+                                                     : QStringLiteral("org.kolvex.help");
 }
 
 QUrl startPage() {
-    return QUrl(QStringLiteral("qthelp://") + helpNamespace() + QStringLiteral("/doc/index.html"));
+    const QString page = installedLanguage() == Language::English ? QStringLiteral("/doc/en/index.html")
+                                                                   : QStringLiteral("/doc/index.html");
+    return QUrl(QStringLiteral("qthelp://") + helpNamespace() + page);
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ private Q_SLOTS:
             const QUrl page = results->item(row)->data(Qt::UserRole).toUrl();
             QVERIFY2(page.toString().startsWith(QStringLiteral("qthelp://org.kolvex.help.en/doc/en/")), qPrintable(page.toString()));
         }
-        QVERIFY(help.searchHits() == searchHelp(f, QStringLiteral("trash")).searchHits());
+        const QStringList capitalised = help.searchHits();
+        QCOMPARE(searchHelp(f, QStringLiteral("trash")).searchHits(), capitalised);
         QVERIFY(searchHelp(f, QStringLiteral("ごみ箱")).searchHits().isEmpty());
         help.showContents();
         QCOMPARE(help.currentPage(), QStringLiteral("qthelp://org.kolvex.help.en/doc/en/index.html"));

@@ -15,6 +15,12 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6help6 libqt
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in the package"
+else
+    echo "lintian is missing: the package was not checked"
+fi
+
 dpkg-deb -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" /usr
 run_headless "$work/root/usr/bin/kolvex" "$work/home"

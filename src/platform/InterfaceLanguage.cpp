@@ -49,19 +49,16 @@ QString environmentValue(const char* name) {
 }
 
 Language desktopLanguage(const EnvironmentLookup& lookup) {
-    QString locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = lookup(name);
-        if (!locale.isEmpty())
-            break;
-    }
-    if (locale.isEmpty() || locale == u"C" || locale.startsWith(u"C.") || locale == u"POSIX")
-        return Language::English;
     for (const QString& preferred : lookup("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
         if (const auto language = spokenLanguage(preferred))
             return *language;
     }
-    return spokenLanguage(locale).value_or(Language::English);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = lookup(name);
+        if (!locale.isEmpty())
+            return spokenLanguage(locale).value_or(Language::English);
+    }
+    return Language::English;
 }
 
 Language shownLanguage(LanguageChoice choice, const EnvironmentLookup& lookup) {

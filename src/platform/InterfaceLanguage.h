@@ -19,10 +19,10 @@ enum class LanguageChoice { Automatic, Japanese, English };
 using EnvironmentLookup = std::function<QString(const char* name)>;
 QString environmentValue(const char* name);
 
-// The language the desktop asks for, by the rules programs use for their messages: the first
-// of LC_ALL, LC_MESSAGES and LANG that is set names the locale; in any locale but "C" and
-// "POSIX", a LANGUAGE list of preferences comes first, and its first language Kolvex speaks
-// wins. Japanese for Japanese, English for any other language.
+// The language the desktop asks for: the first language of the LANGUAGE list of preferences
+// that Kolvex speaks, else the locale that the first of LC_ALL, LC_MESSAGES and LANG that is set
+// names. Japanese for Japanese, English for any other language and for none. Unlike gettext,
+// LANGUAGE counts in the "C" locale too: there untranslated texts would be Japanese, not English.
 Language desktopLanguage(const EnvironmentLookup& lookup = environmentValue);
 
 // The language shown: the choice, or the desktop's language for an automatic choice.

@@ -39,7 +39,7 @@ FoldedText fold(const QString& text) {
         for (QChar c : std::as_const(piece)) {
             // A half-width sound mark joins the kana before it, as ﾞ does in ｺﾞ.
             if (isSoundMark(c) && !folded.text.isEmpty()) {
-                const QString joined = (folded.text.back() + c).normalized(QString::NormalizationForm_C);
+                const QString joined = (QString(folded.text.back()) + c).normalized(QString::NormalizationForm_C);
                 if (joined.size() == 1) {
                     folded.text.back() = joined.front();
                     continue;

@@ -4,21 +4,30 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kolvex)
 set(CPACK_PACKAGE_VENDOR "Kolvex project")
-# Whoever builds the package maintains it, named as Debian's own tools name them: DEBFULLNAME and
-# DEBEMAIL (or EMAIL), else the account and this host.
+# Whoever builds the package maintains it: named as Debian's own tools name them (DEBFULLNAME and
+# DEBEMAIL or EMAIL), else by the identity this checkout commits under, else as the account on
+# this host, which lintian rejects as an address (the package test allows for that last case).
 if(NOT KOLVEX_PACKAGER)
     execute_process(COMMAND id -un OUTPUT_VARIABLE account OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(packager_name "$ENV{DEBFULLNAME}")
-    if(NOT packager_name)
-        set(packager_name "${account}")
-    endif()
+    execute_process(COMMAND git config user.name WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                    OUTPUT_VARIABLE git_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND git config user.email WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                    OUTPUT_VARIABLE git_address OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    cmake_host_system_information(RESULT host QUERY FQDN)
     set(packager_address "$ENV{DEBEMAIL}")
     if(NOT packager_address)
         set(packager_address "$ENV{EMAIL}")
     endif()
+    set(packager_name "$ENV{DEBFULLNAME}")
+    if(NOT packager_address AND git_address)
+        set(packager_address "${git_address}")
+        set(packager_name "${git_name}")
+    endif()
     if(NOT packager_address)
-        cmake_host_system_information(RESULT host QUERY FQDN)
         set(packager_address "${account}@${host}")
+    endif()
+    if(NOT packager_name)
+        set(packager_name "${account}")
     endif()
     set(KOLVEX_PACKAGER "${packager_name} <${packager_address}>")
 endif()

@@ -32,8 +32,7 @@ constexpr std::array kStoredChoices{
 // speaks it.
 std::optional<Language> spokenLanguage(QStringView locale) {
     qsizetype end = 0;
-    while (end < locale.size() && locale.at(end).isLetter())
-        ++end;
+    while (end < locale.size() && locale.at(end).isLetter()) ++end;
     const QStringView language = locale.left(end);
     if (language == u"ja")
         return Language::Japanese;
@@ -63,12 +62,12 @@ Language desktopLanguage(const EnvironmentLookup& lookup) {
 
 Language shownLanguage(LanguageChoice choice, const EnvironmentLookup& lookup) {
     switch (choice) {
-    case LanguageChoice::Japanese:
-        return Language::Japanese;
-    case LanguageChoice::English:
-        return Language::English;
-    case LanguageChoice::Automatic:
-        break;
+        case LanguageChoice::Japanese:
+            return Language::Japanese;
+        case LanguageChoice::English:
+            return Language::English;
+        case LanguageChoice::Automatic:
+            break;
     }
     return desktopLanguage(lookup);
 }

@@ -16,7 +16,14 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6help6 libqt
 done
 
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in the package"
+    # A build that names no packager signs the package as this account on this host, which is no
+    # mail address: only then are the tags about that address let pass.
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
+    tolerated=()
+    if [ "$maintainer" = "$(id -un) <$(id -un)@$(hostname -f)>" ]; then
+        tolerated=(--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog,root-in-contact)
+    fi
+    lintian --fail-on error,warning "${tolerated[@]}" "$deb" || fail "lintian finds errors or warnings in the package"
 else
     echo "lintian is missing: the package was not checked"
 fi

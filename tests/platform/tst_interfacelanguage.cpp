@@ -42,16 +42,21 @@ private Q_SLOTS:
         QTest::newRow("bare ja") << u""_s << u""_s << u"ja"_s << u""_s << automatic << ja;
         QTest::newRow("English LANG") << u""_s << u""_s << u"en_GB.UTF-8"_s << u""_s << automatic << en;
         QTest::newRow("any other language") << u""_s << u""_s << u"de_DE.UTF-8"_s << u""_s << automatic << en;
-        QTest::newRow("LC_MESSAGES before LANG") << u""_s << u"en_US.UTF-8"_s << u"ja_JP.UTF-8"_s << u""_s << automatic << en;
-        QTest::newRow("LC_ALL before all") << u"ja_JP.UTF-8"_s << u"en_US.UTF-8"_s << u"en_US.UTF-8"_s << u""_s << automatic << ja;
+        QTest::newRow("LC_MESSAGES before LANG")
+            << u""_s << u"en_US.UTF-8"_s << u"ja_JP.UTF-8"_s << u""_s << automatic << en;
+        QTest::newRow("LC_ALL before all")
+            << u"ja_JP.UTF-8"_s << u"en_US.UTF-8"_s << u"en_US.UTF-8"_s << u""_s << automatic << ja;
         QTest::newRow("LANGUAGE before the locale") << u""_s << u""_s << u"en_US.UTF-8"_s << u"ja"_s << automatic << ja;
-        QTest::newRow("LANGUAGE skips what is not spoken") << u""_s << u""_s << u"de_DE.UTF-8"_s << u"fr:ja:en"_s << automatic << ja;
+        QTest::newRow("LANGUAGE skips what is not spoken")
+            << u""_s << u""_s << u"de_DE.UTF-8"_s << u"fr:ja:en"_s << automatic << ja;
         QTest::newRow("LANGUAGE of others only") << u""_s << u""_s << u"ja_JP.UTF-8"_s << u"fr:de"_s << automatic << ja;
         QTest::newRow("C locale") << u"C.UTF-8"_s << u""_s << u""_s << u""_s << automatic << en;
         QTest::newRow("LANGUAGE in the C locale") << u"C.UTF-8"_s << u""_s << u""_s << u"ja"_s << automatic << ja;
         QTest::newRow("LANGUAGE in POSIX") << u""_s << u""_s << u"POSIX"_s << u"ja_JP"_s << automatic << ja;
-        QTest::newRow("chosen Japanese") << u""_s << u""_s << u"en_US.UTF-8"_s << u""_s << LanguageChoice::Japanese << ja;
-        QTest::newRow("chosen English") << u""_s << u""_s << u"ja_JP.UTF-8"_s << u"ja"_s << LanguageChoice::English << en;
+        QTest::newRow("chosen Japanese") << u""_s << u""_s << u"en_US.UTF-8"_s << u""_s << LanguageChoice::Japanese
+                                         << ja;
+        QTest::newRow("chosen English") << u""_s << u""_s << u"ja_JP.UTF-8"_s << u"ja"_s << LanguageChoice::English
+                                        << en;
     }
     void followsTheDesktopUnlessChosen() {
         QFETCH(QString, lcAll);

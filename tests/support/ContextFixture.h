@@ -34,7 +34,8 @@ struct ContextFixture {
     cIniFile ini;
     Settings settings;
     // Pages under the top-level domain reserved for tests: what a packager would name.
-    ProjectPages pages{QUrl(QStringLiteral("https://kolvex.test/")), QUrl(QStringLiteral("https://kolvex.test/download/"))};
+    ProjectPages pages{QUrl(QStringLiteral("https://kolvex.test/")),
+                       QUrl(QStringLiteral("https://kolvex.test/download/"))};
     AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, tree.root(), userFolder, pages};
 
     // The procedure labels of the error log's lines, in order.

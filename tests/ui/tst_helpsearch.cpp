@@ -28,8 +28,10 @@ private Q_SLOTS:
         QTest::newRow("katakana") << QStringLiteral("ゴミ箱") << trash;
         QTest::newRow("half-width katakana") << QStringLiteral("ｺﾞﾐ箱") << trash;
         QTest::newRow("two words, ideographic space") << QStringLiteral("ゴミ箱　デスクトップ") << trash;
-        QTest::newRow("full-width letters in the page") << QStringLiteral("user") << QStringList{QStringLiteral("設定ファイル")};
-        QTest::newRow("full-width letters in the query") << QStringLiteral("ｔｒａｙ") << QStringList{QStringLiteral("Tray")};
+        QTest::newRow("full-width letters in the page")
+            << QStringLiteral("user") << QStringList{QStringLiteral("設定ファイル")};
+        QTest::newRow("full-width letters in the query")
+            << QStringLiteral("ｔｒａｙ") << QStringList{QStringLiteral("Tray")};
         QTest::newRow("letter case") << QStringLiteral("MAIN window") << QStringList{QStringLiteral("Tray")};
         QTest::newRow("one word missing") << QStringLiteral("ごみ箱 tray") << QStringList{};
         QTest::newRow("blanks only") << QStringLiteral(" 　 ") << QStringList{};
@@ -38,8 +40,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QStringList, titles);
         QStringList found;
-        for (const HelpHit& hit : pages().find(query))
-            found.append(hit.title);
+        for (const HelpHit& hit : pages().find(query)) found.append(hit.title);
         QCOMPARE(found, titles);
     }
 
@@ -51,9 +52,9 @@ private Q_SLOTS:
         const QList<HelpHit> hits = search.find(QStringLiteral("ゴミ箱 trash"));
         QCOMPARE(hits.size(), 1);
         QVERIFY2(hits.first().excerpt.startsWith(QStringLiteral("ごみ箱、")), qPrintable(hits.first().excerpt));
-        QCOMPARE(hits.first().spellings, (QStringList{QStringLiteral("ごみ箱"), QStringLiteral("ゴミ箱"),
-                                                      QStringLiteral("ｺﾞﾐ箱"), QStringLiteral("Trash"),
-                                                      QStringLiteral("TRASH")}));
+        QCOMPARE(hits.first().spellings,
+                 (QStringList{QStringLiteral("ごみ箱"), QStringLiteral("ゴミ箱"), QStringLiteral("ｺﾞﾐ箱"),
+                              QStringLiteral("Trash"), QStringLiteral("TRASH")}));
     }
 };
 

@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QScopeGuard>
 #include <QTextBrowser>
 
 using namespace kolvex;
@@ -193,7 +193,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("空フォルダ") << QStringLiteral("空フォルダ")
                                     << QStringList{QStringLiteral("index.html"), QStringLiteral("operations.html")};
-        const QStringList trash{QStringLiteral("operations.html"), QStringLiteral("start.html")};
+        const QStringList trash{QStringLiteral("operations.html"), QStringLiteral("options.html"),
+                                QStringLiteral("start.html")};
         QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱") << trash;
         QTest::newRow("ゴミ箱, in katakana") << QStringLiteral("ゴミ箱") << trash;
         QTest::newRow("ｺﾞﾐ箱, half-width") << QStringLiteral("ｺﾞﾐ箱") << trash;
@@ -246,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(results->count() > 0);
         for (int row = 0; row < results->count(); ++row) {
             const QUrl page = results->item(row)->data(Qt::UserRole).toUrl();
-            QVERIFY2(page.toString().startsWith(QStringLiteral("qthelp://org.kolvex.help.en/doc/en/")), qPrintable(page.toString()));
+            QVERIFY2(page.toString().startsWith(QStringLiteral("qthelp://org.kolvex.help.en/doc/en/")),
+                     qPrintable(page.toString()));
         }
         const QStringList capitalised = help.searchHits();
         QCOMPARE(searchHelp(f, QStringLiteral("trash")).searchHits(), capitalised);

@@ -85,8 +85,7 @@ QStringList HelpSearch::words(const QString& query) {
 
 QList<HelpHit> HelpSearch::find(const QString& query) const {
     QStringList wanted;
-    for (const QString& word : words(query))
-        wanted.append(fold(word).text);
+    for (const QString& word : words(query)) wanted.append(fold(word).text);
     if (wanted.isEmpty())
         return {};
     QList<HelpHit> hits;

@@ -29,12 +29,12 @@ constexpr int kSpellingsRole = Qt::UserRole + 1;
 // The help in the language the windows speak: the Japanese pages, or the English ones in en/.
 QString helpNamespace() {
     return installedLanguage() == Language::English ? QStringLiteral("org.kolvex.help.en")
-                                                     : QStringLiteral("org.kolvex.help");
+                                                    : QStringLiteral("org.kolvex.help");
 }
 
 QUrl startPage() {
     const QString page = installedLanguage() == Language::English ? QStringLiteral("/doc/en/index.html")
-                                                                   : QStringLiteral("/doc/index.html");
+                                                                  : QStringLiteral("/doc/index.html");
     return QUrl(QStringLiteral("qthelp://") + helpNamespace() + page);
 }
 

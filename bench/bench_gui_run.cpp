@@ -11,7 +11,7 @@
 #include "platform/LocalFileSystem.h"
 #include "platform/Prompter.h"
 #include "schedule/ScheduleEngine.h"
-#include "ui/main/frmMain.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -170,7 +170,7 @@ int main(int argc, char* argv[]) {
                        userFolder};
     ScheduleEngine engine(context);
     engine.history().ResetHistoryName(QStringLiteral("Form_Load"));
-    frmMain window(context, engine);
+    MainWindow window(context, engine);
     window.show();
     QCoreApplication::processEvents();
 

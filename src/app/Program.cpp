@@ -6,7 +6,7 @@
 #include "platform/ErrorLogLabels.h"
 #include "schedule/ScheduleEngine.h"
 #include "settings/SettingsFile.h"
-#include "ui/main/frmMain.h"
+#include "ui/main/MainWindow.h"
 
 #include <QCoreApplication>
 
@@ -49,7 +49,7 @@ bool Program::StartProgram() {
         // A stop or an exit also ends a tree removal or a copy to another volume midway.
         m_fileSystem.setStopCheck([&dispatcher = m_engine->dispatcher()] { return dispatcher.stopRequested(); });
         m_engine->start();
-        m_mainWindow = std::make_unique<frmMain>(*m_context, *m_engine);
+        m_mainWindow = std::make_unique<MainWindow>(*m_context, *m_engine);
         m_mainWindow->setEndHandler([this] { EndProgram(); });
         m_prompter.setParentWindow(m_mainWindow.get());
         m_mainWindow->addTrayIcon();

@@ -16,7 +16,7 @@
 
 namespace kolvex {
 
-class frmMain;
+class MainWindow;
 class ScheduleEngine;
 class SingleInstance;
 
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<ErrorLog> m_errorLog;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ScheduleEngine> m_engine;
-    std::unique_ptr<frmMain> m_mainWindow;
+    std::unique_ptr<MainWindow> m_mainWindow;
     bool m_ending = false;
     bool m_handedOver = false;
 };

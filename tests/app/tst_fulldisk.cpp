@@ -7,7 +7,7 @@
 #include "support/ContextFixture.h"
 #include "support/SmallDisk.h"
 #include "ui/main/ListEditors.h"
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ QByteArray oldHistory() {
 
 void applyOptions(Fixture& f) {
     f.settings.system.SYS_SUB = QStringLiteral("0");  // a depth the dialog accepts
-    frmOption dialog(f.context, [](bool) {});
+    OptionsDialog dialog(f.context, [](bool) {});
     dialog.findChild<QCheckBox*>(QStringLiteral("chkEnd"))->click();  // a change, so 反映 is enabled
     dialog.findChild<QPushButton*>(QStringLiteral("btnRegist3"))->click();
 }
@@ -63,7 +63,7 @@ void saveHistory(Fixture& f) {
 }
 
 void checkStartupBox(Fixture& f) {
-    frmOption dialog(f.context, [](bool) {});
+    OptionsDialog dialog(f.context, [](bool) {});
     dialog.findChild<QCheckBox*>(QStringLiteral("chkStart"))->click();
 }
 

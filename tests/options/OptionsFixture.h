@@ -8,7 +8,7 @@
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempTree.h"
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +29,12 @@ public:
         ini.setFileName(tree.path(QStringLiteral("Kolvex.ini")));
         ini.setSection(settingsSection());
         settings.system.SYS_SUB = QStringLiteral("0");
+        // The dialog remembers its state in a file of this fixture's own.
+        qputenv("XDG_STATE_HOME", tree.path(QStringLiteral("state")).toUtf8());
     }
 
-    frmOption& open() {
-        dialog = std::make_unique<frmOption>(context, [this](bool off) { timerOffCalls.append(off); });
+    OptionsDialog& open() {
+        dialog = std::make_unique<OptionsDialog>(context, [this](bool off) { timerOffCalls.append(off); });
         return *dialog;
     }
 
@@ -98,7 +100,7 @@ public:
     Settings settings;
     AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, QString(), QString()};
     QList<bool> timerOffCalls;
-    std::unique_ptr<frmOption> dialog;
+    std::unique_ptr<OptionsDialog> dialog;
 };
 
 }  // namespace kolvex::test

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const QString output = app.arguments().value(1, QStringLiteral("options-dialog.png"));
     OptionsFixture f;
     addSamples(f.settings);
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     QList<QImage> shots;
     f.child<QTreeWidget>(QStringLiteral("Tree"))->expandAll();

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const QString output = app.arguments().value(1, QStringLiteral("preview-window.png"));
     OptionsFixture f;
     layOutPhotos(f.tree);
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     f.showNode(4);  // 重複ファイル削除
     f.fill({{QStringLiteral("txtPath1"), f.tree.path(QStringLiteral("写真"))},

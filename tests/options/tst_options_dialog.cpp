@@ -4,11 +4,11 @@
 
 #include "platform/Autostart.h"
 #include "support/RunStates.h"
-#include "ui/common/Twips.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 
 using namespace kolvex;
@@ -48,6 +48,10 @@ private Q_SLOTS:
     void folderPickerStartsAtTheField();
     void focusHighlighting();
     void splitterStaysInBounds();
+    void halfFilledRegistrationWaitsForItsPage();
+    void stateIsRememberedAcrossOpenings();
+    void damagedStateGivesTheDefaults_data();
+    void damagedStateGivesTheDefaults();
 
 private:
     QTemporaryDir m_config;
@@ -63,7 +67,7 @@ void TestOptionsDialog::opensOnTheGeneralPage() {
     OptionsFixture f;
     f.settings.system.SYS_SYSTEM = QStringLiteral("1");
     f.settings.system.SYS_SUB = QStringLiteral("3");
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("オプション"));
     QVERIFY(f.child(QStringLiteral("picOption"))->isVisibleTo(&dialog));
     QVERIFY(!f.list()->isVisibleTo(&dialog));
@@ -75,8 +79,7 @@ void TestOptionsDialog::opensOnTheGeneralPage() {
     auto* tree = f.child<QTreeWidget>(QStringLiteral("Tree"));
     QCOMPARE(tree->topLevelItemCount(), 5);
     QVERIFY(!tree->topLevelItem(1)->isExpanded());
-    const Twips twips(dialog);
-    QCOMPARE(dialog.size(), QSize(twips.toPixels(10680), twips.toPixels(6480)));
+    QCOMPARE(dialog.size(), QSize(712, 432));
 }
 
 void TestOptionsDialog::openingActsOnStoredSwitches() {
@@ -92,7 +95,7 @@ void TestOptionsDialog::openingActsOnStoredSwitches() {
 
 void TestOptionsDialog::nodesShowTheirPages() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     auto* description = f.child<QLabel>(QStringLiteral("lblDescription"));
     auto* title = f.child<QLabel>(QStringLiteral("lblTitle1"));
     f.showNode(17);
@@ -112,10 +115,13 @@ void TestOptionsDialog::nodesShowTheirPages() {
     QVERIFY(!f.edit(QStringLiteral("txtName"))->isVisibleTo(&dialog));
     QVERIFY(!f.edit(QStringLiteral("txtDel"))->isVisibleTo(&dialog));
     QCOMPARE(f.list()->columnCount(), 9);
+    dialog.show();
+    QCoreApplication::processEvents();
     QVERIFY(f.list()->height() < f.list()->width());
     const int szListHeight = f.list()->height();
     f.showNode(kWF);
-    QVERIFY(f.list()->height() > szListHeight);  // half the window instead of 0.4
+    QCoreApplication::processEvents();
+    QVERIFY(f.list()->height() > szListHeight);  // more of the height than the taller edit panes leave
     QVERIFY(!f.edit(QStringLiteral("txtSize"))->isVisibleTo(&dialog));
     QCOMPARE(f.list()->columnCount(), 6);
     // A click on the current node keeps what was typed.
@@ -226,7 +232,7 @@ void TestOptionsDialog::registrationLifecycle() {
     const OperationCode operation = *codeFromText(code);
     test::setRunStates(operation, f.settings[operation], QStringLiteral("1"),
                        QString());  // a run state the dialog must replace
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(node);
 
     // Add: one row, the fields emptied, nothing stored yet.
@@ -327,7 +333,7 @@ void TestOptionsDialog::validationMessages() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(node);
     f.fill(fields);
     for (int button : {0, 1}) {  // add, and update (which validates before it looks for a row)
@@ -447,7 +453,7 @@ void TestOptionsDialog::damagedListsAreLoggedNotFatal() {
 void TestOptionsDialog::closePrompt() {
     const QString question = QStringLiteral("設定が反映されていません。\n終了しますか？");
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     // Only the depth changed: 反映 is enabled, yet closing asks nothing.
     f.edit(QStringLiteral("txtSub"))->setText(QStringLiteral("4"));
@@ -537,7 +543,7 @@ void TestOptionsDialog::depthIsValidatedOnApply() {
     OperationSettings& wf = f.settings[OperationCode::WF];
     wf.PATH = QStringLiteral("/w/");
     wf.PRO = wf.TIME = wf.INT = wf.SUB = QStringLiteral("0");
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     f.clickRow(0);
     f.button(2)->click();
@@ -599,7 +605,7 @@ void TestOptionsDialog::folderPickerStartsAtTheField() {
 
 void TestOptionsDialog::focusHighlighting() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     f.showNode(kTR);
@@ -626,33 +632,111 @@ void TestOptionsDialog::focusHighlighting() {
 
 void TestOptionsDialog::splitterStaysInBounds() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
-    const Twips twips(dialog);
+    QCoreApplication::processEvents();
     auto* tree = f.child(QStringLiteral("Tree"));
-    auto* handle = f.child(QStringLiteral("imgSplitter"));
-    auto* bar = f.child(QStringLiteral("picSplitter"));
-    QVERIFY(dialog.splitterPosition() >= 2745);  // as wide as the longest label asks, at least that
-    QCOMPARE(tree->width(), twips.toPixels(dialog.splitterPosition()));
-
-    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(1, 100));
-    QVERIFY(bar->isVisible());
-    QTest::mouseMove(handle, QPoint(-1000, 100));
-    QCOMPARE(bar->x(), twips.toPixels(1500));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-1000, 100));
-    QVERIFY(!bar->isVisible());
-    QCOMPARE(dialog.splitterPosition(), twips.toTwips(twips.toPixels(1500)));
-    QCOMPARE(tree->width(), twips.toPixels(1500));
-
-    dialog.S_SetSplitter(1000000);
-    const int widthTwips = twips.toTwips(dialog.width());
-    QCOMPARE(dialog.splitterPosition(), widthTwips - 1500);
+    auto* splitter = f.child<QSplitter>(QStringLiteral("OptionsSplitter"));
+    QWidget* pages = splitter->widget(1);
+    QVERIFY(tree->width() >= 183);  // as wide as the longest label asks, at least that
     QCOMPARE(f.child(QStringLiteral("lblTitle0"))->width(), tree->width());
-    QCOMPARE(handle->x(), tree->width());
+
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({0, total});
+    QCOMPARE(tree->width(), 100);
+    splitter->setSizes({total, 0});
+    QCOMPARE(pages->width(), pages->minimumSizeHint().width());
     f.showNode(kWF);
-    QCOMPARE(f.list()->x(), handle->x() + handle->width());
-    dialog.S_SetSplitter(-5);
-    QCOMPARE(dialog.splitterPosition(), 1500);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.list()->mapTo(&dialog, QPoint(0, 0)).x(), splitter->widget(1)->x());
+}
+
+void TestOptionsDialog::halfFilledRegistrationWaitsForItsPage() {
+    OptionsFixture f;
+    f.open();
+    f.showNode(kWF);
+    f.fill({{QStringLiteral("txtPath1"), QStringLiteral("/a")},
+            {QStringLiteral("comSyori"), QStringLiteral("しない")},
+            {QStringLiteral("chkSub"), true}});
+    f.showNode(kSZ);
+    QVERIFY(f.edit(QStringLiteral("txtPath1"))->text().isEmpty());  // each page keeps its own
+    f.showNode(1);
+    f.showNode(kWF);
+    QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), QStringLiteral("/a"));
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("comSyori"))->currentText(), QStringLiteral("しない"));
+    QVERIFY(f.child<QCheckBox>(QStringLiteral("chkSub"))->isChecked());
+    QVERIFY(f.edit(QStringLiteral("txtTime0"))->text().isEmpty());
+
+    // A change to a listed registration comes back with its row, and 更新 still updates that row.
+    f.fill({{QStringLiteral("txtTime0"), QStringLiteral("5")}, {QStringLiteral("txtTime1"), QStringLiteral("10")}});
+    f.button(0)->click();
+    f.clickRow(0);
+    f.fill({{QStringLiteral("txtPath1"), QStringLiteral("/b")}});
+    f.showNode(kSZ);
+    f.showNode(kWF);
+    QCOMPARE(f.edit(QStringLiteral("txtPath1"))->text(), QStringLiteral("/b"));
+    f.button(1)->click();
+    QCOMPARE(f.list()->topLevelItemCount(), 1);
+    QCOMPARE(f.rowCells(0).value(0), QStringLiteral("/b/"));
+    // Once added or updated, nothing is kept for the page.
+    f.showNode(kSZ);
+    f.showNode(kWF);
+    QVERIFY(f.edit(QStringLiteral("txtPath1"))->text().isEmpty());
+}
+
+void TestOptionsDialog::stateIsRememberedAcrossOpenings() {
+    OptionsFixture f;
+    {
+        OptionsDialog& dialog = f.open();
+        dialog.show();
+        dialog.resize(900, 600);
+        QCoreApplication::processEvents();
+        auto* splitter = f.child<QSplitter>(QStringLiteral("OptionsSplitter"));
+        splitter->setSizes({250, 650});
+        f.child<QTreeWidget>(QStringLiteral("Tree"))->topLevelItem(1)->setExpanded(true);
+        f.showNode(kWF);
+        f.list()->setColumnWidth(0, 333);
+        f.showNode(kSZ);
+        f.list()->setColumnWidth(1, 111);
+        f.dialog.reset();
+    }
+    QVERIFY(QFile::exists(f.tree.path(QStringLiteral("state/kolvex/window-state.json"))));
+    OptionsDialog& dialog = f.open();
+    dialog.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.size(), QSize(900, 600));
+    QCOMPARE(f.child<QSplitter>(QStringLiteral("OptionsSplitter"))->sizes().value(0), 250);
+    auto* tree = f.child<QTreeWidget>(QStringLiteral("Tree"));
+    QVERIFY(tree->topLevelItem(1)->isExpanded());
+    QVERIFY(!tree->topLevelItem(3)->isExpanded());
+    f.showNode(kWF);
+    QCOMPARE(f.list()->columnWidth(0), 333);
+    f.showNode(kSZ);
+    QCOMPARE(f.list()->columnWidth(1), 111);
+    // Not a setting: the settings file holds none of it.
+    QVERIFY(!f.tree.read(QStringLiteral("Kolvex.ini")).contains("333"));
+}
+
+void TestOptionsDialog::damagedStateGivesTheDefaults_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not JSON") << QByteArray("{\"options\": {\"geometry\": ");
+    QTest::newRow("wrong types") << QByteArray(R"({"options": {"geometry": 5, "splitter": [1], "expanded": "x",
+                                               "columns/WF": [-4, 0, 99999]}})");
+    QTest::newRow("not an object") << QByteArray("[1, 2]");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestOptionsDialog::damagedStateGivesTheDefaults() {
+    QFETCH(QByteArray, contents);
+    OptionsFixture f;
+    f.tree.file(QStringLiteral("state/kolvex/window-state.json"), contents);
+    OptionsDialog& dialog = f.open();
+    dialog.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.size(), QSize(712, 432));
+    QVERIFY(f.child(QStringLiteral("Tree"))->width() >= 183);
+    f.showNode(kWF);
+    QVERIFY(f.list()->columnWidth(0) >= 267);
 }
 
 QTEST_MAIN(TestOptionsDialog)

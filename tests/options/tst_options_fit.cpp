@@ -1,7 +1,9 @@
-// The options dialog as the real window showed faults: every page whole at the smallest size
-// the dialog allows, the tree's labels readable when it opens, each page starting at its first
-// column, the subfolder depth of a first start, and the "..." buttons in the tab order.
+// The options dialog as a user sees it: every page whole at the smallest size the dialog allows
+// and at a large one, one Alt key per control, Tab along the buttons as they stand, the tree's
+// labels readable when it opens, each page starting at its first column, the subfolder depth of
+// a first start, and the "..." buttons in the tab order.
 #include "OptionsFixture.h"
+#include "support/VisibleLayout.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -14,19 +16,7 @@ using namespace kolvex::test;
 namespace {
 
 const int kGeneral = 1, kWF = 4, kSZ = 16, kTR = 18, kPK = 20;  // creation orders of the nodes
-
-// The controls a page shows: the visible children of the edit pane, or of the general page.
-QList<QWidget*> shownControls(QWidget* page, const QWidget* dialog) {
-    QList<QWidget*> shown;
-    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control->isVisibleTo(dialog))
-            shown.append(control);
-    return shown;
-}
-
-QRect inDialog(const QWidget* control, const QWidget* dialog) {
-    return QRect(control->mapTo(dialog, QPoint(0, 0)), control->size());
-}
+const int kNodes = 20;
 
 }  // namespace
 
@@ -34,8 +24,10 @@ class TestOptionsFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void smallestSizeShowsEveryPageWhole_data();
-    void smallestSizeShowsEveryPageWhole();
+    void everyPageIsWhole_data();
+    void everyPageIsWhole();
+    void everyPageHasItsOwnAltKeys();
+    void tabFollowsTheButtons();
     void treeLabelsAreReadableWhenItOpens();
     void eachPageStartsAtItsFirstColumn();
     void firstStartShowsDepthZero_data();
@@ -44,49 +36,66 @@ private Q_SLOTS:
     void browseButtonsFollowTheirFields();
 };
 
-void TestOptionsFit::smallestSizeShowsEveryPageWhole_data() {
+void TestOptionsFit::everyPageIsWhole_data() {
     QTest::addColumn<int>("node");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("general") << kGeneral << QStringLiteral("picOption");
-    QTest::newRow("WF") << kWF << QStringLiteral("picEdit");
-    QTest::newRow("SZ") << kSZ << QStringLiteral("picEdit");
-    QTest::newRow("TR") << kTR << QStringLiteral("picEdit");
-    QTest::newRow("PK") << kPK << QStringLiteral("picEdit");
+    QTest::addColumn<QSize>("size");  // asked for; the dialog keeps its least size
+    for (int node = 1; node <= kNodes; ++node) {
+        QTest::addRow("node %d, smallest", node) << node << QSize(1, 1);
+        QTest::addRow("node %d, large", node) << node << QSize(1600, 1000);
+    }
 }
 
-void TestOptionsFit::smallestSizeShowsEveryPageWhole() {
+void TestOptionsFit::everyPageIsWhole() {
     QFETCH(int, node);
-    QFETCH(QString, page);
+    QFETCH(QSize, size);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     const QSize opened = dialog.size();
     QVERIFY(dialog.minimumWidth() <= opened.width() && dialog.minimumHeight() <= opened.height());
-    dialog.resize(500, 320);  // where the rows used to run into each other
-    QCOMPARE(dialog.size(), dialog.minimumSize());
     f.showNode(node);
+    dialog.resize(size);
+    QCoreApplication::processEvents();
+    if (size.width() == 1)
+        QCOMPARE(dialog.size(), dialog.minimumSize());
+    const QStringList faults = kolvex::test::layoutFaults(&dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
 
-    const QList<QWidget*> controls = shownControls(f.child(page), &dialog);
-    QVERIFY(controls.size() >= 4);
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QRect placed = inDialog(controls[i], &dialog);
-        QVERIFY2(dialog.rect().contains(placed), qPrintable(controls[i]->objectName()));
-        QVERIFY2(placed.width() >= 16, qPrintable(controls[i]->objectName()));
-        for (qsizetype j = i + 1; j < controls.size(); ++j)
-            QVERIFY2(!placed.intersects(inDialog(controls[j], &dialog)),
-                     qPrintable(controls[i]->objectName() + u' ' + controls[j]->objectName()));
+void TestOptionsFit::everyPageHasItsOwnAltKeys() {
+    OptionsFixture f;
+    OptionsDialog& dialog = f.open();
+    dialog.show();
+    for (int node = 1; node <= kNodes; ++node) {
+        f.showNode(node);
+        const QStringList clashes = kolvex::test::mnemonicClashes(&dialog);
+        QVERIFY2(clashes.isEmpty(), qPrintable(QString::number(node) + u' ' + clashes.join(u',')));
     }
-    const QRect apply = inDialog(f.button(3), &dialog);
-    QList<QPushButton*> others{f.button(0), f.button(1), f.button(2),
-                               f.child<QPushButton>(QStringLiteral("btnPreview"))};
-    for (QPushButton* button : others)
-        if (button->isVisibleTo(&dialog))
-            QVERIFY2(!apply.intersects(inDialog(button, &dialog)), qPrintable(button->objectName()));
+}
+
+void TestOptionsFit::tabFollowsTheButtons() {
+    OptionsFixture f;
+    OptionsDialog& dialog = f.open();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    f.showNode(kWF);
+    QList<QWidget*> buttons = {f.button(3), f.child(QStringLiteral("btnPreview")), f.button(0), f.button(1),
+                               f.button(2)};
+    std::sort(buttons.begin(), buttons.end(), [&](QWidget* a, QWidget* b) {
+        return a->mapTo(&dialog, QPoint(0, 0)).x() < b->mapTo(&dialog, QPoint(0, 0)).x();
+    });
+    QCOMPARE(buttons.first(), f.button(3));                            // 反映 stands alone on the left
+    f.button(3)->setEnabled(true);                                     // as after any change
+    f.child(QStringLiteral("chkGomi"))->setFocus(Qt::TabFocusReason);  // the edit pane's last
+    for (QWidget* button : buttons) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
 }
 
 void TestOptionsFit::treeLabelsAreReadableWhenItOpens() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     auto* tree = f.child<QTreeWidget>(QStringLiteral("Tree"));
     tree->expandAll();
@@ -104,7 +113,7 @@ void TestOptionsFit::treeLabelsAreReadableWhenItOpens() {
 
 void TestOptionsFit::eachPageStartsAtItsFirstColumn() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     f.showNode(kWF);
     QCoreApplication::processEvents();
@@ -129,7 +138,7 @@ void TestOptionsFit::firstStartShowsDepthZero() {
     QFETCH(QString, shown);
     OptionsFixture f;
     f.settings.system.SYS_SUB = stored;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     QCOMPARE(f.edit(QStringLiteral("txtSub"))->text(), shown);
     QVERIFY(!dialog.hasUnappliedChanges());
     f.child<QCheckBox>(QStringLiteral("chkEnd"))->click();  // any change, then 反映
@@ -154,7 +163,7 @@ void TestOptionsFit::browseButtonsFollowTheirFields() {
     QFETCH(int, node);
     QFETCH(QStringList, order);
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     f.showNode(node);

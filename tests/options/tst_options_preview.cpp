@@ -2,12 +2,14 @@
 // registration deletes for good.
 #include "OptionsFixture.h"
 #include "support/HeldListing.h"
+#include "support/VisibleLayout.h"
 
 #include "ui/options/PreviewItemsModel.h"
 #include "ui/options/PreviewWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -37,12 +39,19 @@ void layOutDuplicates(const TempTree& tree) {
     }
 }
 
-QList<PreviewWindow*> previewWindows(const frmOption& dialog) {
+QList<PreviewWindow*> previewWindows(const OptionsDialog& dialog) {
     return dialog.findChildren<PreviewWindow*>();
 }
 
+// Previews the duplicates that layOutDuplicates made, as 試行 does on the WF page.
+void previewDuplicates(const OptionsFixture& f) {
+    f.showNode(kWF);
+    f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
+    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+}
+
 // The one preview window of the dialog once its preview has ended; null when there is none.
-PreviewWindow* finishedPreview(const frmOption& dialog) {
+PreviewWindow* finishedPreview(const OptionsDialog& dialog) {
     const QList<PreviewWindow*> windows = previewWindows(dialog);
     if (windows.size() != 1)
         return nullptr;
@@ -61,16 +70,19 @@ private Q_SLOTS:
     void previewChecksTheFieldsFirst();
     void stopEndsAPreviewAndApplyDoesNotWait();
     void applyAsksBeforeDeletingForGood();
+    void windowIsWholeAndRemembersItsState();
 };
 
 void TestOptionsPreview::buttonStandsOnRegistrationPages() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     auto* preview = f.child<QPushButton>(QStringLiteral("btnPreview"));
-    QCOMPARE(preview->text(), QStringLiteral("試行(&P)"));
+    QCOMPARE(preview->text(), QStringLiteral("試行(&I)"));
     QVERIFY(!preview->isVisibleTo(&dialog));
+    dialog.show();
     for (const int node : {kWF, kTR}) {
         f.showNode(node);
+        QCoreApplication::processEvents();
         QVERIFY(preview->isVisibleTo(&dialog));
         QCOMPARE(preview->y(), f.button(0)->y());
         QVERIFY(preview->geometry().right() < f.button(0)->x());  // beside 追加
@@ -84,10 +96,8 @@ void TestOptionsPreview::buttonStandsOnRegistrationPages() {
 void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
-    frmOption& dialog = f.open();
-    f.showNode(kWF);
-    f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
-    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+    OptionsDialog& dialog = f.open();
+    previewDuplicates(f);
     PreviewWindow* window = finishedPreview(dialog);
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -116,7 +126,7 @@ void TestOptionsPreview::previewsTheEditPaneAndChangesNothing() {
 
 void TestOptionsPreview::previewChecksTheFieldsFirst() {
     OptionsFixture f;
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     QVariantMap fields = duplicatesOf(QString());
     f.fill(fields);
@@ -132,8 +142,8 @@ void TestOptionsPreview::stopEndsAPreviewAndApplyDoesNotWait() {
     layOutDuplicates(f.tree);
     HeldListing held(f.fileSystem, 1);
     AppContext context{held, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings, QString(), QString()};
-    f.dialog = std::make_unique<frmOption>(context, [](bool) {});
-    frmOption& dialog = *f.dialog;
+    f.dialog = std::make_unique<OptionsDialog>(context, [](bool) {});
+    OptionsDialog& dialog = *f.dialog;
     f.showNode(kWF);
     f.fill(duplicatesOf(f.tree.path(QStringLiteral("in"))));
     f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
@@ -164,7 +174,7 @@ void TestOptionsPreview::stopEndsAPreviewAndApplyDoesNotWait() {
 void TestOptionsPreview::applyAsksBeforeDeletingForGood() {
     OptionsFixture f;
     layOutDuplicates(f.tree);
-    frmOption& dialog = f.open();
+    OptionsDialog& dialog = f.open();
     f.showNode(kWF);
     const QString folder = f.tree.path(QStringLiteral("in/"));
     f.fill(duplicatesOf(folder));
@@ -202,6 +212,33 @@ void TestOptionsPreview::applyAsksBeforeDeletingForGood() {
     f.button(3)->click();
     QCOMPARE(f.prompter.shown.size(), 2);
     QCOMPARE(f.stored(QStringLiteral("WF_TRANS")), QStringLiteral("0\t1"));
+}
+
+// At its first size, its least and a large one, the window shows every control whole; its next
+// opening takes the size and column widths the last one was closed with.
+void TestOptionsPreview::windowIsWholeAndRemembersItsState() {
+    OptionsFixture f;
+    layOutDuplicates(f.tree);
+    OptionsDialog& dialog = f.open();
+    previewDuplicates(f);
+    PreviewWindow* window = finishedPreview(dialog);
+    QVERIFY(window);
+    QCOMPARE(mnemonicClashes(window), QStringList());
+    for (const QSize size : {window->size(), QSize(1, 1), QSize(1600, 1000)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QStringList faults = layoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+    window->resize(800, 500);
+    window->table()->horizontalHeader()->resizeSection(2, 345);
+    delete window;
+
+    f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
+    PreviewWindow* next = finishedPreview(dialog);
+    QVERIFY(next);
+    QCOMPARE(next->size(), QSize(800, 500));
+    QCOMPARE(next->table()->horizontalHeader()->sectionSize(2), 345);
 }
 
 QTEST_MAIN(TestOptionsPreview)

@@ -114,7 +114,7 @@ void TestRegistrationInput::checks() {
                                              {QStringLiteral("interval"), &in.interval},
                                              {QStringLiteral("days"), &in.days}};
     *fields.value(field) = value;
-    const std::optional<ValidationFailure> failure = F_CheckControls(code, in);
+    const std::optional<ValidationFailure> failure = checkInput(code, in);
     QCOMPARE(failure.has_value(), !message.isEmpty());
     if (failure) {
         QCOMPARE(failure->message, message);
@@ -125,16 +125,16 @@ void TestRegistrationInput::checks() {
 void TestRegistrationInput::transferWildcardsAndDefaultDays() {
     RegistrationInput in = complete();
     in.source.clear();  // fails at the first check, after the wildcards were filled in
-    QVERIFY(F_CheckControls(OperationCode::TR, in));
+    QVERIFY(checkInput(OperationCode::TR, in));
     QCOMPARE(in.keyword, QStringLiteral("*"));
     QCOMPARE(in.extension, QStringLiteral("*"));
     in = complete();
     in.days.clear();
     in.interval.clear();  // fails before the days check: the days stay empty
-    QVERIFY(F_CheckControls(OperationCode::PK, in));
+    QVERIFY(checkInput(OperationCode::PK, in));
     QVERIFY(in.days.isEmpty());
     in.interval = QStringLiteral("1");
-    QVERIFY(!F_CheckControls(OperationCode::PK, in));
+    QVERIFY(!checkInput(OperationCode::PK, in));
     QCOMPARE(in.days, QStringLiteral("0"));
 }
 

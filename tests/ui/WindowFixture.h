@@ -2,8 +2,8 @@
 
 #include "schedule/ScheduleEngine.h"
 #include "support/ContextFixture.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/TrayIcon.h"
-#include "ui/main/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,14 +18,17 @@ namespace kolvex::test {
 // A main window on a temporary user folder. Its engine's timers stay off and no operation
 // runs: the tests drive the window's commands and look at what they reached.
 struct WindowFixture : ContextFixture {
+    // Each window remembers its state in a file of this fixture's own.
+    WindowFixture() { qputenv("XDG_STATE_HOME", tree.path(QStringLiteral("state")).toUtf8()); }
+
     ScheduleEngine engine{context,
                           [](const OperationContext&, OperationCode, const OperationArguments&) { return true; }};
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     int endCalls = 0;
 
     // Loads the window from the settings as they stand.
-    frmMain& open() {
-        window = std::make_unique<frmMain>(context, engine);
+    MainWindow& open() {
+        window = std::make_unique<MainWindow>(context, engine);
         window->setEndHandler([this] { ++endCalls; });
         return *window;
     }
@@ -41,7 +44,7 @@ struct WindowFixture : ContextFixture {
 };
 
 // A menu item, toolbar button ("Toolbar1_" and its key) or tray menu item of the window, by name.
-inline QAction* item(frmMain& window, const QString& name) {
+inline QAction* item(MainWindow& window, const QString& name) {
     if (auto* action = window.findChild<QAction*>(name))
         return action;
     return window.tray().menu()->findChild<QAction*>(name);

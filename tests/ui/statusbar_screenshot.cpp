@@ -3,7 +3,7 @@
 // runs it under Xvfb).
 #include "schedule/ScheduleEngine.h"
 #include "support/ContextFixture.h"
-#include "ui/main/frmMain.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return true;
     });
-    frmMain window(f.context, engine);
+    MainWindow window(f.context, engine);
     window.setEndHandler([] {});
     engine.resultLog().prependRow({QStringLiteral("2026/12/01 09:00:02"), QStringLiteral("重複ファイル削除"),
                                    QStringLiteral("2件のファイルを削除しました。"), QStringLiteral("フォルダ：写真"),

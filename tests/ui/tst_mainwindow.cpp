@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
+#include "support/VisibleLayout.h"
 
 #include "platform/PathNames.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/MainArea.h"
 #include "ui/main/MainStatusBar.h"
@@ -10,8 +12,10 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -20,6 +24,10 @@ using namespace kolvex;
 using namespace kolvex::test;
 
 namespace {
+
+QRect inWindow(const QWidget* widget, const QWidget& window) {
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+}
 
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");
@@ -82,7 +90,7 @@ private Q_SLOTS:
         f.settings.system.TOOLBAR = toolbar;
         f.settings.system.STATUSBAR = statusbar;
         f.settings.system.LOG = f.settings.system.SYS_AUTO = f.settings.system.SYS_FC = switches;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
 
         const bool toolbarShown = toolbar != kOff;
@@ -92,17 +100,19 @@ private Q_SLOTS:
         QCOMPARE(window.area().toolBar()->isVisible(), toolbarShown);
         QCOMPARE(window.actions().statusBarItem()->isChecked(), statusShown);
         QCOMPARE(window.status().isVisible(), statusShown);
-        QCOMPARE(window.status().layoutHeight(), statusShown ? 330 : 0);
         QCOMPARE(window.actions().onlyDeletedLoggedItem()->isChecked(), ticked);
         QCOMPARE(window.actions().autoSaveItem()->isChecked(), ticked);
         QCOMPARE(window.actions().fileNamesLoggedItem()->isChecked(), ticked);
 
         QCOMPARE(window.status().panelText(1), QStringLiteral("処理実行待ちです。"));
-        QCOMPARE(window.area().resultLogRect().top == 0, !toolbarShown);
-        QCOMPARE(window.area().resultLogRect().height, 2640);
-        // The schedule list reaches down to the status bar, or to the bottom when it is off.
-        QCOMPARE(window.area().scheduleListRect().bottom(),
-                 window.area().layoutWindowHeight() - window.status().layoutHeight() - 780);
+        // The result log stands right below the toolbar, and the schedule list reaches down to
+        // the status bar, or to the window's bottom when it is off.
+        const QRect log = inWindow(window.area().resultLog(), window);
+        const QRect list = inWindow(window.area().scheduleList(), window);
+        QCOMPARE(log.top(),
+                 toolbarShown ? inWindow(window.area().toolBar(), window).bottom() + 1 : window.menuBar()->height());
+        QVERIFY(log.bottom() < list.top());
+        QCOMPARE(list.bottom() + 1, statusShown ? inWindow(&window.status(), window).top() : window.height());
         QCOMPARE(window.area().resultLog()->model(), &f.engine.resultLog());
         QCOMPARE(window.area().scheduleList()->model(), &f.engine.queue());
         QCOMPARE(window.area().scheduleList()->model()->headerData(2, Qt::Horizontal).toString(),
@@ -131,7 +141,7 @@ private Q_SLOTS:
 
     void showsWhatTheEngineReports() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         QCOMPARE(window.windowTitle(), QStringLiteral("無題 - Kolvex"));
         Q_EMIT f.engine.scheduler().freeSpaceTextChanged(QStringLiteral("空き容量：1.5GB"));
         QCOMPARE(window.status().panelText(2), QStringLiteral("空き容量：1.5GB"));
@@ -164,14 +174,14 @@ private Q_SLOTS:
         QFETCH(int, code);
         WindowFixture f;
         registerEveryCode(f);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         QCOMPARE(queuedNames(f), QStringList{operationName(OperationCode(code))});
     }
 
     void queueCommands() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.queueEntries(3);
         item(window, QStringLiteral("btnStop"))->trigger();
         QVERIFY(f.engine.dispatcher().stopRequested());
@@ -195,7 +205,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, shown);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, shown);
@@ -225,7 +235,7 @@ private Q_SLOTS:
         };
         QString& value = *keys.at(key);
         value = kOff;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QAction* toggle = item(window, action);
         toggle->trigger();
@@ -238,18 +248,23 @@ private Q_SLOTS:
 
     void barsShowAndHide() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
-        const int top = window.area().resultLogRect().top;
-        QVERIFY(top > 0);
+        QTreeView* log = window.area().resultLog();
+        QTreeView* list = window.area().scheduleList();
+        QCoreApplication::processEvents();
+        const int top = inWindow(log, window).top();
         item(window, QStringLiteral("btnToolBar"))->trigger();
+        QCoreApplication::processEvents();
         QVERIFY(!window.area().toolBar()->isVisible());
-        QCOMPARE(window.area().resultLogRect().top, 0);
+        QCOMPARE(inWindow(log, window).top(), window.menuBar()->height());
         item(window, QStringLiteral("btnStates"))->trigger();
+        QCoreApplication::processEvents();
         QVERIFY(!window.status().isVisible());
-        QCOMPARE(window.area().scheduleListRect().bottom(), window.area().layoutWindowHeight() - 780);
+        QCOMPARE(inWindow(list, window).bottom() + 1, window.height());
         item(window, QStringLiteral("btnToolBar"))->trigger();
-        QCOMPARE(window.area().resultLogRect().top, top);
+        QCoreApplication::processEvents();
+        QCOMPARE(inWindow(log, window).top(), top);
     }
 
     void optionsRunsWithTheTimersStopped_data() {
@@ -262,7 +277,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         WindowFixture f;
         registerEveryCode(f);  // all due at the first scheduler tick
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.engine.startTimers();
         QAction* command = item(window, action);
         ModalCloser closer;
@@ -292,7 +307,7 @@ private Q_SLOTS:
         QFETCH(int, selected);
         QFETCH(int, remaining);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         f.queueEntries(3);
@@ -313,7 +328,7 @@ private Q_SLOTS:
 
     void deleteKeyFromTheResultLog() {
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.queueEntries(3);
         f.engine.queue().setSelectedQueueIndex(3);
         QTest::keyClick(window.area().resultLog(), Qt::Key_Delete);
@@ -322,40 +337,48 @@ private Q_SLOTS:
         QCOMPARE(f.engine.queue().size(), 2);
     }
 
+    void opensAtItsFirstSize() {
+        WindowFixture f;
+        MainWindow& window = f.open();
+        window.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), QSize(704, 376));
+        // The result log takes more of the height than the schedule list, as it always did.
+        const int log = window.area().resultLog()->height();
+        const int list = window.area().scheduleList()->height();
+        QVERIFY2(log > list && log < 2 * list, qPrintable(QStringLiteral("%1 %2").arg(log).arg(list)));
+        // No header is cut: each column is at least as wide as its title.
+        for (QTreeView* view : {window.area().resultLog(), window.area().scheduleList()})
+            for (int column = 0; column < view->header()->count(); ++column)
+                QVERIFY(view->header()->sectionSize(column) >= view->header()->sectionSizeHint(column));
+    }
+
     void splitterStaysWithinBounds_data() {
-        QTest::addColumn<int>("dragPixels");  // pointer height within the grip
+        QTest::addColumn<int>("logHeight");  // as the user drags it
         QTest::addColumn<QString>("expected");
-        QTest::newRow("down a little") << 20 << QStringLiteral("moved");
-        QTest::newRow("above the result log") << -2000 << QStringLiteral("top");
-        QTest::newRow("below the bottom margin") << 2000 << QStringLiteral("bottom");
+        QTest::newRow("down a little") << 200 << QStringLiteral("moved");
+        QTest::newRow("above the result log") << 0 << QStringLiteral("top");
+        QTest::newRow("below the window") << 5000 << QStringLiteral("bottom");
     }
 
     void splitterStaysWithinBounds() {
-        QFETCH(int, dragPixels);
+        QFETCH(int, logHeight);
         QFETCH(QString, expected);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
-        MainArea& area = window.area();
-        const TwipRect before = area.resultLogRect();
-
-        area.beginSplitterDrag();
-        QVERIFY(area.isSplitterMoving());
-        area.moveSplitterDrag(dragPixels);
-        const int dragTop = area.dragBarRect().top;
-        area.endSplitterDrag();
-        QVERIFY(!area.isSplitterMoving());
-
-        const TwipRect after = area.resultLogRect();
-        QCOMPARE(after.top, before.top);
-        QCOMPARE(after.bottom(), dragTop);
+        QCoreApplication::processEvents();
+        QSplitter* splitter = window.area().splitter();
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        splitter->setSizes({logHeight, total - logHeight});
+        const QList<int> sizes = splitter->sizes();
+        QCOMPARE(sizes.value(0) + sizes.value(1), total);
         if (expected == QStringLiteral("moved"))
-            QVERIFY(after.height > before.height && after.height < before.height + 400);
+            QCOMPARE(sizes.value(0), logHeight);
         else if (expected == QStringLiteral("top"))
-            QCOMPARE(after.height, 0);
+            QCOMPARE(sizes.value(0), window.area().resultLog()->minimumHeight());
         else
-            QCOMPARE(after.bottom(), area.layoutWindowHeight() - 1200);
-        QCOMPARE(area.scheduleListRect().top, after.bottom() + 50);
+            QCOMPARE(sizes.value(1), window.area().scheduleList()->minimumHeight());
     }
 
     void shrinkingKeepsBothListsInView_data() {
@@ -372,29 +395,107 @@ private Q_SLOTS:
         WindowFixture f;
         f.settings.system.TOOLBAR = toolBar;
         f.queueEntries(3);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         window.resize(1400, 900);
         QCoreApplication::processEvents();
         MainArea& area = window.area();
         if (draggedDown)
-            area.ApplySplitterPosition(1000000);
+            area.splitter()->setSizes({100000, 0});
         for (const QSize size : {QSize(700, 420), QSize(500, 300), QSize(1, 1)}) {
             window.resize(size);
             QCoreApplication::processEvents();
             const QString at = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+            QVERIFY2(window.height() >= window.minimumSizeHint().height(), qPrintable(at));
             for (QTreeView* list : {area.resultLog(), area.scheduleList()}) {
-                QVERIFY2(area.rect().contains(list->geometry()), qPrintable(at));
+                QVERIFY2(window.rect().contains(inWindow(list, window)), qPrintable(at));
                 // Its header, a row and its scroll bar are in view.
-                const int header = list->header()->height();
                 QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(at));
-                QVERIFY2(header > 0 && list->horizontalScrollBar()->isVisible(), qPrintable(at));
+                QVERIFY2(list->header()->height() > 0 && list->horizontalScrollBar()->isVisible(), qPrintable(at));
             }
-            // The grip spans the window's outer width, frame included: only its height must be in view.
-            const QRect grip = area.findChild<QWidget*>(QStringLiteral("imgSplitter"))->geometry();
-            QVERIFY2(grip.top() >= 0 && grip.bottom() < area.height() && grip.height() > 0, qPrintable(at));
-            QVERIFY(grip.bottom() < area.scheduleList()->geometry().top());
+            QVERIFY(inWindow(area.resultLog(), window).bottom() < inWindow(area.scheduleList(), window).top());
         }
+    }
+
+    void windowIsWhole_data() {
+        QTest::addColumn<QSize>("size");  // asked for; the window keeps its least size
+        QTest::newRow("first size") << QSize(704, 376);
+        QTest::newRow("smallest") << QSize(1, 1);
+        QTest::newRow("large") << QSize(1600, 1000);
+    }
+
+    void windowIsWhole() {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        f.queueEntries(3);
+        MainWindow& window = f.open();
+        window.show();
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const QStringList faults = layoutFaults(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        window.aboutBox().show();
+        QCoreApplication::processEvents();
+        const QStringList aboutFaults = layoutFaults(&window.aboutBox());
+        QVERIFY2(aboutFaults.isEmpty(), qPrintable(aboutFaults.join(u'\n')));
+    }
+
+    void everyWindowHasItsOwnAltKeys() {
+        WindowFixture f;
+        MainWindow& window = f.open();
+        window.show();
+        QCOMPARE(mnemonicClashes(&window), QStringList());
+        QCOMPARE(mnemonicClashes(window.tray().menu()), QStringList());
+        window.aboutBox().show();
+        QCOMPARE(mnemonicClashes(&window.aboutBox()), QStringList());
+    }
+
+    void stateIsRememberedAcrossStarts() {
+        WindowFixture f;
+        {
+            MainWindow& window = f.open();
+            window.show();
+            window.resize(900, 640);
+            QCoreApplication::processEvents();
+            const QList<int> sizes = window.area().splitter()->sizes();
+            window.area().splitter()->setSizes({120, sizes.value(0) + sizes.value(1) - 120});
+            window.area().scheduleList()->header()->resizeSection(3, 321);
+            f.window.reset();
+        }
+        MainWindow& window = f.open();
+        window.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), QSize(900, 640));
+        QCOMPARE(window.area().splitter()->sizes().value(0), 120);
+        QCOMPARE(window.area().scheduleList()->header()->sectionSize(3), 321);
+        QVERIFY(!f.tree.read(QStringLiteral("user/Kolvex.ini")).contains("321"));
+
+        // A damaged file is as none: the window opens at its first size.
+        f.window.reset();
+        f.tree.file(QStringLiteral("state/kolvex/window-state.json"), "{\"main\": [");
+        MainWindow& fresh = f.open();
+        fresh.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(fresh.size(), QSize(704, 376));
+    }
+
+    void growingGrowsBothLists() {
+        WindowFixture f;
+        MainWindow& window = f.open();
+        window.show();
+        QCoreApplication::processEvents();
+        const int log = window.area().resultLog()->height();
+        const int list = window.area().scheduleList()->height();
+        window.resize(window.width(), window.height() + 200);
+        QCoreApplication::processEvents();
+        const QString sizes = QStringLiteral("%1 %2 -> %3 %4")
+                                  .arg(log)
+                                  .arg(list)
+                                  .arg(window.area().resultLog()->height())
+                                  .arg(window.area().scheduleList()->height());
+        // Each takes its share of the new height, as it had of the old.
+        QVERIFY2(window.area().resultLog()->height() >= log + 100, qPrintable(sizes));
+        QVERIFY2(window.area().scheduleList()->height() >= list + 70, qPrintable(sizes));
     }
 
     void ctrlQEndsLikeClose_data() {
@@ -407,7 +508,7 @@ private Q_SLOTS:
         QFETCH(QString, closeToTray);
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = closeToTray;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
@@ -430,7 +531,7 @@ private Q_SLOTS:
         QFETCH(bool, ends);
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = closeToTray;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         if (closeBox)
             window.close();
@@ -447,7 +548,7 @@ private Q_SLOTS:
     void trayIcon() {
         WindowFixture f;
         f.settings.system.SYS_SYSTEM = kOn;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         window.show();
         window.hide();
         Q_EMIT window.tray().icon()->activated(QSystemTrayIcon::Context);
@@ -480,7 +581,7 @@ private Q_SLOTS:
                                 targetFolder(a), false);
             return true;
         });
-        frmMain window(f.context, engine);
+        MainWindow window(f.context, engine);
         window.setEndHandler([] {});
         window.show();
         const auto runOnce = [&](int count) {
@@ -528,7 +629,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         QCOMPARE(item(window, name)->text(), caption);
         QCOMPARE(item(window, name)->shortcut().toString(), shortcut);
     }

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
+#include "ui/main/AboutBox.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/ListEditors.h"
 #include "ui/main/MainActions.h"
-#include "ui/main/frmVer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +37,7 @@ void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles, const 
 
 // Types a query into the help's search page and starts it.
 HelpWindow& searchHelp(WindowFixture& f, const QString& query) {
-    frmMain& window = f.window ? *f.window : f.open();
+    MainWindow& window = f.window ? *f.window : f.open();
     item(window, QStringLiteral("btnHelp"))->trigger();
     HelpWindow& help = *window.helpWindow();
     help.findChild<QLineEdit*>(QStringLiteral("searchText"))->setText(query);
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void aboutBox() {
         QFETCH(QString, action);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         for (int opening = 0; opening < 2; ++opening) {  // OK only hides it: it opens again
             ModalCloser closer;
             closer.arm();
@@ -70,14 +70,15 @@ private Q_SLOTS:
             QCOMPARE(closer.title, QStringLiteral("バージョン情報"));
         }
         QCOMPARE(window.helpWindow(), nullptr);  // the Help button is not the help file
-        QCOMPARE(window.findChildren<frmVer*>().size(), 1);
+        QCOMPARE(window.findChildren<AboutBox*>().size(), 1);
     }
 
     void aboutBoxTitleAndLink() {
         WindowFixture f;
-        frmVer& about = f.open().aboutBox();
+        AboutBox& about = f.open().aboutBox();
         QCOMPARE(about.titleText(), QStringLiteral("Kolvex ver1.25"));
-        QCOMPARE(about.size(), QSize(448, 103));  // 6720 by 1545 twips
+        QCOMPARE(about.minimumSize(), about.maximumSize());  // as large as its texts, not resizable
+        QVERIFY(about.width() >= 440);
         about.openLink();
         QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
     }
@@ -85,7 +86,7 @@ private Q_SLOTS:
     // After the link was used, Enter closes the box instead of opening the page again.
     void aboutBoxEnterClosesAfterTheLink() {
         WindowFixture f;
-        frmVer& about = f.open().aboutBox();
+        AboutBox& about = f.open().aboutBox();
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
         auto* ok = about.findChild<QPushButton*>(QStringLiteral("btnEnd"));
@@ -102,14 +103,16 @@ private Q_SLOTS:
 
     void aboutBoxShowsTheUserFolder() {
         WindowFixture f;
-        frmVer& about = f.open().aboutBox();
+        AboutBox& about = f.open().aboutBox();
         QCOMPARE(about.userFolderText(), QStringLiteral("保存場所：") + f.userFolder);
         about.show();
         auto* folder = about.findChild<QLabel*>(QStringLiteral("lblFolder"));
         QCOMPARE(folder->toolTip(), f.userFolder);
         QVERIFY(!folder->text().isEmpty());
         QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
-        QCOMPARE(about.size(), QSize(448, 103));  // a long path does not change the box
+        // A long path does not change the box.
+        const AboutBox shortPath(f.launcher, QStringLiteral("/u"));
+        QCOMPARE(about.size(), shortPath.size());
     }
 
     void updateCheck_data() {
@@ -124,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(bool, answer);
         WindowFixture f;
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         f.prompter.yesNoAnswers = {answer};
         item(window, action)->trigger();
         QCOMPARE(f.prompter.texts(),
@@ -146,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, tab);
         WindowFixture f;
         installHelp(f);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         HelpWindow* help = window.helpWindow();
         QVERIFY(help);
@@ -161,7 +164,7 @@ private Q_SLOTS:
     void helpKeywordLeadsToItsPage() {
         WindowFixture f;
         installHelp(f);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, QStringLiteral("btnOn"))->trigger();
         HelpWindow* help = window.helpWindow();
         auto* keyword = help->findChild<QLineEdit*>(QStringLiteral("keyword"));
@@ -263,7 +266,7 @@ private Q_SLOTS:
         // The program runs from <prefix>/bin, with nothing beside it.
         AppContext installed(f.fileSystem, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings,
                              f.tree.folder(QStringLiteral("usr/bin")), f.userFolder);
-        frmMain window(installed, f.engine);
+        MainWindow window(installed, f.engine);
         item(window, QStringLiteral("btnHelp"))->trigger();
         QVERIFY(f.prompter.shown.isEmpty());
         QVERIFY(window.helpWindow() && window.helpWindow()->isVisible());
@@ -280,7 +283,7 @@ private Q_SLOTS:
         QFETCH(QStringList, installed);
         WindowFixture f;
         installHelp(f, installed);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, QStringLiteral("btnHelp"))->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.first().kind, QStringLiteral("error"));
@@ -308,7 +311,7 @@ private Q_SLOTS:
         const QString path = f.userFolder + u'/' + file;
         if (!existing.isNull())
             f.tree.file(QStringLiteral("user/") + file, existing);
-        frmMain& window = f.open();
+        MainWindow& window = f.open();
         item(window, action)->trigger();
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -321,14 +324,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("folderInTheWay");
         QTest::addColumn<bool>("launcherFails");
         QTest::addColumn<int>("opened");
-        QTest::newRow("a folder named like the list") << true << false << 0;
-        QTest::newRow("no editor could be started") << false << true << 1;
+        QTest::addColumn<int>("asked");  // whether to edit it in Kolvex instead (answered No)
+        QTest::newRow("a folder named like the list") << true << false << 0 << 0;
+        QTest::newRow("no editor could be started") << false << true << 1 << 1;
     }
 
     void listEditorFailures() {
         QFETCH(bool, folderInTheWay);
         QFETCH(bool, launcherFails);
         QFETCH(int, opened);
+        QFETCH(int, asked);
         WindowFixture f;
         if (folderInTheWay)
             f.tree.folder(QStringLiteral("user/Type.txt"));
@@ -336,7 +341,7 @@ private Q_SLOTS:
         openListFile(f.context, extensionListName());
         QCOMPARE(f.launcher.opened.size(), opened);
         QCOMPARE(f.errorLabels(), QStringList{QStringLiteral("btnList_Click")});
-        QVERIFY(f.prompter.shown.isEmpty());  // nothing shown to the user
+        QCOMPARE(f.prompter.shown.size(), asked);
     }
 };
 

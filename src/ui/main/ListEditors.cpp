@@ -4,6 +4,7 @@
 #include "platform/ErrorLogLabels.h"
 #include "platform/FileWriting.h"
 #include "platform/PathNames.h"
+#include "ui/main/ListFileEditor.h"
 
 #include <QUrl>
 
@@ -19,14 +20,31 @@ void createIfMissing(const FileSystem& fileSystem, const QString& path) {
         throw KolvexError(FailureKind::PathAccess);
 }
 
+// Without a program for text files, the user may edit the list in Kolvex itself.
+void offerOwnEditor(AppContext& context, const QString& path, const QString& fileName, QWidget* parent) {
+    const QString question =
+        QStringLiteral("%1 を開くプログラムが見つかりません。\nKolvex の簡易エディタで開きますか？").arg(fileName);
+    if (!context.prompter.askYesNo(question, programTitle(), Prompter::QuestionIcon::Information))
+        return;
+    const std::optional<ListFileText> list = ListFileText::read(path);
+    if (!list) {
+        context.prompter.error(QStringLiteral("%1 を読めませんでした。").arg(fileName));
+        return;
+    }
+    auto* editor = new ListFileEditor(context.prompter, path, *list, parent);
+    editor->show();
+}
+
 }  // namespace
 
-void openListFile(AppContext& context, const QString& fileName) {
+void openListFile(AppContext& context, const QString& fileName, QWidget* parent) {
     context.errorLog.guard(ErrorLogLabel::frmMain, ErrorLogLabel::btnList_Click, [&] {
         const QString path = joinPath(context.userFolder, fileName);
         createIfMissing(context.fileSystem, path);
-        if (!context.launcher.open(QUrl::fromLocalFile(path)))
-            throw KolvexError(FailureKind::FileNotFound);
+        if (context.launcher.open(QUrl::fromLocalFile(path)))
+            return;
+        offerOwnEditor(context, path, fileName, parent);
+        throw KolvexError(FailureKind::FileNotFound);  // logged as before
     });
 }
 

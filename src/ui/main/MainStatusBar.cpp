@@ -1,8 +1,6 @@
 #include "ui/main/MainStatusBar.h"
 
 #include "platform/Clock.h"
-#include "ui/common/Twips.h"
-#include "ui/main/MainLayout.h"
 
 #include <QLabel>
 
@@ -10,21 +8,23 @@ namespace kolvex {
 
 namespace {
 
-// Widths of the four panels in twips. The status text (about 4950 in a window of the initial
-// size) takes whatever width the other three leave.
-constexpr int kPanelWidths[] = {0, 2505, 1440, 1440};
+// What the three right panels must have room for, whatever the font: the free space of a large
+// disk, a date and a time. The status text takes whatever width they leave.
+const QString kPanelSamples[] = {QString(), QStringLiteral("空き容量：9999.9GB"), QStringLiteral("0000/00/00"),
+                                 QStringLiteral("00:00")};
 
 }  // namespace
 
 MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), m_clock(clock) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(true);
-    const Twips twips(*this);
-    for (const int width : kPanelWidths) {
+    for (const QString& sample : kPanelSamples) {
         auto* panel = new QLabel(this);
-        panel->setMinimumWidth(twips.toPixels(width));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
+        panel->setMargin(2);
+        if (!sample.isEmpty())
+            panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(sample) + 2 * (panel->frameWidth() + 8));
         m_panels.append(panel);
         addPermanentWidget(panel, m_panels.size() == 1 ? 1 : 0);
     }
@@ -32,7 +32,6 @@ MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(p
     m_panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_panels[2]->setAlignment(Qt::AlignCenter);
     m_panels[3]->setAlignment(Qt::AlignCenter);
-    setFixedHeight(twips.toPixels(kShownStatusBarHeight));
 
     showClock();
     m_clockTimer.setInterval(1000);
@@ -44,17 +43,13 @@ void MainStatusBar::setStatusText(const QString& text) {
     m_panels[0]->setText(text);
 }
 
+void MainStatusBar::keepRoomForStatus(const QString& text) {
+    m_panels[0]->setMinimumWidth(m_panels[0]->fontMetrics().horizontalAdvance(text) +
+                                 2 * (m_panels[0]->frameWidth() + 2));
+}
+
 void MainStatusBar::setFreeSpaceText(const QString& text) {
     m_panels[1]->setText(text);
-}
-
-void MainStatusBar::setShownInWindow(bool shown) {
-    m_shown = shown;
-    setVisible(shown);
-}
-
-int MainStatusBar::layoutHeight() const {
-    return m_shown ? kShownStatusBarHeight : 0;
 }
 
 QString MainStatusBar::panelText(int panel) const {

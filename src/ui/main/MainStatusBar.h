@@ -18,12 +18,9 @@ public:
     MainStatusBar(const Clock& clock, QWidget* parent = nullptr);
 
     void setStatusText(const QString& text);
+    // The status text keeps room for this text whatever the window's width.
+    void keepRoomForStatus(const QString& text);
     void setFreeSpaceText(const QString& text);
-
-    // A status bar that is off keeps its place in the window with height 0.
-    void setShownInWindow(bool shown);
-    // Its height in twips as the window's layout counts it: 330 while shown, else 0.
-    int layoutHeight() const;
 
     QString panelText(int panel) const;  // 1 to 4
 
@@ -33,7 +30,6 @@ private:
     const Clock& m_clock;
     QList<QLabel*> m_panels;
     QTimer m_clockTimer;
-    bool m_shown = true;
 };
 
 }  // namespace kolvex

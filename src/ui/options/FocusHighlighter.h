@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/cText.h"
+#include "ui/common/FieldSelection.h"
 
 #include <QObject>
 #include <QSet>
@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    cText m_text;
+    FieldSelection m_text;
     QSet<QObject*> m_wildcardFields;
 };
 

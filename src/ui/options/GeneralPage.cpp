@@ -1,12 +1,12 @@
 #include "ui/options/GeneralPage.h"
 
-#include "ui/common/Twips.h"
 #include "ui/options/FocusHighlighter.h"
-#include "ui/options/OptionsLayout.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace kolvex {
 namespace {
@@ -16,8 +16,6 @@ QCheckBox* addCheckBox(const QString& caption, const QString& name, QWidget* par
     box->setObjectName(name);
     return box;
 }
-
-constexpr int kDepthFieldWidth = 900;
 
 }  // namespace
 
@@ -34,6 +32,23 @@ GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidg
     m_timerOff = addCheckBox(QStringLiteral("タイマーOFF(&T)"), QStringLiteral("chkTimer"), this);
     m_startAtLogOn = addCheckBox(QStringLiteral("スタートアップへ登録(&U)"), QStringLiteral("chkStart"), this);
     highlighter.watch(m_depth);
+    // Room for a depth of five digits, in whatever font.
+    const QFontMetrics metrics = m_depth->fontMetrics();
+    m_depth->setFixedWidth(m_depth->minimumSizeHint().width() - metrics.maxWidth() +
+                           metrics.horizontalAdvance(QStringLiteral("00000")) + 12);
+
+    auto* depthRow = new QHBoxLayout;
+    depthRow->setSpacing(13);
+    depthRow->addWidget(m_depthLabel);
+    depthRow->addWidget(m_depth);
+    depthRow->addWidget(m_depthNote);
+    depthRow->addStretch(1);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(13, 20, 13, 10);
+    rows->setSpacing(12);
+    rows->addLayout(depthRow);
+    for (QCheckBox* box : {m_closeToTray, m_timerOff, m_startAtLogOn}) rows->addWidget(box);
+    rows->addStretch(1);
 }
 
 void GeneralPage::load(const SystemSettings& system) {
@@ -49,37 +64,6 @@ void GeneralPage::store(SystemSettings& system) const {
     system.SYS_STARTUP = switchText(m_startAtLogOn->isChecked());
     system.SYS_SYSTEM = switchText(m_closeToTray->isChecked());
     system.SYS_TIMER = switchText(m_timerOff->isChecked());
-}
-
-QSize GeneralPage::rowsExtent(const Twips& twips) const {
-    using namespace optionslayout;
-    const int depthRow = twips.toTwips(m_depthLabel->sizeHint().width()) + kGeneralIndent + kDepthFieldWidth +
-                         kGeneralIndent + twips.toTwips(m_depthNote->sizeHint().width());
-    int width = kGeneralIndent + depthRow;
-    int height = twips.toTwips(m_depth->sizeHint().height());
-    for (const QCheckBox* box : {m_closeToTray, m_timerOff, m_startAtLogOn}) {
-        width = std::max(width, kGeneralIndent + twips.toTwips(box->sizeHint().width()));
-        height = std::max(height, twips.toTwips(box->sizeHint().height()));
-    }
-    return {width, height};
-}
-
-void GeneralPage::placeRows(const Twips& twips) {
-    using namespace optionslayout;
-    const int left = twips.toPixels(kGeneralIndent);
-    const int gap = twips.toPixels(kGeneralIndent);
-    auto centreAt = [&](QWidget* widget, int x, int row, int width) {
-        const QSize hint = widget->sizeHint();
-        const int centre = twips.toPixels(kGeneralRowPitch * row);
-        widget->setGeometry(x, centre - hint.height() / 2, width > 0 ? width : hint.width(), hint.height());
-        return x + widget->width();
-    };
-    int x = centreAt(m_depthLabel, left, 1, 0);
-    x = centreAt(m_depth, x + gap, 1, twips.toPixels(kDepthFieldWidth));
-    centreAt(m_depthNote, x + gap, 1, 0);
-    centreAt(m_closeToTray, left, 2, 0);
-    centreAt(m_timerOff, left, 3, 0);
-    centreAt(m_startAtLogOn, left, 4, 0);
 }
 
 }  // namespace kolvex

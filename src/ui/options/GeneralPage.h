@@ -11,9 +11,9 @@ class QLineEdit;
 namespace kolvex {
 
 class FocusHighlighter;
-class Twips;
 
-// The general page: subfolder depth, close to the tray, timer off and start at log-on.
+// The general page: subfolder depth, close to the tray, timer off and start at log-on, one row
+// each from the top.
 class GeneralPage : public QWidget {
 public:
     GeneralPage(FocusHighlighter& highlighter, QWidget* parent);
@@ -27,11 +27,6 @@ public:
     // change handlers run as for a user's change.
     void load(const SystemSettings& system);
     void store(SystemSettings& system) const;
-
-    // Rows centred 500, 1000, 1500 and 2000 from the top, starting 200 from the left.
-    void placeRows(const Twips& twips);
-    // The widest row, from the page's left edge, and the tallest, in 1/1440 inch.
-    QSize rowsExtent(const Twips& twips) const;
 
 private:
     QLabel* m_depthLabel;

@@ -1,6 +1,7 @@
 #include "ui/options/PreviewWindow.h"
 
 #include "ui/common/JapaneseFont.h"
+#include "ui/common/WindowState.h"
 #include "ui/options/PreviewItemsModel.h"
 
 #include <QClipboard>
@@ -19,6 +20,8 @@ namespace kolvex {
 namespace {
 
 constexpr int kPollMs = 100;  // how often found items are taken into the list
+
+const QString kStateSection = QStringLiteral("preview");
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -92,6 +95,9 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
         QStringLiteral("一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"), this));
     layout->addLayout(buttons);
     resize(1000, 460);
+    const WindowState state = WindowState::read(kStateSection);
+    state.restoreGeometry(*this);
+    state.restoreColumns(m_table->objectName(), *m_table->horizontalHeader());
 
     connect(m_stop, &QPushButton::clicked, this, &PreviewWindow::stop);
     connect(copy, &QPushButton::clicked, this, &PreviewWindow::copyToClipboard);
@@ -106,8 +112,14 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
     m_timer.start();
 }
 
-// Closing the window ends the preview; the worker stops at its next check point.
-PreviewWindow::~PreviewWindow() = default;
+// Closing the window ends the preview; the worker stops at its next check point. The next preview
+// window opens at this one's size and column widths.
+PreviewWindow::~PreviewWindow() {
+    WindowState state = WindowState::read(kStateSection);
+    state.keepGeometry(*this);
+    state.keepColumns(m_table->objectName(), *m_table->horizontalHeader());
+    state.write();
+}
 
 void PreviewWindow::stop() {
     m_preview->requestStop();

@@ -6,13 +6,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kolvex {
 
-using E = optionslayout::EditControl;
+using E = EditControl;
 
 namespace {
 
@@ -23,6 +25,15 @@ bool selectEntry(QComboBox* selector, const QString& text) {
     selector->setCurrentIndex(index);
     return true;
 }
+
+// A field never narrower than the text it is made for.
+void keepRoomFor(QLineEdit* field, const QString& sample) {
+    const QFontMetrics metrics = field->fontMetrics();
+    field->setMinimumWidth(field->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(sample));
+}
+
+// The pages that differ in their rows; the other pages show WF's.
+constexpr OperationCode kPageKinds[] = {OperationCode::WF, OperationCode::SZ, OperationCode::PK, OperationCode::TR};
 
 QString selectedText(const QComboBox* selector) {
     return selector->currentIndex() < 0 ? QString() : selector->currentText();
@@ -54,7 +65,7 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
     m_extension = addLineEdit(E::ExtensionField, QStringLiteral("txtType"), false);
     addLabel(E::ExtensionLabel, QStringLiteral("拡張子(&E)"), QStringLiteral("lblType"), m_extension);
     m_source = addLineEdit(E::SourceField, QStringLiteral("txtPath0"), false);
-    addLabel(E::SourceLabel, QStringLiteral("転送元フォルダ(&M)"), QStringLiteral("lblPath0"), m_source);
+    addLabel(E::SourceLabel, QStringLiteral("転送元フォルダ(&O)"), QStringLiteral("lblPath0"), m_source);
     addBrowseButton(E::SourceButton, QStringLiteral("btnPath0"), 0);
     m_folder = addLineEdit(E::FolderField, QStringLiteral("txtPath1"), false);
     m_folderLabel = addLabel(E::FolderLabel, QStringLiteral("実行フォルダ(&S)"), QStringLiteral("lblPath1"), m_folder);
@@ -94,6 +105,54 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
                                    m_days,       m_subfolders,
                                    m_recycle};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    keepRoomFor(m_start, QStringLiteral("00"));
+    keepRoomFor(m_interval, QStringLiteral("000"));
+    keepRoomFor(m_size, QStringLiteral("0000000"));
+    keepRoomFor(m_days, QStringLiteral("00000"));
+    layOutRows();
+}
+
+void RegistrationEditor::layOutRows() {
+    // A row whose controls are all hidden takes no room: the page shows only its own rows.
+    auto row = [this](std::initializer_list<std::pair<E, int>> items) {
+        auto* line = new QHBoxLayout;
+        for (const auto& [id, stretch] : items) {
+            if (id == E::StartLabel || id == E::RecycleCheck || id == E::ExtensionLabel)
+                line->addSpacing(12);  // a wider gap between the row's groups
+            line->addWidget(m_controls.value(id), stretch);
+        }
+        return line;
+    };
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(12, 6, 12, 6);
+    rows->addStretch(1);
+    rows->addLayout(row({{E::KeywordLabel, 0}, {E::KeywordField, 1}, {E::ExtensionLabel, 0}, {E::ExtensionField, 1}}));
+    rows->addLayout(row({{E::SourceLabel, 0}, {E::SourceField, 1}, {E::SourceButton, 0}}));
+    rows->addLayout(row({{E::FolderLabel, 0}, {E::FolderField, 1}, {E::FolderButton, 0}}));
+    rows->addLayout(row({{E::SizeLabel, 0}, {E::SizeField, 1}, {E::UnitSelector, 1}, {E::ComparisonSelector, 1}}));
+    rows->addLayout(row({{E::ProcessLabel, 0},
+                         {E::ProcessSelector, 1},
+                         {E::StartLabel, 0},
+                         {E::StartField, 1},
+                         {E::IntervalLabel, 0},
+                         {E::IntervalField, 1},
+                         {E::EveryLabel, 0}}));
+    rows->addLayout(row({{E::DaysLabel, 0}, {E::DaysField, 1}, {E::DaysNote, 0}}));
+    QHBoxLayout* checks = row({{E::SubfolderCheck, 0}, {E::RecycleCheck, 0}});
+    checks->addStretch(1);
+    rows->addLayout(checks);
+    rows->addStretch(1);
+}
+
+void RegistrationEditor::keepRoomForEveryPage() {
+    int least = 0;
+    for (const OperationCode code : kPageKinds) {
+        setFieldSet(code);
+        layout()->invalidate();
+        least = std::max(least, layout()->minimumSize().width());
+    }
+    setMinimumWidth(least);
+    setFieldSet(std::nullopt);
 }
 
 QLabel* RegistrationEditor::addLabel(E id, const QString& caption, const QString& name, QWidget* buddy) {
@@ -125,6 +184,8 @@ QComboBox* RegistrationEditor::addSelector(E id, const QString& name, const QStr
     selector->setFont(editFont());
     selector->addItems(entries);
     selector->setCurrentIndex(-1);
+    selector->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // every entry shown whole
+    selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_highlighter.watch(selector);
     m_controls.insert(id, selector);
     return selector;
@@ -134,6 +195,9 @@ void RegistrationEditor::addBrowseButton(E id, const QString& name, int index) {
     auto* button = new QPushButton(QStringLiteral("..."), this);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    // As narrow as its text allows, not as wide as a dialog button.
+    const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+    button->setMaximumWidth(std::max(textWidth, button->sizeHint().height() + 4));
     connect(button, &QPushButton::clicked, this, [this, index] { Q_EMIT browseRequested(index); });
     m_controls.insert(id, button);
 }
@@ -182,6 +246,22 @@ void RegistrationEditor::showValidatedDefaults(const RegistrationInput& input) {
     m_keyword->setText(input.keyword);
     m_extension->setText(input.extension);
     m_days->setText(input.days);
+}
+
+void RegistrationEditor::restore(const RegistrationInput& in) {
+    const QList<std::pair<QLineEdit*, QString>> texts = {
+        {m_keyword, in.keyword}, {m_extension, in.extension}, {m_source, in.source},     {m_folder, in.folder},
+        {m_size, in.size},       {m_start, in.startMinute},   {m_interval, in.interval}, {m_days, in.days}};
+    for (const auto& [edit, text] : texts) edit->setText(text);
+    for (const auto& [selector, text] :
+         {std::pair{m_unit, in.unit}, std::pair{m_comparison, in.comparison}, std::pair{m_process, in.process}})
+        selector->setCurrentIndex(selector->findText(text, Qt::MatchExactly));
+    m_subfolders->setChecked(in.subfolders);
+    m_recycle->setChecked(in.recycle);
+}
+
+bool RegistrationEditor::isBlank() const {
+    return input() == RegistrationInput{};
 }
 
 bool RegistrationEditor::load(OperationCode code, const RegistrationInput& in) {
@@ -238,34 +318,6 @@ QWidget* RegistrationEditor::field(EditField field) const {
 
 QLineEdit* RegistrationEditor::folderField(int index) const {
     return index == 0 ? m_source : m_folder;
-}
-
-QHash<E, QSize> RegistrationEditor::naturalSizes() const {
-    QHash<E, QSize> sizes;
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) sizes.insert(it.key(), it.value()->sizeHint());
-    // The "..." buttons are square to their field's height.
-    const int fieldHeight = m_folder->sizeHint().height();
-    sizes[E::SourceButton] = sizes[E::FolderButton] = QSize(fieldHeight + 4, fieldHeight);
-    return sizes;
-}
-
-QHash<E, int> RegistrationEditor::leastWidths() const {
-    // Room for two digits in a line edit's frame (Qt's own least width holds the font's widest
-    // character, a full-width one); a selector then still shows its arrow.
-    const QFontMetrics metrics = m_start->fontMetrics();
-    const int least =
-        m_start->minimumSizeHint().width() - metrics.maxWidth() + metrics.horizontalAdvance(QStringLiteral("00"));
-    QHash<E, int> widths;
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
-        if (qobject_cast<QLineEdit*>(it.value()) || qobject_cast<QComboBox*>(it.value()))
-            widths.insert(it.key(), least);
-    return widths;
-}
-
-void RegistrationEditor::place(const QHash<E, QRect>& geometry) {
-    for (auto it = geometry.cbegin(); it != geometry.cend(); ++it)
-        if (QWidget* control = m_controls.value(it.key()))
-            control->setGeometry(it.value());
 }
 
 }  // namespace kolvex

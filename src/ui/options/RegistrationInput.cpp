@@ -50,7 +50,7 @@ std::optional<ValidationFailure> fail(const char16_t* message, EditField field) 
 
 }  // namespace
 
-std::optional<ValidationFailure> F_CheckControls(OperationCode code, RegistrationInput& input) {
+std::optional<ValidationFailure> checkInput(OperationCode code, RegistrationInput& input) {
     const QString star = QStringLiteral("*");
     if (code == OperationCode::TR) {
         if (input.keyword.isEmpty())

@@ -39,6 +39,8 @@ struct RegistrationInput {
     QString days;
     bool subfolders = false;
     bool recycle = false;
+
+    bool operator==(const RegistrationInput&) const = default;
 };
 
 struct ValidationFailure {
@@ -49,7 +51,7 @@ struct ValidationFailure {
 // The checks of the edit pane, in order; the first that fails is returned. An empty transfer
 // keyword or extension becomes "*" and an empty day count "0" before the checks, and they keep
 // those values whatever the outcome.
-std::optional<ValidationFailure> F_CheckControls(OperationCode code, RegistrationInput& input);
+std::optional<ValidationFailure> checkInput(OperationCode code, RegistrationInput& input);
 
 // The row for a validated input: folders get a trailing "/", the start minute two digits, and
 // the run state starts afresh ("0", "0").

@@ -1,12 +1,25 @@
 #include "ui/options/RegistrationListView.h"
 
-#include "ui/common/Twips.h"
-#include "ui/options/OptionsLayout.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 
 namespace kolvex {
+
+namespace {
+
+// First widths: a folder column wide, the others narrow; none narrower than its header's text.
+constexpr int kFolderColumnWidth = 267;
+constexpr int kColumnWidth = 67;
+constexpr int kWidestColumn = 10000;  // a wider one is taken for damage
+
+QStringList headerTexts(const QTreeWidget& view) {
+    QStringList texts;
+    if (const QTreeWidgetItem* header = view.headerItem())
+        for (int column = 0; column < view.columnCount(); ++column) texts.append(header->text(column));
+    return texts;
+}
+
+}  // namespace
 
 RegistrationListView::RegistrationListView(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("List"));
@@ -24,18 +37,36 @@ RegistrationListView::RegistrationListView(QWidget* parent) : QTreeWidget(parent
             [this](QTreeWidgetItem* item, int) { Q_EMIT rowClicked(indexOfTopLevelItem(item)); });
 }
 
-void RegistrationListView::showPage(const RegistrationPage& page, const Twips& twips) {
+void RegistrationListView::showPage(const RegistrationPage& page) {
     clear();
-    setColumnCount(static_cast<int>(page.headers().size()));
-    setHeaderLabels(page.headers());
-    for (int c = 0; c < page.columns().size(); ++c)
-        setColumnWidth(c, twips.toPixels(isFolderColumn(page.columns()[c]) ? optionslayout::kFolderColumnWidth
-                                                                           : optionslayout::kColumnWidth));
+    // The same columns keep the widths the user gave them.
+    if (headerTexts(*this) != page.headers()) {
+        setColumnCount(static_cast<int>(page.headers().size()));
+        setHeaderLabels(page.headers());
+        for (int c = 0; c < page.columns().size(); ++c)
+            setColumnWidth(c, std::max(isFolderColumn(page.columns()[c]) ? kFolderColumnWidth : kColumnWidth,
+                                       header()->sectionSizeHint(c)));
+    }
     QList<QTreeWidgetItem*> items;
     for (const RegistrationRow& row : page.rows()) items.append(new QTreeWidgetItem(row.cells));
     addTopLevelItems(items);
     if (page.selected())
         setCurrentItem(topLevelItem(*page.selected()));
+}
+
+QList<int> RegistrationListView::columnWidths() const {
+    QList<int> widths;
+    for (int column = 0; column < columnCount(); ++column) widths.append(columnWidth(column));
+    return widths;
+}
+
+void RegistrationListView::setColumnWidths(const QList<int>& widths) {
+    if (widths.size() != columnCount())
+        return;
+    for (const int width : widths)
+        if (width <= 0 || width > kWidestColumn)
+            return;
+    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widths[column]);
 }
 
 void RegistrationListView::keyPressEvent(QKeyEvent* event) {

@@ -6,8 +6,6 @@
 
 namespace kolvex {
 
-class Twips;
-
 // The report list of a registration page, with full-row selection. It shows a page's headers
 // and rows; sorting and the hidden cells are the page's business.
 class RegistrationListView : public QTreeWidget {
@@ -16,8 +14,12 @@ class RegistrationListView : public QTreeWidget {
 public:
     explicit RegistrationListView(QWidget* parent);
 
-    // Replaces every column and row with the page's.
-    void showPage(const RegistrationPage& page, const Twips& twips);
+    // Replaces every row with the page's, and the columns when the page has others: at their
+    // first widths, each at least as wide as its header's text.
+    void showPage(const RegistrationPage& page);
+    QList<int> columnWidths() const;
+    // Ignored unless there is one width, of a sane size, for each column.
+    void setColumnWidths(const QList<int>& widths);
 
 Q_SIGNALS:
     void rowClicked(int row);

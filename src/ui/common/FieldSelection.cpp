@@ -1,4 +1,4 @@
-#include "ui/common/cText.h"
+#include "ui/common/FieldSelection.h"
 
 #include "platform/Failure.h"
 
@@ -7,7 +7,7 @@
 
 namespace kolvex {
 
-int cText::selectAllText(QWidget* field) const {
+int FieldSelection::selectAllText(QWidget* field) const {
     QLineEdit* edit = qobject_cast<QLineEdit*>(field);
     if (!edit)
         if (auto* combo = qobject_cast<QComboBox*>(field))

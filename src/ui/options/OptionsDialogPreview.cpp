@@ -1,6 +1,6 @@
 // The options dialog's preview (試行) of a registration and the question 反映 asks before a
 // registration starts deleting for good.
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include "platform/ErrorLogLabels.h"
 #include "ui/options/GeneralPage.h"
@@ -11,7 +11,7 @@
 
 namespace kolvex {
 
-bool frmOption::confirmPermanentDeletions() {
+bool OptionsDialog::confirmPermanentDeletions() {
     const QList<PermanentDeletion> deletions = newPermanentDeletions(m_context.settings(), m_working);
     if (deletions.isEmpty())
         return true;
@@ -31,14 +31,14 @@ bool frmOption::confirmPermanentDeletions() {
     return false;
 }
 
-void frmOption::btnPreview_Click() {
+void OptionsDialog::previewEditPane() {
     m_context.errorLog.guard(ErrorLogLabel::frmOption, ErrorLogLabel::btnPreview_Click, [&] {
         if (const std::optional<RegistrationRow> row = checkedEditPane())
             startPreview(m_page->code(), *row);
     });
 }
 
-PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow& row) {
+PreviewWindow* OptionsDialog::startPreview(OperationCode code, const RegistrationRow& row) {
     OperationSettings single;
     storeRows(code, {row}, single);
     const Registration registration = single.registrations.value(0);
@@ -56,13 +56,13 @@ PreviewWindow* frmOption::startPreview(OperationCode code, const RegistrationRow
     return window;
 }
 
-QString frmOption::previewDepth() const {
+QString OptionsDialog::previewDepth() const {
     const QString typed = m_general->depthField()->text();
     return checkDepth(typed) ? m_context.settings().system.SYS_SUB : typed;
 }
 
 // A preview holds for the registration as it was previewed, down to the depth it walked.
-QString frmOption::previewKey(OperationCode code, const RegistrationRow& row) const {
+QString OptionsDialog::previewKey(OperationCode code, const RegistrationRow& row) const {
     return deletionEffect(code, row) + u'\t' + previewDepth();
 }
 

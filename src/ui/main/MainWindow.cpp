@@ -1,11 +1,12 @@
-#include "ui/main/frmMain.h"
+#include "ui/main/MainWindow.h"
 
 #include "platform/ErrorLogLabels.h"
 #include "platform/ProgramPlaces.h"
 #include "schedule/ScheduleEngine.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/JapaneseFont.h"
-#include "ui/common/Twips.h"
+#include "ui/common/WindowState.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/ListEditors.h"
 #include "ui/main/MainActions.h"
@@ -13,14 +14,14 @@
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/ProgramVersion.h"
 #include "ui/main/TrayIcon.h"
-#include "ui/main/frmVer.h"
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -30,19 +31,22 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmMain;
 
-// Initial size of the window, frame included, in twips.
-constexpr int kWindowWidth = 10680;
-constexpr int kWindowHeight = 6060;
-// Initial column widths of the two lists, in twips.
-constexpr int kResultLogColumns[] = {1800, 2700, 2970, 2970, 7380};
-constexpr int kScheduleListColumns[] = {1800, 2700, 1000, 2970, 7380};
+// The window's first size, menu bar and status bar included.
+constexpr QSize kWindowSize(704, 376);
+// The first column widths of the two lists; a column is never narrower than its header's text.
+constexpr int kResultLogColumns[] = {120, 180, 198, 198, 492};
+constexpr int kScheduleListColumns[] = {120, 180, 67, 198, 492};
 
 template <size_t N>
 void setColumnWidths(QTreeView* view, const int (&widths)[N]) {
-    const Twips twips(*view);
-    for (size_t column = 0; column < N; ++column)
-        view->header()->resizeSection(static_cast<int>(column), twips.toPixels(widths[column]));
+    QHeaderView* header = view->header();
+    for (size_t column = 0; column < N; ++column) {
+        const int at = static_cast<int>(column);
+        header->resizeSection(at, std::max(widths[column], header->sectionSizeHint(at)));
+    }
 }
+
+const QString kStateSection = QStringLiteral("main");
 
 // Restarts the timers however the options dialog ends.
 struct TimersOffWhileOpen {
@@ -53,7 +57,7 @@ struct TimersOffWhileOpen {
 
 }  // namespace
 
-frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
+MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     : QMainWindow(parent),
       m_context(context),
       m_engine(engine),
@@ -61,7 +65,7 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new frmVer(context.launcher, context.userFolder, this)),
+      m_about(new AboutBox(context.launcher, context.userFolder, this)),
       m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
@@ -73,23 +77,49 @@ frmMain::frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent)
     setCentralWidget(m_area);
     setStatusBar(m_status);
 
-    connect(m_actions, &MainActions::commandTriggered, this, &frmMain::execute);
-    connect(m_tray, &TrayIcon::commandTriggered, this, &frmMain::execute);
-    connect(m_tray, &TrayIcon::showWindowRequested, this, &frmMain::showFromTray);
+    connect(m_actions, &MainActions::commandTriggered, this, &MainWindow::execute);
+    connect(m_tray, &TrayIcon::commandTriggered, this, &MainWindow::execute);
+    connect(m_tray, &TrayIcon::showWindowRequested, this, &MainWindow::showFromTray);
     connectEngine();
 
-    const Twips twips(*this);
-    resize(twips.toPixels(kWindowWidth - kFrameWidthAllowance),
-           twips.toPixels(kWindowHeight - kFrameHeightAllowance) + menuBar()->sizeHint().height());
+    resize(kWindowSize);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Form_Load();
+    loadFromSettings();
+    restoreWindowState();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() {
+    keepWindowState();
+}
 
-void frmMain::Form_Load() {
+void MainWindow::restoreWindowState() {
+    const WindowState state = WindowState::read(kStateSection);
+    state.restoreGeometry(*this);
+    state.restoreSplitter(*m_area->splitter());
+    for (QTreeView* list : {m_area->resultLog(), m_area->scheduleList()})
+        state.restoreColumns(list->objectName(), *list->header());
+}
+
+// Only a window that was on the screen has a size and place worth keeping.
+void MainWindow::keepWindowState() const {
+    if (!m_everShown)
+        return;
+    WindowState state = WindowState::read(kStateSection);
+    state.keepGeometry(*this);
+    state.keepSplitter(*m_area->splitter());
+    for (const QTreeView* list : {m_area->resultLog(), m_area->scheduleList()})
+        state.keepColumns(list->objectName(), *list->header());
+    state.write();  // a state that cannot be kept costs only the defaults at the next start
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    m_everShown = true;
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::loadFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
         const SystemSettings& settings = m_context.settings().system;
         m_actions->autoSaveItem()->setChecked(isOn(settings.SYS_AUTO));
@@ -98,16 +128,15 @@ void frmMain::Form_Load() {
 
         const bool statusShown = isShown(settings.STATUSBAR);
         m_actions->statusBarItem()->setChecked(statusShown);
-        m_status->setShownInWindow(statusShown);
-        m_area->setStatusBarHeight(m_status->layoutHeight());
+        m_status->setVisible(statusShown);
         m_status->setStatusText(Dispatcher::idleStatus());
+        m_status->keepRoomForStatus(Dispatcher::idleStatus());
 
         const bool toolBarShown = isShown(settings.TOOLBAR);
         m_actions->toolBarItem()->setChecked(toolBarShown);
         m_area->setToolBarShown(toolBarShown);
 
-        InitListColumns();
-        m_area->relayout();
+        setUpLists();
         // タイマーOFF stays in force across a restart, not only from the next opening of the options.
         m_engine.setSchedulerTimerOff(isOn(settings.SYS_TIMER));
         // The engine has made the history current already (untitled, or today's file).
@@ -115,16 +144,17 @@ void frmMain::Form_Load() {
     });
 }
 
-void frmMain::InitListColumns() {
+void MainWindow::setUpLists() {
     m_context.errorLog.guard(kModule, QString(), [&] {
         m_area->resultLog()->setModel(&m_engine.resultLog());
         m_area->scheduleList()->setModel(&m_engine.queue());
         setColumnWidths(m_area->resultLog(), kResultLogColumns);
         setColumnWidths(m_area->scheduleList(), kScheduleListColumns);
+        m_area->keepBothListsShown();
     });
 }
 
-void frmMain::connectEngine() {
+void MainWindow::connectEngine() {
     connect(&m_engine.dispatcher(), &Dispatcher::statusTextChanged, m_status, &MainStatusBar::setStatusText);
     connect(&m_engine.scheduler(), &Scheduler::freeSpaceTextChanged, m_status, &MainStatusBar::setFreeSpaceText);
     m_status->setFreeSpaceText(m_engine.scheduler().freeSpaceText());
@@ -146,11 +176,11 @@ void frmMain::connectEngine() {
             m_notices.add(processName, result);
     });
     m_noticeTimer.setInterval(1000);
-    connect(&m_noticeTimer, &QTimer::timeout, this, &frmMain::showDueNotice);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &MainWindow::showDueNotice);
     m_noticeTimer.start();
 }
 
-void frmMain::showDueNotice() {
+void MainWindow::showDueNotice() {
     if (!awayInTray()) {
         m_notices.clear();  // the result log tells it
         return;
@@ -159,15 +189,15 @@ void frmMain::showDueNotice() {
         m_tray->showNotice(*message);
 }
 
-void frmMain::addTrayIcon() {
+void MainWindow::addTrayIcon() {
     m_tray->show();
 }
 
-void frmMain::removeTrayIcon() {
+void MainWindow::removeTrayIcon() {
     m_tray->remove();
 }
 
-void frmMain::execute(MainCommand command) {
+void MainWindow::execute(MainCommand command) {
     m_context.errorLog.guard(kModule, m_actions->handlerName(command), [&] {
         if (const auto code = runNowCode(command)) {
             const BusyCursor busy;
@@ -209,10 +239,10 @@ void frmMain::execute(MainCommand command) {
                 m_engine.clearQueue();
                 break;
             case MainCommand::EditExtensionList:
-                openListFile(m_context, extensionListName());
+                openListFile(m_context, extensionListName(), this);
                 break;
             case MainCommand::EditBlacklist:
-                openListFile(m_context, blacklistName());
+                openListFile(m_context, blacklistName(), this);
                 break;
             case MainCommand::ToggleOnlyDeletedLogged:
                 m_engine.logCommands().setLogOnlyDeleted(m_actions->onlyDeletedLoggedItem()->isChecked());
@@ -244,28 +274,27 @@ void frmMain::execute(MainCommand command) {
     });
 }
 
-void frmMain::toggleToolBar() {
+void MainWindow::toggleToolBar() {
     const bool shown = m_actions->toolBarItem()->isChecked();
     m_context.settings().system.TOOLBAR = switchText(shown);
     m_area->setToolBarShown(shown);
 }
 
-void frmMain::toggleStatusBar() {
+void MainWindow::toggleStatusBar() {
     const bool shown = m_actions->statusBarItem()->isChecked();
     m_context.settings().system.STATUSBAR = switchText(shown);
-    m_status->setShownInWindow(shown);
-    m_area->setStatusBarHeight(m_status->layoutHeight());
+    m_status->setVisible(shown);
 }
 
-void frmMain::runOptions() {
+void MainWindow::runOptions() {
     const TimersOffWhileOpen timersOff(m_engine);
     // A fresh dialog each time, built from the settings as they are now.
-    frmOption dialog(
+    OptionsDialog dialog(
         m_context, [this](bool off) { m_engine.setSchedulerTimerOff(off); }, this);
     dialog.exec();
 }
 
-void frmMain::openHelp(bool atSearch) {
+void MainWindow::openHelp(bool atSearch) {
     if (!m_help)
         m_help = std::make_unique<HelpWindow>(helpCollectionFile(m_context.programFolder));
     if (!m_help->isReady()) {
@@ -280,12 +309,12 @@ void frmMain::openHelp(bool atSearch) {
         m_help->showContents();
 }
 
-void frmMain::askForUpdate() {
+void MainWindow::askForUpdate() {
     if (m_context.prompter.askYesNo(updateQuestion(), programTitle(), Prompter::QuestionIcon::Information))
         m_context.launcher.open(QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE)));
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         m_context.errorLog.guard(kModule, ErrorLogLabel::ListView_KeyDown, [&] { m_engine.deleteSelectedEntry(); });
         return true;
@@ -293,12 +322,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::endProgram() {
+void MainWindow::endProgram() {
     if (m_endHandler)
         m_endHandler();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the window is never destroyed by a close; the program's end quits it
     if (isOn(m_context.settings().system.SYS_SYSTEM))
         closeToTray();
@@ -306,7 +335,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         endProgram();
 }
 
-void frmMain::closeToTray() {
+void MainWindow::closeToTray() {
     // Without a notification area a hidden window could never come back: it stays on the
     // taskbar, minimised, and the program keeps running.
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -314,7 +343,7 @@ void frmMain::closeToTray() {
         hide();
 }
 
-void frmMain::showFromTray() {
+void MainWindow::showFromTray() {
     show();
 }
 

@@ -1,9 +1,8 @@
-#include "ui/main/frmVer.h"
+#include "ui/main/AboutBox.h"
 
 #include "platform/DesktopLauncher.h"
 #include "ui/common/Icons.h"
 #include "ui/common/JapaneseFont.h"
-#include "ui/common/Twips.h"
 #include "ui/main/ProgramVersion.h"
 
 #include <QGridLayout>
@@ -15,12 +14,12 @@ namespace kolvex {
 
 namespace {
 
-constexpr int kWidthTwips = 6720;
-constexpr int kHeightTwips = 1545;
+// The folder line's least width: room for a usual path, whose middle gives way beyond it.
+constexpr int kFolderLineWidth = 390;
 
 }  // namespace
 
-frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
+AboutBox::AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_launcher(launcher),
       m_title(new QLabel(aboutTitle(), this)),
@@ -30,9 +29,6 @@ frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* pa
     setObjectName(QStringLiteral("frmVer"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(gothicFont());
-    const Twips twips(*this);
-    setFixedSize(twips.toPixels(kWidthTwips), twips.toPixels(kHeightTwips));
-
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(kolvexPixmap(QStringLiteral("Kolvex"), 32));
@@ -57,6 +53,7 @@ frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* pa
     m_folder->setToolTip(userFolder);
     m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // the box keeps its size
+    m_folder->setMinimumWidth(kFolderLineWidth);
     m_folderText = QStringLiteral("保存場所：") + userFolder;
 
     m_ok->setObjectName(QStringLiteral("btnEnd"));
@@ -65,7 +62,7 @@ frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* pa
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(5);
     grid->addWidget(image, 0, 0, 4, 1, Qt::AlignTop);
     grid->addWidget(m_title, 0, 1);
     grid->addWidget(notice, 1, 1);
@@ -73,35 +70,37 @@ frmVer::frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* pa
     grid->addWidget(m_folder, 3, 1, 1, 2);
     grid->addWidget(m_ok, 0, 2, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
+    // The box is as large as its texts need, and the user cannot resize it.
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QString frmVer::titleText() const {
+QString AboutBox::titleText() const {
     return m_title->text();
 }
 
-QString frmVer::linkAddress() const {
+QString AboutBox::linkAddress() const {
     return QStringLiteral(KOLVEX_WEB_PAGE);
 }
 
-QString frmVer::userFolderText() const {
+QString AboutBox::userFolderText() const {
     return m_folderText;
 }
 
-void frmVer::openLink() {
+void AboutBox::openLink() {
     m_launcher.open(QUrl(linkAddress()));
     // Enter closes the box, also after the link was used.
     m_ok->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVer::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_ok->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVer::resizeEvent(QResizeEvent* event) {
+void AboutBox::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // A long path gives up its middle rather than the box's size.
     m_folder->setText(m_folder->fontMetrics().elidedText(m_folderText, Qt::ElideMiddle, m_folder->width()));

@@ -1,13 +1,11 @@
 // The options dialog's commands: the four buttons, the list's rows and headers, the general
 // page's immediate actions, the folder buttons and the close prompt.
-#include "ui/options/frmOption.h"
+#include "ui/options/OptionsDialog.h"
 
 #include "platform/Autostart.h"
 #include "platform/ErrorLogLabels.h"
-#include "ui/common/CBrowseFolder.h"
-#include "ui/common/Twips.h"
+#include "ui/common/FolderPicker.h"
 #include "ui/options/GeneralPage.h"
-#include "ui/options/OptionsLayout.h"
 #include "ui/options/RegistrationEditor.h"
 #include "ui/options/RegistrationListView.h"
 #include "ui/options/RepaintLock.h"
@@ -30,34 +28,33 @@ AutostartEntry startupEntry() {
 
 }  // namespace
 
-void frmOption::btnRegist_Click(int index) {
+void OptionsDialog::runButton(const std::function<void()>& action) {
     const RepaintLock lock(this);
-    m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, [&] {
-        switch (index) {
-            case optionslayout::Add:
-                addOrUpdate(false);
-                break;
-            case optionslayout::Update:
-                addOrUpdate(true);
-                break;
-            case optionslayout::Delete:
-                deleteSelected();
-                break;
-            case optionslayout::Apply:
-                applyAll();
-                break;
-            default:
-                break;
-        }
-    });
+    m_context.errorLog.guard(kModule, ErrorLogLabel::btnRegist_Click, action);
 }
 
-std::optional<RegistrationRow> frmOption::checkedEditPane() {
+void OptionsDialog::addRegistration() {
+    runButton([this] { addOrUpdate(false); });
+}
+
+void OptionsDialog::updateRegistration() {
+    runButton([this] { addOrUpdate(true); });
+}
+
+void OptionsDialog::deleteRegistration() {
+    runButton([this] { deleteSelected(); });
+}
+
+void OptionsDialog::applyChanges() {
+    runButton([this] { applyAll(); });
+}
+
+std::optional<RegistrationRow> OptionsDialog::checkedEditPane() {
     if (!m_page)
         return std::nullopt;
     const OperationCode code = m_page->code();
     RegistrationInput input = m_editor->input();
-    const std::optional<ValidationFailure> failure = F_CheckControls(code, input);
+    const std::optional<ValidationFailure> failure = checkInput(code, input);
     m_editor->showValidatedDefaults(input);
     if (failure) {
         m_context.prompter.warn(failure->message, programTitle());
@@ -67,7 +64,7 @@ std::optional<RegistrationRow> frmOption::checkedEditPane() {
     return rowFromInput(code, input);
 }
 
-void frmOption::addOrUpdate(bool update) {
+void OptionsDialog::addOrUpdate(bool update) {
     const std::optional<RegistrationRow> checked = checkedEditPane();
     if (!checked)
         return;
@@ -81,21 +78,21 @@ void frmOption::addOrUpdate(bool update) {
     finishRowEdit();
 }
 
-void frmOption::deleteSelected() {
+void OptionsDialog::deleteSelected() {
     if (!m_page || !m_page->removeSelected())
         return;
     finishRowEdit();
 }
 
 // After add, update and delete: the code's lists are rebuilt from the rows in their order.
-void frmOption::finishRowEdit() {
+void OptionsDialog::finishRowEdit() {
     storeRows(m_page->code(), m_page->rows(), m_working[m_page->code()]);
     markChanged();
-    S_ClearControls();
-    m_list->showPage(*m_page, Twips(*this));
+    clearEditPane();
+    m_list->showPage(*m_page);
 }
 
-void frmOption::applyAll() {
+void OptionsDialog::applyAll() {
     if (const std::optional<QString> message = checkDepth(m_general->depthField()->text())) {
         m_context.prompter.warn(*message, programTitle());
         // The depth lives on the general page: bring it into view before giving it the focus.
@@ -107,19 +104,19 @@ void frmOption::applyAll() {
     }
     if (!confirmPermanentDeletions())
         return;
-    S_ClearControls();
+    clearEditPane();
     const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
     m_general->store(m_context.settings().system);
-    m_buttons[optionslayout::Apply]->setEnabled(false);
+    m_applyButton->setEnabled(false);
     m_changed = false;
     if (m_page)
-        m_list->showPage(*m_page, Twips(*this));
+        m_list->showPage(*m_page);
     // Applied in memory all the same (the exit writes it again); the file's failure is logged.
     if (!written)
         throw KolvexError(FailureKind::PermissionDenied);
 }
 
-void frmOption::List_ItemClick(int row) {
+void OptionsDialog::loadRow(int row) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::List_ItemClick, [&] {
         if (!m_page || row < 0 || row >= m_page->rows().size())
             return;
@@ -130,20 +127,20 @@ void frmOption::List_ItemClick(int row) {
     });
 }
 
-void frmOption::List_ColumnClick(int column) {
+void OptionsDialog::sortListBy(int column) {
     if (!m_page)
         return;
     m_page->sortBy(column);
-    m_list->showPage(*m_page, Twips(*this));
+    m_list->showPage(*m_page);
 }
 
-void frmOption::markChanged() {
+void OptionsDialog::markChanged() {
     m_changed = true;
-    m_buttons[optionslayout::Apply]->setEnabled(true);
+    m_applyButton->setEnabled(true);
 }
 
 // Acts at once, before any apply; neither 反映 nor the changed flag is touched.
-void frmOption::chkStart_Click(bool checked) {
+void OptionsDialog::setStartAtLogOn(bool checked) {
     m_context.errorLog.guard(kModule, ErrorLogLabel::chkStart_Click, [&] {
         if (!checked) {
             startupEntry().remove();  // a missing or undeletable entry is no concern here
@@ -155,17 +152,17 @@ void frmOption::chkStart_Click(bool checked) {
 }
 
 // The picker opens at the folder in the field, or at the user's home when the field names none.
-void frmOption::F_GetFolder(int index) {
-    CBrowseFolder browser(m_context.prompter);
+void OptionsDialog::browseForFolder(int index) {
+    FolderPicker browser(m_context.prompter);
     const QString typed = m_editor->folderField(index)->text();
-    browser.setInitDir(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
+    browser.setStartFolder(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
     browser.setTitle(QStringLiteral("フォルダを選択してください"));
-    const QString chosen = browser.Show();
+    const QString chosen = browser.pick();
     if (!chosen.isEmpty())
         m_editor->folderField(index)->setText(chosen);
 }
 
-void frmOption::reject() {
+void OptionsDialog::reject() {
     if (m_changed && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"),
                                                   programTitle(), Prompter::QuestionIcon::Warning))
         return;

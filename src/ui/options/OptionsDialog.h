@@ -2,20 +2,23 @@
 
 #include "context/AppContext.h"
 #include "ui/options/PermanentDeletions.h"
+#include "ui/options/RegistrationInput.h"
 #include "ui/options/RegistrationPage.h"
 #include "ui/options/WorkingCopy.h"
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QSplitter;
+class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace kolvex {
@@ -25,58 +28,71 @@ class GeneralPage;
 class PreviewWindow;
 class RegistrationEditor;
 class RegistrationListView;
-class SplitterGrip;
 
-// The options dialog: registrations of every operation and the general options.
+// The options dialog: registrations of every operation and the general options. The category
+// tree stands left of the pages, split by a splitter; the buttons run along the bottom.
 // `setSchedulerTimerOff` switches the scheduler's tick off (true) or on (false) at once.
-class frmOption : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    frmOption(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent = nullptr);
-    ~frmOption() override;
+    OptionsDialog(AppContext& context, std::function<void(bool)> setSchedulerTimerOff, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Whether there are changes that 反映 has not taken over; closing then asks first.
     bool hasUnappliedChanges() const { return m_changed; }
-    // The tree's width, in 1/1440 inch.
-    int splitterPosition() const { return m_splitter; }
-    // Moves the splitter, kept at least 1500 from either side, and lays the window out again.
-    void S_SetSplitter(int position);
-
     // The close box and Escape: ask before unapplied changes are lost.
     void reject() override;
 
     // 試行: previews the registration as the edit pane holds it, in a window of its own.
-    void btnPreview_Click();
+    void previewEditPane();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A registration page's edit pane as the user left it for another node.
+    struct Draft {
+        RegistrationInput input;
+        std::optional<int> selectedRow;
+    };
+
     void createWidgets();
+    void layOutWindow();
     void connectHandlers();
-    void Form_Load();
+    void loadFromSettings();
+    // Size, splitter, open nodes and column widths as the last opening left them.
+    void restoreWindowState();
+    void keepWindowState() const;
 
-    void S_InitSetting();
-    void S_InitTree();
-    void fitTreeToLabels();
-    void keepEveryPageWhole();
-    void S_InitList(int nodeOrder);
-    void S_SetControls();
-    void S_SetVisible(const QString& code);
-    void S_ClearControls();
-    void Tree_NodeClick(QTreeWidgetItem* node);
+    void takeSettings();
+    void fillTree();
+    int treeWidthForLabels();
+    void keepRoomForEveryPage();
+    void startList(int nodeOrder);
+    void fillListFromSettings();
+    void showPageFor(const QString& code);
+    void clearEditPane();
+    void openNode(QTreeWidgetItem* node);
+    // Leaving a registration page keeps its half-filled edit pane and its columns' widths;
+    // coming back shows them again.
+    void keepPageState();
+    void restorePageState();
 
-    void btnRegist_Click(int index);
+    // The four buttons; failures are logged as the buttons' handler.
+    void runButton(const std::function<void()>& action);
+    void addRegistration();
+    void updateRegistration();
+    void deleteRegistration();
+    void applyChanges();
     // The edit pane's registration as a row; nothing, after its message, when a check fails.
     std::optional<RegistrationRow> checkedEditPane();
     void addOrUpdate(bool update);
     void deleteSelected();
     void applyAll();
     void finishRowEdit();
-    void List_ItemClick(int row);
-    void List_ColumnClick(int column);
+    void loadRow(int row);
+    void sortListBy(int column);
 
     // Before 反映 makes registrations delete for good: asks once; false when nothing is to apply.
     bool confirmPermanentDeletions();
@@ -85,13 +101,9 @@ private:
     QString previewDepth() const;
     QString previewKey(OperationCode code, const RegistrationRow& row) const;
 
-    void chkStart_Click(bool checked);
+    void setStartAtLogOn(bool checked);
     void markChanged();
-    void F_GetFolder(int index);
-
-    void layoutWindow();
-    void dragSplitterTo(int offset);
-    void releaseSplitter();
+    void browseForFolder(int index);
 
     AppContext& m_context;
     std::function<void(bool)> m_setSchedulerTimerOff;
@@ -99,20 +111,27 @@ private:
     std::optional<RegistrationPage> m_page;
     int m_currentNode = 0;  // creation order of the current node; 0 for none
     bool m_changed = false;
-    int m_splitter;  // 1/1440 inch
+    bool m_everShown = false;
+    QHash<OperationCode, Draft> m_drafts;
+    QHash<OperationCode, QList<int>> m_columnWidths;
 
     FocusHighlighter* m_highlighter;
+    QSplitter* m_splitter;
     QLabel* m_treeTitle;
     QTreeWidget* m_tree;
-    SplitterGrip* m_handle;
-    QWidget* m_dragBar;
     QLabel* m_pageTitle;
+    QStackedWidget* m_pages;
+    QWidget* m_registrationPage;
+    QVBoxLayout* m_registrationRows;
     RegistrationListView* m_list;
     RegistrationEditor* m_editor;
     GeneralPage* m_general;
     QLabel* m_description;
     QFrame* m_separator;
-    std::array<QPushButton*, 4> m_buttons;
+    QPushButton* m_addButton;
+    QPushButton* m_updateButton;
+    QPushButton* m_deleteButton;
+    QPushButton* m_applyButton;
     QPushButton* m_previewButton;
     QHash<QString, PreviewTotals> m_previewed;  // completed previews in this dialog, by registration
 };

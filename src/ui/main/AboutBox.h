@@ -12,11 +12,11 @@ class DesktopLauncher;
 // The about box: the program's icon, title and version, a one-line notice, the link to the
 // project's web page and the folder that holds the account's files. OK only hides it; the main
 // window keeps one instance for the whole run.
-class frmVer : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    frmVer(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent = nullptr);
+    AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent = nullptr);
 
     QString titleText() const;
     QString linkAddress() const;

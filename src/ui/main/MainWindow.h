@@ -18,17 +18,17 @@ class MainArea;
 class MainStatusBar;
 class ScheduleEngine;
 class TrayIcon;
-class frmVer;
+class AboutBox;
 
 // The main window: menus, toolbar, the result log above the schedule list, the status bar and
 // the tray icon. Its commands go to the schedule engine (queue, result log, history files);
 // the program's end goes through the handler the program installs.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(AppContext& context, ScheduleEngine& engine, QWidget* parent = nullptr);
-    ~frmMain() override;
+    MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Called when the program is to end (the menu's or the tray's 閉じる, or the close box).
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
@@ -43,18 +43,22 @@ public:
     MainArea& area() const { return *m_area; }
     MainStatusBar& status() const { return *m_status; }
     TrayIcon& tray() const { return *m_tray; }
-    frmVer& aboutBox() const { return *m_about; }
+    AboutBox& aboutBox() const { return *m_about; }
     // The help window once it has been opened; nullptr before.
     HelpWindow* helpWindow() const { return m_help.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    void InitListColumns();
+    void loadFromSettings();
+    void setUpLists();
     void connectEngine();
+    // Size, place, splitter and column widths, as the state file holds them from the last run.
+    void restoreWindowState();
+    void keepWindowState() const;
 
     void endProgram();
     void closeToTray();
@@ -74,11 +78,12 @@ private:
     MainArea* m_area;
     MainStatusBar* m_status;
     TrayIcon* m_tray;
-    frmVer* m_about;
+    AboutBox* m_about;
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_endHandler;
     RunNotices m_notices;
     QTimer m_noticeTimer;
+    bool m_everShown = false;
 };
 
 }  // namespace kolvex

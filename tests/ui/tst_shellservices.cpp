@@ -80,7 +80,22 @@ private Q_SLOTS:
         QCOMPARE(about.minimumSize(), about.maximumSize());  // as large as its texts, not resizable
         QVERIFY(about.width() >= 440);
         about.openLink();
-        QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
+        QCOMPARE(f.launcher.opened, QList<QUrl>{f.pages.web});
+    }
+
+    // A build that names no web pages shows no link and offers no update check.
+    void noProjectPagesNoLinkNorUpdateCheck() {
+        WindowFixture f;
+        AppContext unnamed(f.fileSystem, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings,
+                           f.context.programFolder, f.userFolder, ProjectPages{});
+        MainWindow window(unnamed, f.engine);
+        window.aboutBox().show();
+        QVERIFY(!window.aboutBox().findChild<QLabel*>(QStringLiteral("lblAdo"))->isVisible());
+        window.aboutBox().openLink();
+        QVERIFY(f.launcher.opened.isEmpty());
+        for (const QString& name : {QStringLiteral("mnuNewVer"), QStringLiteral("Toolbar1_N")})
+            QVERIFY2(!item(window, name)->isVisible(), qPrintable(name));
+        QVERIFY(item(window, QStringLiteral("btnVer"))->isVisible());
     }
 
     // After the link was used, Enter closes the box instead of opening the page again.
@@ -111,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(!folder->text().isEmpty());
         QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
         // A long path does not change the box.
-        const AboutBox shortPath(f.launcher, QStringLiteral("/u"));
+        const AboutBox shortPath(f.launcher, f.pages.web, QStringLiteral("/u"));
         QCOMPARE(about.size(), shortPath.size());
     }
 
@@ -133,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.texts(),
                  QStringList{QStringLiteral("本バージョンはver1.2です\n最新バージョンを確認しますか？")});
         QCOMPARE(f.prompter.shown.first().icon, Prompter::QuestionIcon::Information);
-        const QList<QUrl> expected = answer ? QList<QUrl>{QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))} : QList<QUrl>{};
+        const QList<QUrl> expected = answer ? QList<QUrl>{f.pages.download} : QList<QUrl>{};
         QCOMPARE(f.launcher.opened, expected);
     }
 

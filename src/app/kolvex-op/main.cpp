@@ -66,7 +66,8 @@ QString absoluteFolder(const QString& folder) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     // Rows are printed in the language the windows speak.
-    kolvex::installInterfaceLanguage(app, kolvex::shownLanguage(kolvex::readLanguageChoice(kolvex::languageChoiceFile())),
+    kolvex::installInterfaceLanguage(app,
+                                     kolvex::shownLanguage(kolvex::readLanguageChoice(kolvex::languageChoiceFile())),
                                      kolvex::translationsFolder(QCoreApplication::applicationDirPath()));
     // Read as file names are: a folder whose name is not UTF-8 keeps its bytes.
     QStringList arguments;

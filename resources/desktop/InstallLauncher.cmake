@@ -10,5 +10,8 @@ if(executable MATCHES "[^A-Za-z0-9/._+-]")
     string(REPLACE "\\" "\\\\" quoted "${quoted}")
     set(KOLVEX_EXEC "\"${quoted}\"")
 endif()
+# TryExec names the executable as a plain string value, in which only a backslash is escaped;
+# once the executable is gone, the desktop hides the launcher.
+string(REPLACE "\\" "\\\\" KOLVEX_TRYEXEC "${executable}")
 configure_file("${KOLVEX_LAUNCHER_TEMPLATE}" "${KOLVEX_LAUNCHER_FILE}" @ONLY)
 file(INSTALL "${KOLVEX_LAUNCHER_FILE}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${KOLVEX_DATADIR}/applications")

@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "app/TerminationSignals.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/ProgramPlaces.h"
 #include "ui/common/Icons.h"
-#include "ui/common/QtTranslations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -14,7 +14,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(kolvex::kolvexIcon(QStringLiteral("Kolvex")));
     // The desktop matches the window to the installed launcher (and its icon) by this name.
     QGuiApplication::setDesktopFileName(kolvex::applicationId());
-    kolvex::installQtJapanese(app);
+    kolvex::installInterfaceLanguage(app,
+                                     kolvex::shownLanguage(kolvex::readLanguageChoice(kolvex::languageChoiceFile())),
+                                     kolvex::translationsFolder(QCoreApplication::applicationDirPath()));
 
     kolvex::Program program(QCoreApplication::applicationDirPath());
     kolvex::TerminationSignals signals;

@@ -4,6 +4,7 @@
 #include "platform/DesktopLauncher.h"
 #include "platform/ErrorLog.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgramPlaces.h"
 #include "platform/Prompter.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -16,7 +17,8 @@ namespace kolvex {
 class AppContext {
 public:
     AppContext(FileSystem& fileSystem_, Clock& clock_, Prompter& prompter_, DesktopLauncher& launcher_,
-               ErrorLog& errorLog_, IniFile& ini_, Settings& settings_, QString programFolder_, QString userFolder_)
+               ErrorLog& errorLog_, IniFile& ini_, Settings& settings_, QString programFolder_, QString userFolder_,
+               ProjectPages pages_ = builtInProjectPages())
         : fileSystem(fileSystem_),
           clock(clock_),
           prompter(prompter_),
@@ -24,6 +26,7 @@ public:
           errorLog(errorLog_),
           programFolder(std::move(programFolder_)),
           userFolder(std::move(userFolder_)),
+          pages(std::move(pages_)),
           m_ini(ini_),
           m_settings(settings_) {}
 
@@ -34,6 +37,7 @@ public:
     ErrorLog& errorLog;
     const QString programFolder;
     const QString userFolder;  // no trailing "/"
+    const ProjectPages pages;
 
     IniFile& ini() { return m_ini; }
     const IniFile& ini() const { return m_ini; }

@@ -58,10 +58,12 @@ bool AutostartEntry::create(const QString& executable) const {
     // An installed program starts the way its menu launcher does; a copied one by its own path.
     const QString installed = installedLauncherCommand(QFileInfo(executable).absolutePath());
     const QString command = installed.isEmpty() ? execLine(executable) : installed;
+    // TryExec lets the desktop skip the entry once the program is gone (a removed package).
     const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n") +
                          QStringLiteral("Name=") + escapedString(m_displayName) + u'\n' + QStringLiteral("Exec=") +
-                         command + u'\n' + QStringLiteral("Icon=") + applicationId() + u'\n' +
-                         QStringLiteral("Terminal=false\n") + QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+                         command + u'\n' + QStringLiteral("TryExec=") + escapedString(executable) + u'\n' +
+                         QStringLiteral("Icon=") + applicationId() + u'\n' + QStringLiteral("Terminal=false\n") +
+                         QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     return writeFileAtomically(filePath(), text.toUtf8());
 }
 

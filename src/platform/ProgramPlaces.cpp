@@ -12,6 +12,7 @@ namespace kolvex {
 namespace {
 
 const QString kHelpCollection = QStringLiteral("kolvex.qhc");
+const QString kTranslations = QStringLiteral("translations");
 
 // <prefix> for an executable in <prefix>/bin.
 QString prefixOf(const QString& programFolder) {
@@ -33,6 +34,10 @@ bool canWriteInto(const QString& folder) {
 
 QString applicationId() {
     return QStringLiteral(KOLVEX_APP_ID);
+}
+
+ProjectPages builtInProjectPages() {
+    return {QUrl(QStringLiteral(KOLVEX_WEB_PAGE)), QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))};
 }
 
 bool isInstalledProgram(const QString& programFolder) {
@@ -70,6 +75,14 @@ QString helpCollectionFile(const QString& programFolder) {
         return beside;
     const QString installed = joinPath(installedDataFolder(programFolder), kHelpCollection);
     return QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString translationsFolder(const QString& programFolder) {
+    const QString beside = joinPath(programFolder, kTranslations);
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed = joinPath(installedDataFolder(programFolder), kTranslations);
+    return QFileInfo(installed).isDir() ? installed : beside;
 }
 
 QString installedLauncherCommand(const QString& programFolder) {

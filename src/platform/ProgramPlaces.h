@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace kolvex {
 
 // The name the desktop knows the program by: its launcher, icon and metainfo files are named
 // after it, and the window reports it so the desktop can match the window to the launcher.
 QString applicationId();
+
+// The project's pages on the web that the program offers to open: the about box's link and the
+// update check's download page. Either is empty when the build names none.
+struct ProjectPages {
+    QUrl web;
+    QUrl download;
+};
+ProjectPages builtInProjectPages();
 
 // Where the program finds its own files and keeps each account's files.
 //
@@ -31,6 +40,10 @@ QString xdgDataHome();
 
 // The compiled help collection: beside the executable, else in <prefix>/share/kolvex/.
 QString helpCollectionFile(const QString& programFolder);
+
+// The folder of the compiled translations: beside the executable, else in
+// <prefix>/share/kolvex/translations/.
+QString translationsFolder(const QString& programFolder);
 
 // The Exec value of the launcher installed with the program (<prefix>/share/applications/),
 // or an empty string when there is none or it holds no usable command.

@@ -3,8 +3,10 @@
 #include "OptionsFixture.h"
 
 #include "platform/Autostart.h"
+#include "platform/InterfaceLanguage.h"
 #include "support/RunStates.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void timerOffActsAtOnce();
     void applyWritesTheGeneralKeys();
     void startupEntryFollowsTheCheckbox();
+    void languageChoiceIsKeptOutsideTheSettings();
     void depthIsValidatedOnApply();
     void folderButtons();
     void folderPickerStartsAtTheField_data();
@@ -559,6 +562,31 @@ void TestOptionsDialog::startupEntryFollowsTheCheckbox() {
     startup->click();
     QVERIFY(startup->isChecked());
     QVERIFY(f.errorLogText().contains(QStringLiteral("chkStart_Click")));
+}
+
+void TestOptionsDialog::languageChoiceIsKeptOutsideTheSettings() {
+    const QString file = languageChoiceFile();
+    OptionsFixture f;
+    f.open();
+    auto* language = f.child<QComboBox>(QStringLiteral("cboLanguage"));
+    QCOMPARE(language->currentText(), QStringLiteral("自動"));
+    f.edit(QStringLiteral("txtSub"))->setText(QStringLiteral("4"));
+    f.button(3)->click();
+    QVERIFY(!QFile::exists(file));  // applying other settings leaves the choice unwritten
+
+    language->setCurrentIndex(language->findText(QStringLiteral("English")));
+    QVERIFY(f.button(3)->isEnabled());
+    f.button(3)->click();
+    QCOMPARE(readLanguageChoice(file), LanguageChoice::English);
+    QStringList entries;
+    f.ini.sectionEntries(entries);
+    QVERIFY2(!entries.join(u'\n').contains(QStringLiteral("en")), qPrintable(entries.join(u'\n')));
+    f.open();
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("cboLanguage"))->currentText(), QStringLiteral("English"));
+
+    QVERIFY(writeLanguageChoice(file, LanguageChoice::Japanese));
+    f.open();
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("cboLanguage"))->currentText(), QStringLiteral("日本語"));
 }
 
 void TestOptionsDialog::depthIsValidatedOnApply() {

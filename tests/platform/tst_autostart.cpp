@@ -67,7 +67,8 @@ void TestAutostart::createAndRemove() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
              QStringLiteral("[Desktop Entry]\nType=Application\nName=Kolvex ver1.2\nExec=\"/opt/kolvex/kolvex\"\n"
-                            "Icon=io.github.kolvex.Kolvex\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"));
+                            "TryExec=/opt/kolvex/"
+                            "kolvex\nIcon=io.github.kolvex.Kolvex\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"));
     file.close();
     QVERIFY(entry.remove());
     QVERIFY(!QFile::exists(entry.filePath()));
@@ -104,6 +105,7 @@ void TestAutostart::installedProgramStartsLikeItsLauncher() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     QVERIFY(lines.contains(QStringLiteral("Exec=") + (exec.isEmpty() ? AutostartEntry::execLine(executable) : exec)));
+    QVERIFY(lines.contains(QStringLiteral("TryExec=") + executable));
     QVERIFY(lines.contains(QStringLiteral("Icon=io.github.kolvex.Kolvex")));
     file.close();
     QVERIFY(entry.remove());

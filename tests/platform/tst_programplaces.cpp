@@ -20,8 +20,8 @@ private Q_SLOTS:
     void installedLayout();
     void xdgDataHomeFollowsTheEnvironment();
     void unwritableCopyKeepsAccountsInTheDataHome();
-    void helpIsFoundBesideOrInstalled_data();
-    void helpIsFoundBesideOrInstalled();
+    void dataIsFoundBesideOrInstalled_data();
+    void dataIsFoundBesideOrInstalled();
 
 private:
     QTemporaryDir m_data;
@@ -81,24 +81,34 @@ void TestProgramPlaces::unwritableCopyKeepsAccountsInTheDataHome() {
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void TestProgramPlaces::helpIsFoundBesideOrInstalled_data() {
+void TestProgramPlaces::dataIsFoundBesideOrInstalled_data() {
+    QTest::addColumn<bool>("translations");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("expected");
     const QString beside = QStringLiteral("usr/bin/kolvex.qhc");
     const QString installed = QStringLiteral("usr/share/kolvex/kolvex.qhc");
-    QTest::newRow("beside the executable") << QStringList{beside} << beside;
-    QTest::newRow("beside wins over installed") << QStringList{beside, installed} << beside;
-    QTest::newRow("installed") << QStringList{installed} << installed;
-    QTest::newRow("nowhere: the place beside, to be reported missing") << QStringList{} << beside;
+    QTest::newRow("help beside the executable") << false << QStringList{beside} << beside;
+    QTest::newRow("help beside wins over installed") << false << QStringList{beside, installed} << beside;
+    QTest::newRow("help installed") << false << QStringList{installed} << installed;
+    QTest::newRow("help nowhere: the place beside, to be reported missing") << false << QStringList{} << beside;
+    const QString besideFolder = QStringLiteral("usr/bin/translations");
+    const QString installedFolder = QStringLiteral("usr/share/kolvex/translations");
+    const QString qm = QStringLiteral("/kolvex_en.qm");
+    QTest::newRow("translations beside") << true << QStringList{besideFolder + qm, installedFolder + qm}
+                                         << besideFolder;
+    QTest::newRow("translations installed") << true << QStringList{installedFolder + qm} << installedFolder;
+    QTest::newRow("translations nowhere") << true << QStringList{} << besideFolder;
 }
 
-void TestProgramPlaces::helpIsFoundBesideOrInstalled() {
+void TestProgramPlaces::dataIsFoundBesideOrInstalled() {
+    QFETCH(bool, translations);
     QFETCH(QStringList, files);
     QFETCH(QString, expected);
     test::TempTree tree;
     tree.folder(QStringLiteral("usr/bin"));
     for (const QString& file : files) tree.file(file);
-    QCOMPARE(helpCollectionFile(tree.path(QStringLiteral("usr/bin"))), tree.path(expected));
+    const QString program = tree.path(QStringLiteral("usr/bin"));
+    QCOMPARE(translations ? translationsFolder(program) : helpCollectionFile(program), tree.path(expected));
 }
 
 QTEST_GUILESS_MAIN(TestProgramPlaces)

@@ -33,7 +33,10 @@ struct ContextFixture {
     ErrorLog errorLog{userFolder, clock};
     IniFile ini;
     Settings settings;
-    AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, tree.root(), userFolder};
+    // Pages under the top-level domain reserved for tests: what a packager would name.
+    ProjectPages pages{QUrl(QStringLiteral("https://kolvex.test/")),
+                       QUrl(QStringLiteral("https://kolvex.test/download/"))};
+    AppContext context{fileSystem, clock, prompter, launcher, errorLog, ini, settings, tree.root(), userFolder, pages};
 
     // The procedure labels of the error log's lines, in order.
     QStringList errorLabels() const {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -24,7 +25,8 @@ using namespace kolvex::test;
 
 namespace {
 
-const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch")};
+const QStringList kHelpFiles{QStringLiteral("kolvex.qhc"), QStringLiteral("kolvex.qch"),
+                             QStringLiteral("kolvex_en.qch")};
 
 // The compiled help, put into a folder of the fixture: beside its "executable" by default.
 void installHelp(WindowFixture& f, const QStringList& files = kHelpFiles, const QString& folder = {}) {
@@ -78,7 +80,22 @@ private Q_SLOTS:
         QCOMPARE(about.minimumSize(), about.maximumSize());  // as large as its texts, not resizable
         QVERIFY(about.width() >= 440);
         about.openLink();
-        QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl(QStringLiteral(KOLVEX_WEB_PAGE))});
+        QCOMPARE(f.launcher.opened, QList<QUrl>{f.pages.web});
+    }
+
+    // A build that names no web pages shows no link and offers no update check.
+    void noProjectPagesNoLinkNorUpdateCheck() {
+        WindowFixture f;
+        AppContext unnamed(f.fileSystem, f.clock, f.prompter, f.launcher, f.errorLog, f.ini, f.settings,
+                           f.context.programFolder, f.userFolder, ProjectPages{});
+        MainWindow window(unnamed, f.engine);
+        window.aboutBox().show();
+        QVERIFY(!window.aboutBox().findChild<QLabel*>(QStringLiteral("lblAdo"))->isVisible());
+        window.aboutBox().openLink();
+        QVERIFY(f.launcher.opened.isEmpty());
+        for (const QString& name : {QStringLiteral("mnuNewVer"), QStringLiteral("Toolbar1_N")})
+            QVERIFY2(!item(window, name)->isVisible(), qPrintable(name));
+        QVERIFY(item(window, QStringLiteral("btnVer"))->isVisible());
     }
 
     // After the link was used, Enter closes the box instead of opening the page again.
@@ -109,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(!folder->text().isEmpty());
         QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->width());
         // A long path does not change the box.
-        const AboutBox shortPath(f.launcher, QStringLiteral("/u"));
+        const AboutBox shortPath(f.launcher, f.pages.web, QStringLiteral("/u"));
         QCOMPARE(about.size(), shortPath.size());
     }
 
@@ -131,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.texts(),
                  QStringList{QStringLiteral("本バージョンはver1.2です\n最新バージョンを確認しますか？")});
         QCOMPARE(f.prompter.shown.first().icon, Prompter::QuestionIcon::Information);
-        const QList<QUrl> expected = answer ? QList<QUrl>{QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE))} : QList<QUrl>{};
+        const QList<QUrl> expected = answer ? QList<QUrl>{f.pages.download} : QList<QUrl>{};
         QCOMPARE(f.launcher.opened, expected);
     }
 
@@ -194,9 +211,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("空フォルダ") << QStringLiteral("空フォルダ")
                                     << QStringList{QStringLiteral("index.html"), QStringLiteral("operations.html")};
-        QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱")
-                                << QStringList{QStringLiteral("mainwindow.html"), QStringLiteral("operations.html"),
-                                               QStringLiteral("start.html"), QStringLiteral("undo.html")};
+        const QStringList trash{QStringLiteral("mainwindow.html"), QStringLiteral("operations.html"),
+                                QStringLiteral("options.html"), QStringLiteral("start.html"),
+                                QStringLiteral("undo.html")};
+        QTest::newRow("ごみ箱") << QStringLiteral("ごみ箱") << trash;
+        QTest::newRow("ゴミ箱, in katakana") << QStringLiteral("ゴミ箱") << trash;
+        QTest::newRow("ｺﾞﾐ箱, half-width") << QStringLiteral("ｺﾞﾐ箱") << trash;
         QTest::newRow("削除") << QStringLiteral("削除")
                               << QStringList{QStringLiteral("history.html"),    QStringLiteral("index.html"),
                                              QStringLiteral("lists.html"),      QStringLiteral("mainwindow.html"),
@@ -232,6 +252,28 @@ private Q_SLOTS:
         QVERIFY(!page->extraSelections().isEmpty());
         for (const QTextEdit::ExtraSelection& mark : page->extraSelections())
             QCOMPARE(mark.cursor.selectedText(), QStringLiteral("ごみ箱"));
+    }
+
+    // An English interface opens the English pages, and its search looks only at them.
+    void englishHelp() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        WindowFixture f;
+        installHelp(f);
+        HelpWindow& help = searchHelp(f, QStringLiteral("Trash"));
+        auto* results = help.findChild<QListWidget*>(QStringLiteral("searchResults"));
+        QVERIFY(results->count() > 0);
+        for (int row = 0; row < results->count(); ++row) {
+            const QUrl page = results->item(row)->data(Qt::UserRole).toUrl();
+            QVERIFY2(page.toString().startsWith(QStringLiteral("qthelp://org.kolvex.help.en/doc/en/")),
+                     qPrintable(page.toString()));
+        }
+        const QStringList capitalised = help.searchHits();
+        QCOMPARE(searchHelp(f, QStringLiteral("trash")).searchHits(), capitalised);
+        QVERIFY(searchHelp(f, QStringLiteral("ごみ箱")).searchHits().isEmpty());
+        help.showContents();
+        QCOMPARE(help.currentPage(), QStringLiteral("qthelp://org.kolvex.help.en/doc/en/index.html"));
     }
 
     void installedHelpIsFound() {

@@ -1,7 +1,7 @@
 // The real message boxes and file dialogs behind the Prompter: they belong to the window the user
 // works in (the open modal dialog, else the main window), the folder picker opens at the folder
 // asked for, and Qt's own texts in them are Japanese. A timer closes each box as soon as it shows.
-#include "ui/common/QtTranslations.h"
+#include "platform/InterfaceLanguage.h"
 #include "ui/common/WidgetPrompter.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "operations/Operations.h"
 #include "operations/SimulatedFileSystem.h"
 #include "platform/Account.h"
+#include "platform/InterfaceLanguage.h"
 #include "platform/LocalFileSystem.h"
 #include "platform/NativeNames.h"
 #include "platform/PathNames.h"
@@ -101,6 +102,10 @@ std::optional<kolvex::UndoRequest> undoRequest(const QString& userFolder, const 
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Rows are printed in the language the windows speak.
+    kolvex::installInterfaceLanguage(app,
+                                     kolvex::shownLanguage(kolvex::readLanguageChoice(kolvex::languageChoiceFile())),
+                                     kolvex::translationsFolder(QCoreApplication::applicationDirPath()));
     // Read as file names are: a folder whose name is not UTF-8 keeps its bytes.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(kolvex::fromNativeName(argv[i]));

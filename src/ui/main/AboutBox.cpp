@@ -19,9 +19,10 @@ constexpr int kFolderLineWidth = 390;
 
 }  // namespace
 
-AboutBox::AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent)
+AboutBox::AboutBox(DesktopLauncher& launcher, const QUrl& webPage, const QString& userFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_launcher(launcher),
+      m_webPage(webPage),
       m_title(new QLabel(aboutTitle(), this)),
       m_link(new QLabel(this)),
       m_folder(new QLabel(this)),
@@ -38,7 +39,7 @@ AboutBox::AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget
     auto* notice = new QLabel(QStringLiteral("© 2026 Kolvex プロジェクト　フリーソフトウェア"), this);
     notice->setObjectName(QStringLiteral("lblCopy"));
 
-    const QString address = QStringLiteral(KOLVEX_WEB_PAGE);
+    const QString address = m_webPage.toString();
     m_link->setObjectName(QStringLiteral("lblAdo"));
     m_link->setFont(proportionalGothicFont(9));
     m_link->setTextFormat(Qt::RichText);
@@ -47,6 +48,7 @@ AboutBox::AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget
     m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_link->setCursor(Qt::PointingHandCursor);
     connect(m_link, &QLabel::linkActivated, this, [this] { openLink(); });
+    m_link->setVisible(!m_webPage.isEmpty());  // a build that names no page shows no link
 
     // Where this account's settings and history live, so the user can find them.
     m_folder->setObjectName(QStringLiteral("lblFolder"));
@@ -81,16 +83,13 @@ QString AboutBox::titleText() const {
     return m_title->text();
 }
 
-QString AboutBox::linkAddress() const {
-    return QStringLiteral(KOLVEX_WEB_PAGE);
-}
-
 QString AboutBox::userFolderText() const {
     return m_folderText;
 }
 
 void AboutBox::openLink() {
-    m_launcher.open(QUrl(linkAddress()));
+    if (!m_webPage.isEmpty())
+        m_launcher.open(m_webPage);
     // Enter closes the box, also after the link was used.
     m_ok->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
 class QLabel;
 class QPushButton;
@@ -10,16 +11,16 @@ namespace kolvex {
 class DesktopLauncher;
 
 // The about box: the program's icon, title and version, a one-line notice, the link to the
-// project's web page and the folder that holds the account's files. OK only hides it; the main
+// project's web page when there is one, and the folder that holds the account's files. OK only hides it; the main
 // window keeps one instance for the whole run.
 class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    AboutBox(DesktopLauncher& launcher, const QString& userFolder, QWidget* parent = nullptr);
+    AboutBox(DesktopLauncher& launcher, const QUrl& webPage, const QString& userFolder, QWidget* parent = nullptr);
 
     QString titleText() const;
-    QString linkAddress() const;
+    QUrl linkAddress() const { return m_webPage; }
     QString userFolderText() const;
     // What a click on the link does: hands the address to the desktop.
     void openLink();
@@ -30,6 +31,7 @@ protected:
 
 private:
     DesktopLauncher& m_launcher;
+    const QUrl m_webPage;
     QLabel* m_title;
     QLabel* m_link;
     QLabel* m_folder;

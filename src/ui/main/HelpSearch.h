@@ -15,11 +15,13 @@ struct HelpPage {
     QString text;
 };
 
-// One page that holds every word searched for, with a short piece of text around the first.
+// One page that holds every word searched for, with a short piece of text around the first, and
+// the words as the page writes them (ごみ箱 for a search of ゴミ箱), to be marked on it.
 struct HelpHit {
     QUrl url;
     QString title;
     QString excerpt;
+    QStringList spellings;
 };
 
 // A plain text search over the help's pages. The help's own full-text index splits words at
@@ -31,8 +33,9 @@ public:
     // Reads every HTML page of the documentation `helpNamespace` from the engine.
     static QList<HelpPage> readPages(QHelpEngineCore& engine, const QString& helpNamespace);
 
-    // Pages holding every blank-separated word of `query` anywhere in their text (letter case
-    // ignored), in the order of the pages. Nothing for a query without words.
+    // Pages holding every blank-separated word of `query` anywhere in their text, in the order
+    // of the pages. Letter case, katakana against hiragana and full- against half-width forms
+    // do not matter. Nothing for a query without words.
     QList<HelpHit> find(const QString& query) const;
 
     // The words of a query, as find() looks for them.

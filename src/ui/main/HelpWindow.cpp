@@ -1,5 +1,6 @@
 #include "ui/main/HelpWindow.h"
 
+#include "platform/InterfaceLanguage.h"
 #include "platform/Translation.h"
 #include "ui/common/JapaneseFont.h"
 
@@ -23,12 +24,19 @@ namespace {
 
 enum Tab { ContentsTab = 0, KeywordTab = 1, SearchTab = 2 };
 
+// A search hit's words as its page writes them.
+constexpr int kSpellingsRole = Qt::UserRole + 1;
+
+// The help in the language the windows speak: the Japanese pages, or the English ones in en/.
 QString helpNamespace() {
-    return QStringLiteral("org.kolvex.help");
+    return installedLanguage() == Language::English ? QStringLiteral("org.kolvex.help.en")
+                                                    : QStringLiteral("org.kolvex.help");
 }
 
 QUrl startPage() {
-    return QUrl(QStringLiteral("qthelp://") + helpNamespace() + QStringLiteral("/doc/index.html"));
+    const QString page = installedLanguage() == Language::English ? QStringLiteral("/doc/en/index.html")
+                                                                  : QStringLiteral("/doc/index.html");
+    return QUrl(QStringLiteral("qthelp://") + helpNamespace() + page);
 }
 
 }  // namespace
@@ -159,13 +167,14 @@ QWidget* HelpWindow::makeSearchPage() {
 
 void HelpWindow::search() {
     m_searchResults->clear();
-    m_searchedWords = HelpSearch::words(m_searchText->text());
+    const bool searched = !HelpSearch::words(m_searchText->text()).isEmpty();
     const QList<HelpHit> hits = m_search.find(m_searchText->text());
     for (const HelpHit& hit : hits) {
         auto* item = new QListWidgetItem(hit.title + u'\n' + hit.excerpt, m_searchResults);
         item->setData(Qt::UserRole, hit.url);
+        item->setData(kSpellingsRole, hit.spellings);
     }
-    if (m_searchedWords.isEmpty())
+    if (!searched)
         m_searchStatus->clear();
     else if (hits.isEmpty())
         m_searchStatus->setText(QCoreApplication::translate("Help", "見つかりませんでした。"));
@@ -178,7 +187,7 @@ void HelpWindow::showHit(QListWidgetItem* item) {
     if (!item)
         return;
     showPage(item->data(Qt::UserRole).toUrl());
-    m_browser->markWords(m_searchedWords);
+    m_browser->markWords(item->data(kSpellingsRole).toStringList());
 }
 
 QStringList HelpWindow::searchHits() const {

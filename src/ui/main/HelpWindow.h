@@ -65,7 +65,6 @@ private:
     QLineEdit* m_searchText = nullptr;
     QLabel* m_searchStatus = nullptr;
     QListWidget* m_searchResults = nullptr;
-    QStringList m_searchedWords;
     bool m_ready = false;
     QString m_failureText;
 };

@@ -147,6 +147,11 @@ MainActions::MainActions(QObject* parent) : QObject(parent) {
     }
 }
 
+void MainActions::withdraw(MainCommand command) {
+    const auto [first, last] = m_commandItems.equal_range(command);
+    for (auto item = first; item != last; ++item) item->second->setVisible(false);
+}
+
 void MainActions::addMenuItem(Menu& menu, const QString& name, const QString& caption, MainCommand command,
                               std::initializer_list<QKeyCombination> shortcuts, bool checkable) {
     auto* action = new QAction(caption, this);
@@ -158,6 +163,7 @@ void MainActions::addMenuItem(Menu& menu, const QString& name, const QString& ca
     action->setShortcuts(keys);
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });
+    m_commandItems.emplace(command, action);
     menu.items.append(action);
     m_handlerNames.try_emplace(command, name.section(u'_', 0, 0) + ErrorLogLabel::clickSuffix);
 }
@@ -168,6 +174,7 @@ void MainActions::addToolButton(const QString& key, const QString& caption, cons
     action->setObjectName(QStringLiteral("Toolbar1_") + key);
     action->setToolTip(tooltip);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandTriggered(command); });
+    m_commandItems.emplace(command, action);
     m_toolButtons.append(action);
 }
 

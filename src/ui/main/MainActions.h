@@ -28,6 +28,9 @@ public:
     // The menu item of that name ("btnNew", "mnuAuto", "btnList_0", ...), or nullptr.
     QAction* menuItem(const QString& name) const;
 
+    // Hides every menu item and toolbar button of the command: it is not offered.
+    void withdraw(MainCommand command);
+
     // The procedure name a failure of the command is logged under: its menu item's name and "_Click".
     QString handlerName(MainCommand command) const;
 
@@ -55,6 +58,7 @@ private:
     QList<Menu> m_menus;
     QList<QAction*> m_toolButtons;  // nullptr stands for a separator
     std::map<MainCommand, QString> m_handlerNames;
+    std::multimap<MainCommand, QAction*> m_commandItems;
 };
 
 }  // namespace kolvex

@@ -66,7 +66,7 @@ MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* par
       m_area(new MainArea(this)),
       m_status(new MainStatusBar(context.clock, this)),
       m_tray(new TrayIcon(this)),
-      m_about(new AboutBox(context.launcher, context.userFolder, this)),
+      m_about(new AboutBox(context.launcher, context.pages.web, context.userFolder, this)),
       m_notices(context.clock) {
     setObjectName(kModule);
     setWindowTitle(engine.history().caption());
@@ -75,6 +75,8 @@ MainWindow::MainWindow(AppContext& context, ScheduleEngine& engine, QWidget* par
     m_actions->fillMenuBar(menuBar());
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
     m_actions->fillToolBar(m_area->toolBar());
+    if (context.pages.download.isEmpty())
+        m_actions->withdraw(MainCommand::UpdateCheck);  // a build that names no download page
     setCentralWidget(m_area);
     setStatusBar(m_status);
 
@@ -318,7 +320,7 @@ void MainWindow::openHelp(bool atSearch) {
 
 void MainWindow::askForUpdate() {
     if (m_context.prompter.askYesNo(updateQuestion(), programTitle(), Prompter::QuestionIcon::Information))
-        m_context.launcher.open(QUrl(QStringLiteral(KOLVEX_DOWNLOAD_PAGE)));
+        m_context.launcher.open(m_context.pages.download);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "ui/options/FocusHighlighter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,15 @@ GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidg
     m_timerOff = addCheckBox(QStringLiteral("タイマーOFF(&T)"), QStringLiteral("chkTimer"), this);
     m_startAtLogOn = addCheckBox(QStringLiteral("スタートアップへ登録(&U)"), QStringLiteral("chkStart"), this);
     highlighter.watch(m_depth);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cboLanguage"));
+    // Each language by its own name, as language choosers show them.
+    m_language->addItem(QStringLiteral("自動"), QVariant::fromValue(int(LanguageChoice::Automatic)));
+    m_language->addItem(QStringLiteral("日本語"), QVariant::fromValue(int(LanguageChoice::Japanese)));
+    m_language->addItem(QStringLiteral("English"), QVariant::fromValue(int(LanguageChoice::English)));
+    auto* languageLabel = new QLabel(QStringLiteral("言語(&L)"), this);
+    languageLabel->setBuddy(m_language);
+    auto* languageNote = new QLabel(QStringLiteral("（次回の起動から）"), this);
     // Room for a depth of five digits, in whatever font.
     const QFontMetrics metrics = m_depth->fontMetrics();
     m_depth->setFixedWidth(m_depth->minimumSizeHint().width() - metrics.maxWidth() +
@@ -48,6 +58,13 @@ GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidg
     rows->setSpacing(12);
     rows->addLayout(depthRow);
     for (QCheckBox* box : {m_closeToTray, m_timerOff, m_startAtLogOn}) rows->addWidget(box);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->setSpacing(13);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(m_language);
+    languageRow->addWidget(languageNote);
+    languageRow->addStretch(1);
+    rows->addLayout(languageRow);
     rows->addStretch(1);
 }
 
@@ -64,6 +81,14 @@ void GeneralPage::store(SystemSettings& system) const {
     system.startAtLogOn = m_startAtLogOn->isChecked();
     system.closeToTray = m_closeToTray->isChecked();
     system.schedulerOff = m_timerOff->isChecked();
+}
+
+void GeneralPage::setLanguageChoice(LanguageChoice choice) {
+    m_language->setCurrentIndex(m_language->findData(QVariant::fromValue(int(choice))));
+}
+
+LanguageChoice GeneralPage::languageChoice() const {
+    return LanguageChoice(m_language->currentData().toInt());
 }
 
 }  // namespace kolvex

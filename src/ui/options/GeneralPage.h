@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/InterfaceLanguage.h"
 #include "settings/Settings.h"
 
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -12,8 +14,8 @@ namespace kolvex {
 
 class FocusHighlighter;
 
-// The general page: subfolder depth, close to the tray, timer off and start at log-on, one row
-// each from the top.
+// The general page: subfolder depth, close to the tray, timer off, start at log-on and the
+// language of the windows, one row each from the top.
 class GeneralPage : public QWidget {
 public:
     GeneralPage(FocusHighlighter& highlighter, QWidget* parent);
@@ -22,11 +24,16 @@ public:
     QCheckBox* closeToTray() const { return m_closeToTray; }
     QCheckBox* timerOff() const { return m_timerOff; }
     QCheckBox* startAtLogOn() const { return m_startAtLogOn; }
+    QComboBox* languageBox() const { return m_language; }
 
     // Sets the controls in the order timer, close box, start-up, depth; the controls' own
     // change handlers run as for a user's change.
     void load(const SystemSettings& system);
     void store(SystemSettings& system) const;
+
+    // The language is kept outside the settings file, and shown from the next start.
+    void setLanguageChoice(LanguageChoice choice);
+    LanguageChoice languageChoice() const;
 
 private:
     QLabel* m_depthLabel;
@@ -35,6 +42,7 @@ private:
     QCheckBox* m_closeToTray;
     QCheckBox* m_timerOff;
     QCheckBox* m_startAtLogOn;
+    QComboBox* m_language;
 };
 
 }  // namespace kolvex

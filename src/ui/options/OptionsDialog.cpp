@@ -11,6 +11,7 @@
 #include "ui/options/RepaintLock.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -167,7 +168,8 @@ void OptionsDialog::layOutWindow() {
     setTabOrder(m_general->depthField(), m_general->closeToTray());
     setTabOrder(m_general->closeToTray(), m_general->timerOff());
     setTabOrder(m_general->timerOff(), m_general->startAtLogOn());
-    setTabOrder(m_general->startAtLogOn(), m_applyButton);
+    setTabOrder(m_general->startAtLogOn(), m_general->languageBox());
+    setTabOrder(m_general->languageBox(), m_applyButton);
     setTabOrder(m_applyButton, m_previewButton);
     setTabOrder(m_previewButton, m_addButton);
     setTabOrder(m_addButton, m_updateButton);
@@ -193,6 +195,7 @@ void OptionsDialog::connectHandlers() {
     connect(m_general->closeToTray(), &QCheckBox::toggled, this, &OptionsDialog::markChanged);
     connect(m_general->startAtLogOn(), &QCheckBox::toggled, this, &OptionsDialog::setStartAtLogOn);
     connect(m_general->depthField(), &QLineEdit::textChanged, this, [this] { m_applyButton->setEnabled(true); });
+    connect(m_general->languageBox(), &QComboBox::currentIndexChanged, this, &OptionsDialog::markChanged);
 }
 
 void OptionsDialog::loadFromSettings() {
@@ -267,6 +270,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 void OptionsDialog::takeSettings() {
     m_working = WorkingCopy(m_context.settings());
     m_general->load(m_context.settings().system);
+    m_general->setLanguageChoice(readLanguageChoice(languageChoiceFile()));
 }
 
 void OptionsDialog::fillTree() {

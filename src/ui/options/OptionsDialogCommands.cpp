@@ -110,12 +110,15 @@ void OptionsDialog::applyAll() {
     clearEditPane();
     m_general->store(m_context.settings().system);
     const bool written = m_working.applyTo(m_context.settings(), m_context.ini());
+    const LanguageChoice language = m_general->languageChoice();
+    const bool languageKept =
+        language == readLanguageChoice(languageChoiceFile()) || writeLanguageChoice(languageChoiceFile(), language);
     m_applyButton->setEnabled(false);
     m_changed = false;
     if (m_page)
         m_list->showPage(*m_page);
     // Applied in memory all the same (the exit writes it again); the file's failure is logged.
-    if (!written)
+    if (!written || !languageKept)
         throw KolvexError(FailureKind::PermissionDenied);
 }
 

@@ -76,13 +76,15 @@ inline QStringList visibleTexts(QWidget& root) {
     return texts;
 }
 
-// The texts among them that hold Japanese: kana, kanji or full-width forms.
+// The texts among them that hold Japanese: kana, kanji or full-width forms. Only a text itself
+// counts, not the name of the object it was found on (visibleTexts puts that first, with ": ").
 inline QStringList japaneseTexts(const QStringList& texts) {
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     QStringList found;
     for (const QString& text : texts) {
-        if (text.contains(japanese))
+        const qsizetype shown = text.indexOf(QStringLiteral(": "));
+        if (text.mid(shown < 0 ? 0 : shown + 2).contains(japanese))
             found.append(text);
     }
     return found;

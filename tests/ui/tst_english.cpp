@@ -30,9 +30,9 @@ QStringList untranslated(const QStringList& texts) {
 }
 
 // Fails with every untranslated text listed.
-#define CHECK_ENGLISH(texts)                                                  \
-    do {                                                                      \
-        const QStringList found = untranslated(texts);                        \
+#define CHECK_ENGLISH(texts)                                                     \
+    do {                                                                         \
+        const QStringList found = untranslated(texts);                           \
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n")))); \
     } while (false)
 
@@ -95,10 +95,13 @@ private Q_SLOTS:
         OptionsDialog& dialog = f.open();
         dialog.show();
         f.showNode(4);  // duplicate files
-        f.edit(QStringLiteral("txtPath1"))->setText(f.tree.path(QStringLiteral("dups")));
+        f.fill({{QStringLiteral("txtPath1"), f.tree.path(QStringLiteral("dups"))},
+                {QStringLiteral("txtTime0"), QStringLiteral("0")},
+                {QStringLiteral("txtTime1"), QStringLiteral("60")}});
+        f.child<QComboBox>(QStringLiteral("comSyori"))->setCurrentIndex(0);  // active
         f.child<QPushButton>(QStringLiteral("btnPreview"))->click();
         PreviewWindow* preview = dialog.findChild<PreviewWindow*>();
-        QVERIFY(preview);
+        QVERIFY2(preview, qPrintable(f.prompter.texts().join(u'\n')));
         QVERIFY(QTest::qWaitFor([preview] { return !preview->isRunning(); }, 20000));
         QStringList texts = visibleTexts(*preview);
 

@@ -43,8 +43,8 @@ bool stillHolds(const OperationContext& context, const OpenFolder& folder, const
 // Deletes exactly what was judged: for good, the thumbnail cache by its name and then the folder
 // by a removal that fails on a folder holding anything; to the trash, the folder as it is, after a
 // last look that it holds nothing new. Anything that arrived since makes the folder stay. The folder
-// is let go before it is removed: a folder removed while held open is kept by the file system until
-// it is let go (on ext4 through its list of orphans, a journalled write more per folder).
+// is let go before it is removed, so that the removal frees it at once rather than when it is let
+// go; the removal itself checks that the name is still the folder judged.
 Acted removeJudged(const OperationContext& context, const OpenFolder& parent, const FolderEntry& sub,
                    std::unique_ptr<OpenFolder> folder, const ItemState& state, const EmptyContent& content,
                    const QString& recycleFlag) {

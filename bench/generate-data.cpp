@@ -1,5 +1,13 @@
 // Writes the benchmark folders, the same bytes and times on every run (a fixed-seed generator).
-//   kolvex-bench-data duplicates FOLDER COUNT   COUNT small files, half of them copies of the others
+//   kolvex-bench-data duplicates FOLDER COUNT [SIZES]
+//                                               COUNT small files, half of them copies of the others,
+//                                               of SIZES sizes (default 4096) from 64 bytes on: with
+//                                               300,000 files every size is shared by ~73 files
+//   kolvex-bench-data shared FOLDER COUNT       COUNT small files, half of them copies, each copy with
+//                                               its original's time and a name sorting right after
+//                                               it (so that the two are neighbours by size, time and
+//                                               name); ~73 files share each size (at most 4096 sizes,
+//                                               64 to 4159 bytes, reached at 300,000 files)
 //   kolvex-bench-data distinct FOLDER COUNT     COUNT small files of distinct sizes
 //   kolvex-bench-data pairs FOLDER COUNT MIB    COUNT files of about MIB MiB, pairing by size and
 //                                               differing only in their last byte
@@ -8,10 +16,13 @@
 //   kolvex-bench-data folders FOLDER COUNT      COUNT subfolders: a quarter empty, a quarter holding
 //                                               Thumbs.db, a quarter a file, a quarter a folder
 //   kolvex-bench-data filled FOLDER COUNT       COUNT subfolders, each holding a file
+//   kolvex-bench-data half-empty FOLDER COUNT   COUNT subfolders, every other one empty and the others
+//                                               holding a file: what find -empty deletes too
 //   kolvex-bench-data extensions FOLDER COUNT   COUNT empty files named with eight extensions in turn
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -77,10 +88,10 @@ void writeFile(const std::string& folder, std::size_t index, const std::vector<c
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(
-            stderr,
-            "usage: kolvex-bench-data duplicates|distinct|pairs|identical|tiny|folders|filled|extensions FOLDER "
-            "COUNT [MIB]\n");
+        std::fprintf(stderr,
+                     "usage: kolvex-bench-data "
+                     "duplicates|shared|distinct|pairs|identical|tiny|folders|filled|half-empty|extensions FOLDER "
+                     "COUNT [MIB|SIZES]\n");
         return 2;
     }
     const std::string kind = argv[1];
@@ -90,13 +101,23 @@ int main(int argc, char** argv) {
     Random random{42};
     std::vector<char> bytes;
     if (kind == "duplicates") {
-        // File i and file i + count/2 hold the same bytes; sizes vary between 64 and 4159 bytes.
+        // File i and file i + count/2 hold the same bytes; sizes vary between 64 and 63 + SIZES bytes.
+        const std::size_t sizes = argc > 4 ? std::max<std::size_t>(1, std::strtoull(argv[4], nullptr, 10)) : 4096;
         const std::size_t half = count / 2;
         for (std::size_t i = 0; i < half; ++i) {
-            bytes.resize(64 + random.next() % 4096);
+            bytes.resize(64 + random.next() % sizes);
             random.fill(bytes);
             writeFile(folder, i, bytes);
             writeFile(folder, i + half, bytes);
+        }
+    } else if (kind == "shared") {
+        const std::size_t sizes = std::clamp<std::size_t>(count / 73, 1, 4096);
+        for (std::size_t i = 0; i < count / 2; ++i) {
+            bytes.resize(64 + random.next() % sizes);
+            random.fill(bytes);
+            const std::time_t modified = kBaseTime + static_cast<std::time_t>(i);
+            writeNamed(numbered(folder, "f", i, ".dat"), bytes, modified);
+            writeNamed(numbered(folder, "f", i, "_copy.dat"), bytes, modified);
         }
     } else if (kind == "distinct") {
         for (std::size_t i = 0; i < count; ++i) {
@@ -130,12 +151,13 @@ int main(int argc, char** argv) {
             else if (i % 4 == 3)
                 makeFolder(sub + "/d");
         }
-    } else if (kind == "filled") {
+    } else if (kind == "filled" || kind == "half-empty") {
         bytes.assign(1, 'x');
         for (std::size_t i = 0; i < count; ++i) {
             const std::string sub = numbered(folder, "d", i, "");
             makeFolder(sub);
-            writeNamed(sub + "/f.dat", bytes, kBaseTime);
+            if (kind == "filled" || i % 2 == 1)
+                writeNamed(sub + "/f.dat", bytes, kBaseTime);
         }
     } else if (kind == "extensions") {
         const char* const extensions[] = {".txt", ".jpg", ".dat", ".bak", ".png", ".tmp", ".doc", ".log"};

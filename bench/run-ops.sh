@@ -9,16 +9,18 @@
 #
 #   --scale F     multiplies every file and folder count: 1 gives the sizes of the targets (300,000
 #                 small files for WF, 100,000 folders or files for EM and EX, 100,000 and 300,000
-#                 files for PK); the default 0.1 runs in a few minutes (SMALL=1: 0.02)
+#                 files for PK); the default 0.1 runs in a few minutes (SMALL=1: 0.02). WF's
+#                 shared-size shape keeps ~73 files per size at every scale.
 #   --runs N      timed runs per command (default 5; PK at most 3)
 #   --cold        also the cold-cache case: caches are dropped before each run (needs root)
 #   --rmlint      also times rmlint on the small files (slow: it syncs every file it reads)
-#   --only CASES  comma-separated subset of: wf, tails, cold, em, ex, pk, memory
+#   --only CASES  comma-separated subset of: wf, tails, cold, em, ex, pk, memory, startup
 #
 # OP=path/to/kolvex-op times another build (an older one, for a before-and-after table).
 # Data lives in bench/data (about 6 GiB at scale 1); each set is generated once per size.
-# WF, EM and EX run as dry runs; PK deletes for real, and on a disk that discards freed blocks at
-# each deletion find alone can need minutes per run at scale 1.
+# WF runs as a dry run; EM and EX run as dry runs and for real, PK for real: each real run starts
+# from a fresh copy written out to the disk. On a disk that discards freed blocks at each deletion
+# find alone can need minutes per run at scale 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +28,7 @@ scale=0.1
 runs=5
 cold=0
 rmlint=0
-only=wf,tails,cold,em,ex,pk,memory
+only=wf,tails,cold,em,ex,pk,memory,startup
 [ "${SMALL:-0}" = 1 ] && scale=0.02
 while [ $# -gt 0 ]; do
     case $1 in
@@ -135,20 +137,28 @@ peak_kib() {
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
 }
 
-# A fresh copy of the PK template, written out to the disk, so that every deleter finds settled
-# files rather than racing the write-back of the copy.
-pk_copy() {  # count
-    echo "bash -c 'rm -rf $data/pk && cp -a $data/pk-template-$1 $data/pk && sync'"
+# A fresh copy of a template, written out to the disk, so that every deleter finds settled files
+# rather than racing the write-back of the copy.
+fresh_copy() {  # template copy
+    echo "bash -c 'rm -rf $data/$2 && cp -a $data/$1 $data/$2 && sync'"
 }
 
 echo "kolvex-op / reference: medians of the times, median of the ratios of the rounds [target]"
 
+# Two shapes of small files (64 bytes and more), half of them copies. Shared: ~73 files share each
+# size and each copy is its original's neighbour in WF's order (same time, next name), so every
+# file is read and every other one is deleted. Apart: sizes as wide as the shared shape's at scale
+# 1, and a copy's time lies far from its original's, so few are neighbours.
 if wanted wf; then
+    generate shared shared "$WF_FILES"
     generate duplicates duplicates "$WF_FILES"
-    peers=("jdupes -q $data/duplicates")
-    [ "$rmlint" = 1 ] && peers+=("rmlint --no-backup -o fdupes:stdout -d 1 $data/duplicates")
-    bench wf-duplicates "WF $WF_FILES small, half copies [<=1.3 floor]" warm "" \
-        "$op --dry-run WF $data/duplicates/ 0" "$readOnce $data/duplicates" "${peers[@]}"
+    for set in shared duplicates; do
+        label="WF $WF_FILES small, half copies, neighbours, ~73 a size [<=1.3 floor]"
+        [ "$set" = duplicates ] && label="WF $WF_FILES small, half copies, apart [<=1.3 floor]"
+        peers=("jdupes -q $data/$set")
+        [ "$rmlint" = 1 ] && peers+=("rmlint --no-backup -o fdupes:stdout -d 1 $data/$set")
+        bench "wf-$set" "$label" warm "" "$op --dry-run WF $data/$set/ 0" "$readOnce $data/$set" "${peers[@]}"
+    done
 fi
 
 if wanted tails; then
@@ -170,8 +180,10 @@ if wanted cold; then
     fi
 fi
 
-# EM and EX run as dry runs, whose deletions are simulated: each one looks the item up and notes
-# it. The second case of each deletes nothing, so it times the listing and the judging alone.
+# The dry runs of EM and EX simulate their deletions in a picture of the folder; the second dry
+# case of each deletes nothing, so it times the listing and the judging alone. The real runs
+# delete from a fresh copy: EM half of its subfolders (empty ones, which find deletes too), EX the
+# files of half of its extensions.
 if wanted em; then
     generate folders em "$EM_FOLDERS"
     bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" warm "" \
@@ -179,6 +191,11 @@ if wanted em; then
     generate filled em-filled "$EM_FOLDERS"
     bench em-filled "EM $EM_FOLDERS subfolders, none empty" warm "" \
         "$op --dry-run EM $data/em-filled/ 0" "find $data/em-filled -mindepth 1 -maxdepth 1 -type d -empty"
+    generate half-empty em-half-template "$EM_FOLDERS"
+    runs=$PK_RUNS bench em-real "EM $EM_FOLDERS subfolders, half empty, real [<=1.1 find]" cold \
+        "$(fresh_copy em-half-template em-real)" \
+        "$op EM $data/em-real/ 0" "find $data/em-real -mindepth 1 -maxdepth 1 -type d -empty -delete"
+    rm -rf "$data/em-real"
 fi
 
 if wanted ex; then
@@ -192,30 +209,43 @@ if wanted ex; then
     bench ex-listed "EX $EX_FILES files, all listed" warm "" \
         "$op --dry-run --user-folder $data/ex-user-all EX $data/ex/ 0" \
         "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak' ! -name '*.png' ! -name '*.tmp' ! -name '*.doc' ! -name '*.log'"
+    runs=$PK_RUNS bench ex-real "EX $EX_FILES files, half unlisted, real [<=1.1 find]" cold "$(fresh_copy ex ex-real)" \
+        "$op --user-folder $data/ex-user EX $data/ex-real/ 0" \
+        "find $data/ex-real -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak' -delete"
+    rm -rf "$data/ex-real"
 fi
 
 if wanted pk; then
     for count in "$PK_SMALL" "$PK_LARGE"; do
         generate tiny "pk-template-$count" "$count"
-        runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" cold "$(pk_copy "$count")" \
+        runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" cold "$(fresh_copy "pk-template-$count" pk)" \
             "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
     done
     rm -rf "$data/pk"
 fi
 
 if wanted memory; then
-    echo "peak memory (/usr/bin/time -v, maximum resident set size)"
-    generate duplicates duplicates "$WF_FILES"
+    echo "peak memory (/usr/bin/time -v, maximum resident set size, minus that of an empty folder's run)"
+    generate shared shared "$WF_FILES"
     mkdir -p "$data/empty"
-    ours=$(($(peak_kib "$op" --dry-run WF "$data/duplicates/" 0) - $(peak_kib "$op" --dry-run WF "$data/empty/" 0)))
-    theirs=$(($(peak_kib jdupes -q "$data/duplicates") - $(peak_kib jdupes -q "$data/empty")))
-    awk -v o="$ours" -v t="$theirs" -v n="$WF_FILES" 'BEGIN {
-        printf "%-42s %5.0f bytes per file (jdupes %.0f) [<=200]\n", "WF memory, " n " files", o * 1024 / n, t * 1024 / n }'
+    theirs=$(($(peak_kib jdupes -q "$data/shared") - $(peak_kib jdupes -q "$data/empty")))
+    for mode in --dry-run --items; do
+        target=200
+        [ "$mode" = --items ] && target=250
+        ours=$(($(peak_kib "$op" "$mode" WF "$data/shared/" 0) - $(peak_kib "$op" "$mode" WF "$data/empty/" 0)))
+        awk -v o="$ours" -v t="$theirs" -v n="$WF_FILES" -v m="$mode" -v target="$target" 'BEGIN {
+            printf "%-42s %5.0f bytes per file (jdupes %.0f) [<=%d]\n", "WF " m ", " n " files, shared sizes", o * 1024 / n, t * 1024 / n, target }'
+    done
     generate tiny "pk-template-$PK_LARGE" "$PK_LARGE"
     rm -rf "$data/pk" && cp -a "$data/pk-template-$PK_LARGE" "$data/pk" && sync
     pk=$(peak_kib "$op" PK "$data/pk/" 0 0)
     rm -rf "$data/pk"
     awk -v k="$pk" -v n="$PK_LARGE" 'BEGIN { printf "%-42s %5.1f MB peak [<=20]\n", "PK memory, " n " files", k * 1024 / 1e6 }'
+fi
+
+if wanted startup; then
+    echo "start-up (bench/startup.sh, on Xvfb)"
+    bench/startup.sh "$runs"
 fi
 
 echo "scale $scale, $runs runs; kolvex-op: $op"

@@ -31,23 +31,6 @@ bool readRange(ReadableFile& file, qint64 offset, char* buffer, qint64 length, b
     return done == length;
 }
 
-// Bytes at each end of a file that make its sample; a file of up to kSampledWhole bytes is read in
-// one piece for it.
-constexpr qint64 kSampleEnd = 64;
-constexpr qint64 kSampledWhole = 4096;
-
-// Mixes 8-byte words into a hash; one differing word always changes the result.
-quint64 mixWords(quint64 hash, const char* bytes, qint64 length) {
-    constexpr quint64 kOdd = 0x9E3779B97F4A7C15ull;
-    for (qint64 at = 0; at < length; at += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, bytes + at, size_t(std::min<qint64>(8, length - at)));
-        hash = (hash ^ word) * kOdd;
-        hash ^= hash >> 29;
-    }
-    return hash;
-}
-
 bool sameBytes(const QByteArray& a, const QByteArray& b, qint64 length) {
     return std::memcmp(a.constData(), b.constData(), size_t(length)) == 0;
 }
@@ -62,96 +45,72 @@ void ensureRoom(QByteArray& buffer, qint64 length) {
 ContentComparer::ContentComparer(const OperationContext& context, const OpenFolder& folder)
     : m_context(context), m_folder(folder) {}
 
-std::unique_ptr<ReadableFile> ContentComparer::open(const FileEntry& file) const {
-    std::unique_ptr<ReadableFile> opened = m_context.fileSystem.openForReadingIn(m_folder, file.Name);
-    if (!opened)
-        return nullptr;
-    const std::optional<ItemState> state = opened->state();
-    return state && file.state.stillHolds(*state) ? std::move(opened) : nullptr;
-}
-
-bool ContentComparer::equal(const FileEntry& first, const FileEntry& second) {
-    if (stopPending(m_context) || first.bytes() != second.bytes())
+bool ContentComparer::equal(const ComparedFile& first, const ComparedFile& second) {
+    if (stopPending(m_context) || first.bytes() != second.bytes()) {
+        m_kept = {};
         return false;
-    if (first.bytes() <= kBlockSize)
-        return equalSmall(first, second);
-    m_kept.clear();
-    return equalLarge(first, second);
-}
-
-// A sample only tells which files are worth comparing; equal() decides on the very files listed,
-// so the file sampled need not be checked against its listing.
-std::optional<quint64> ContentComparer::sample(const FileEntry& entry) {
-    const qint64 size = entry.bytes();
-    const std::unique_ptr<ReadableFile> file = m_context.fileSystem.openForReadingIn(m_folder, entry.Name);
-    if (!file)
-        return std::nullopt;
-    const qint64 head = std::min(size, size <= kSampledWhole ? size : kSampleEnd);
-    ensureRoom(m_first, std::max(head, kSampleEnd));
-    ensureRoom(m_second, kSampleEnd);
-    if (!readRange(*file, 0, m_first.data(), head, head == size))
-        return std::nullopt;
-    // The last bytes: within what was read already, or read from the end.
-    const char* end = m_first.constData() + head - std::min(head, kSampleEnd);
-    if (head < size) {
-        if (!readRange(*file, size - kSampleEnd, m_second.data(), kSampleEnd, true))
-            return std::nullopt;
-        end = m_second.constData();
     }
-    m_kept.clear();  // the buffers hold other bytes now
-    const quint64 hash = mixWords(mixWords(quint64(size), m_first.constData(), std::min(head, kSampleEnd)), end,
-                                  std::min(size, kSampleEnd));
-    return hash | 1;
+    return first.bytes() <= kBlockSize ? equalSmall(first, second) : equalLarge(first, second);
 }
 
-bool ContentComparer::equalSmall(const FileEntry& first, const FileEntry& second) {
-    const qint64 size = first.bytes();
-    const bool firstKept = !m_kept.isEmpty() && m_kept == first.Name;
-    m_kept.clear();
-    if (!firstKept && !readWhole(first, m_first))
+bool ContentComparer::openFirst(const ComparedFile& file, Opened& opened) {
+    opened = std::exchange(m_kept, {});
+    return (opened.file && opened.index == file.index) || openAndStart(file, opened, m_first);
+}
+
+bool ContentComparer::openAndStart(const ComparedFile& file, Opened& opened, QByteArray& buffer) const {
+    opened = {m_context.fileSystem.openForReadingIn(m_folder, file.name.toString()), file.index, std::nullopt};
+    if (!opened.file)
         return false;
-    if (!readWhole(second, m_second))
+    const qint64 size = file.bytes();
+    if (size <= kBlockSize) {
+        ensureRoom(buffer, size);
+        return readRange(*opened.file, 0, buffer.data(), size, true);
+    }
+    ensureRoom(buffer, kBlockSize);
+    return readRange(*opened.file, size - kTailSize, buffer.data(), kTailSize, true);
+}
+
+bool ContentComparer::isListed(const ComparedFile& file, Opened& opened) {
+    if (!opened.listed) {
+        const std::optional<ItemState> state = opened.file->state();
+        opened.listed = state && file.state.stillHolds(*state);
+    }
+    return *opened.listed;
+}
+
+bool ContentComparer::equalSmall(const ComparedFile& first, const ComparedFile& second) {
+    Opened a, b;
+    if (!openFirst(first, a) || !openAndStart(second, b, m_second))
         return false;
-    const bool same = sameBytes(m_first, m_second, size);
+    const bool same = sameBytes(m_first, m_second, first.bytes()) && isListed(first, a) && isListed(second, b);
     std::swap(m_first, m_second);
-    m_kept = second.Name;
+    m_kept = std::move(b);
     return same;
 }
 
-bool ContentComparer::readWhole(const FileEntry& entry, QByteArray& into) const {
-    const std::unique_ptr<ReadableFile> file = open(entry);
-    if (!file)
+bool ContentComparer::equalLarge(const ComparedFile& first, const ComparedFile& second) {
+    Opened a, b;
+    if (!openFirst(first, a) || !openAndStart(second, b, m_second))
         return false;
-    ensureRoom(into, entry.bytes());
-    return readRange(*file, 0, into.data(), entry.bytes(), true);
-}
-
-bool ContentComparer::equalLarge(const FileEntry& first, const FileEntry& second) {
-    const qint64 size = first.bytes();
-    const std::unique_ptr<ReadableFile> a = open(first);
-    if (!a)
+    if (!sameBytes(m_first, m_second, kTailSize)) {
+        std::swap(m_first, m_second);
+        m_kept = std::move(b);  // its end, for the comparison with its next neighbour
         return false;
-    const std::unique_ptr<ReadableFile> b = open(second);
-    if (!b)
+    }
+    if (!isListed(first, a) || !isListed(second, b))
         return false;
-    ensureRoom(m_first, kBlockSize);
-    ensureRoom(m_second, kBlockSize);
-
-    const qint64 tail = size - kTailSize;
-    if (!readRange(*a, tail, m_first.data(), kTailSize, true) ||
-        !readRange(*b, tail, m_second.data(), kTailSize, true) || !sameBytes(m_first, m_second, kTailSize))
-        return false;
-
+    const qint64 tail = first.bytes() - kTailSize;
     for (qint64 offset = 0; offset < tail; offset += kBlockSize) {
         if (stopPending(m_context))
             return false;
         const qint64 length = std::min(kBlockSize, tail - offset);
         if (offset % kReadAhead == 0) {
-            a->willRead(offset + kReadAhead, kReadAhead);
-            b->willRead(offset + kReadAhead, kReadAhead);
+            a.file->willRead(offset + kReadAhead, kReadAhead);
+            b.file->willRead(offset + kReadAhead, kReadAhead);
         }
-        if (!readRange(*a, offset, m_first.data(), length, false) ||
-            !readRange(*b, offset, m_second.data(), length, false) || !sameBytes(m_first, m_second, length))
+        if (!readRange(*a.file, offset, m_first.data(), length, false) ||
+            !readRange(*b.file, offset, m_second.data(), length, false) || !sameBytes(m_first, m_second, length))
             return false;
     }
     return true;

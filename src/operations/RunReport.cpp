@@ -42,11 +42,11 @@ void RunReport::detailRow(const QString& name, const QString& path, Lead lead, c
     m_context.sink.AppendResult(m_processName, detail, readableName(path), true);
 }
 
-void RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files,
+bool RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files,
                                    const QString& recycleFlag) {
     for (const ChosenFile& chosen : files) {
         if (takeStopRequest(m_context))
-            return;
+            return false;
         if (chosen.original &&
             !m_context.fileSystem.unchangedIn(folder, chosen.original->Name, chosen.original->state)) {
             keptChanged(chosen.file->Name, chosen.file->Path());
@@ -54,6 +54,7 @@ void RunReport::deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenF
         }
         deleteFile(folder, *chosen.file, recycleFlag, [&chosen] { return chosen.reason; });
     }
+    return true;
 }
 
 void RunReport::listDeletion(const QString& path, bool isFolder, qint64 bytes, qint64 modifiedSecs,

@@ -91,9 +91,9 @@ public:
     // The warning of an item left where it is because it changed after it was judged.
     void keptChanged(const QString& name, const QString& path) const { warning(name, path, kChangedText); }
     // Deletes the files of `folder` in order, each reported by its name. A stop request, read
-    // before each file, is taken and ends the deleting. A copy goes only while the file it
+    // before each file, is taken and ends the deleting (false). A copy goes only while the file it
     // duplicates is still as it was compared.
-    void deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files, const QString& recycleFlag);
+    bool deleteFilesInOrder(const OpenFolder& folder, const QList<ChosenFile>& files, const QString& recycleFlag);
 
     // Whether the sink lists the items acted on (a preview); only then is a reason worth making.
     bool listsItems() const { return m_listsItems; }

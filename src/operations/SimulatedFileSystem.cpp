@@ -241,6 +241,8 @@ std::optional<ItemState> SimulatedFileSystem::stateOf(const OpenFolder&) const {
 }
 
 bool SimulatedFileSystem::unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const {
+    if (isPlainName(name) && showsWalkedFile(joinPath(folder.path(), name), judged))
+        return true;
     const std::optional<ItemState> now = stateIn(folder, name);
     return now && now->isFolder() == judged.isFolder();
 }
@@ -268,8 +270,8 @@ Acted outcome(bool done) {
 
 }  // namespace
 
-Acted SimulatedFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState&) {
-    return outcome(isPlainName(name) && deleteFile(joinPath(folder.path(), name)));
+Acted SimulatedFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
+    return outcome(isPlainName(name) && deleteFile(joinPath(folder.path(), name), judged));
 }
 
 Acted SimulatedFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState&) {
@@ -317,6 +319,16 @@ bool SimulatedFileSystem::isFileBeingVisited(const QString& path) const {
     return v && !v->deleted && !v->entry->isFolder && m_changes == v->changesAtStart + v->ownDeletions &&
            path.size() == v->prefix.size() + v->entry->name.size() && path.startsWith(v->prefix) &&
            path.endsWith(v->entry->name);
+}
+
+// A state that tells an inode comes from a real walk of the entry's folder (the picture's own
+// states tell only the kind), and nothing changes under a simulation but what it does itself: the
+// entry is there while the picture has neither taken it, nor its folder, nor put another in its place.
+bool SimulatedFileSystem::showsWalkedFile(const QString& path, const ItemState& judged) const {
+    if (judged.inode == 0 || judged.isFolder())
+        return false;
+    const std::optional<Node> n = node(path);
+    return n && !n->added;
 }
 
 void SimulatedFileSystem::take(const QString& path) {
@@ -376,7 +388,7 @@ bool SimulatedFileSystem::canMake(const QString& to) const {
     return !exists(to) && folderExists(parentOf(to));
 }
 
-bool SimulatedFileSystem::deleteFile(const QString& path) {
+bool SimulatedFileSystem::deleteFile(const QString& path, const ItemState& judged) {
     const QString clean = withoutTrailingSlash(path);
     // A file of the folder being walked, deleted as the walk hands it over (the usual case), goes
     // without a look-up; nothing lies below a file, and nothing was added in its place.
@@ -386,7 +398,8 @@ bool SimulatedFileSystem::deleteFile(const QString& path) {
         m_visit->deleted = true;
         return true;
     }
-    if (!fileExists(clean))
+    // So does a file judged by an earlier walk of its folder (the copies WF chose after sorting).
+    if (!showsWalkedFile(clean, judged) && !fileExists(clean))
         return false;
     take(clean);
     return true;

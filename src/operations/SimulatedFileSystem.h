@@ -53,7 +53,7 @@ public:
 
 private:
     // The changes, on paths of the picture.
-    bool deleteFile(const QString& path);
+    bool deleteFile(const QString& path, const ItemState& judged);
     bool deleteFolder(const QString& path);
     bool removeEmptyFolder(const QString& path);
     bool createFolder(const QString& path);
@@ -93,6 +93,9 @@ private:
     // Whether `path` is the file a walk is handing to its visitor right now, still untouched: it
     // is there without a look-up, since the walk has just read it.
     bool isFileBeingVisited(const QString& path) const;
+    // Whether `path` still shows the real file (or link) judged as `judged` by a walk of its
+    // folder: it is there without a look-up.
+    bool showsWalkedFile(const QString& path, const ItemState& judged) const;
 
     // The real entry a walk is handing to its visitor. The picture below the walked folder is
     // known to be as the walk found it while nothing changed but the entries this walk visited.

@@ -42,21 +42,25 @@ bool stillHolds(const OperationContext& context, const OpenFolder& folder, const
 
 // Deletes exactly what was judged: for good, the thumbnail cache by its name and then the folder
 // by a removal that fails on a folder holding anything; to the trash, the folder as it is, after a
-// last look that it holds nothing new. Anything that arrived since makes the folder stay.
+// last look that it holds nothing new. Anything that arrived since makes the folder stay. The folder
+// is let go before it is removed, so that the removal frees it at once rather than when it is let
+// go; the removal itself checks that the name is still the folder judged.
 Acted removeJudged(const OperationContext& context, const OpenFolder& parent, const FolderEntry& sub,
-                   const OpenFolder& folder, const ItemState& state, const EmptyContent& content,
+                   std::unique_ptr<OpenFolder> folder, const ItemState& state, const EmptyContent& content,
                    const QString& recycleFlag) {
     FileSystem& fs = context.fileSystem;
     if (recycleFlag == u"1") {
-        if (!stillHolds(context, folder, content))
+        if (!stillHolds(context, *folder, content))
             return Acted::Changed;
+        folder.reset();
         return trashItem(context, parent, sub.Name, state, sub.Path);
     }
     if (content.thumbnails) {
-        const Acted thumbnails = fs.deleteIn(folder, kThumbnailCache.toString(), *content.thumbnails);
+        const Acted thumbnails = fs.deleteIn(*folder, kThumbnailCache.toString(), *content.thumbnails);
         if (thumbnails != Acted::Done)
             return thumbnails;
     }
+    folder.reset();
     return removeEmptyFolder(context, parent, sub.Name, state);
 }
 
@@ -78,12 +82,13 @@ void S_DeleteEmptyFolders(const OperationContext& context, const QString& folder
     for (const FolderEntry& sub : std::as_const(subfolders)) {
         if (takeStopRequest(context))
             break;
-        const std::unique_ptr<OpenFolder> opened = context.fileSystem.openFolderIn(*open, sub.Name);
+        std::unique_ptr<OpenFolder> opened = context.fileSystem.openFolderIn(*open, sub.Name);
         const std::optional<ItemState> state = opened ? context.fileSystem.stateOf(*opened) : std::nullopt;
         const std::optional<EmptyContent> content = state ? emptyContent(context, *opened) : std::nullopt;
         if (!content)
             continue;
-        if (report.acted(removeJudged(context, *open, sub, *opened, *state, *content, recycleFlag), sub.Name, sub.Path))
+        const Acted outcome = removeJudged(context, *open, sub, std::move(opened), *state, *content, recycleFlag);
+        if (report.acted(outcome, sub.Name, sub.Path))
             report.folderDeleted(sub, recycleFlag, [] { return reasons::emptyFolder(); });
     }
     report.summary(kFoldersDeletedSummary);

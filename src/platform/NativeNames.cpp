@@ -65,7 +65,10 @@ TextBytes bytesOf(QStringView text) {
     const char* const begin = out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (c < 0x80) {  // most names are ASCII
+            *out++ = char(c);
+            result.stray = result.stray || c == 0;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             out = putUtf8(out, QChar::surrogateToUcs4(c, text[++i].unicode()));
         } else if (isEscape(c)) {
             *out++ = char(c - kEscapeBase);
@@ -75,7 +78,6 @@ TextBytes bytesOf(QStringView text) {
             result.stray = true;
         } else {
             out = putUtf8(out, c);
-            result.stray = result.stray || c == 0;
         }
     }
     result.bytes.truncate(out - begin);

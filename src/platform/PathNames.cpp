@@ -2,12 +2,19 @@
 
 #include "platform/NativeNames.h"
 
+#include <algorithm>
+
 namespace kolvex {
 
+// Written straight into one allocation: paths are joined for every item an operation acts on.
 QString joinPath(const QString& folder, const QString& name) {
-    if (folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
+    const qsizetype slash = folder.endsWith(u'/') ? 0 : 1;
+    QString path(folder.size() + slash + name.size(), Qt::Uninitialized);
+    QChar* out = std::copy_n(folder.constData(), folder.size(), path.data());
+    if (slash)
+        *out++ = u'/';
+    std::copy_n(name.constData(), name.size(), out);
+    return path;
 }
 
 QString withoutTrailingSlash(const QString& path) {
@@ -33,7 +40,10 @@ bool isSystemPath(const QString& path) {
 }
 
 bool isPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral("..");
+    if (name.isEmpty() || name.contains(u'/'))
+        return false;
+    const bool dots = name.size() <= 2 && name.front() == u'.' && name.back() == u'.';  // "." or ".."
+    return !dots;
 }
 
 }  // namespace kolvex

@@ -4,6 +4,7 @@
 
 #include "support/FileTimes.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace kolvex;
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void sameSecondCopiesGoInNameKeyOrder_data();
     void sameSecondCopiesGoInNameKeyOrder();
     void stopEndsAComparisonBetweenBlocks();
+    void eachFileIsReadOnce_data();
+    void eachFileIsReadOnce();
 };
 
 void DuplicatesTest::keepsFirstOfEachRunOfCopies_data() {
@@ -326,6 +329,62 @@ void DuplicatesTest::stopEndsAComparisonBetweenBlocks() {
     QVERIFY2(files.reads <= stopAt + 2, qPrintable(QString::number(files.reads)));
     QCOMPARE(h.tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(h.rows(), QStringList{QStringLiteral("0件のファイルを削除しました。|~/in/|0")});
+}
+
+namespace {
+
+// Counts how often each file is opened for reading through it.
+class CountingOpens final : public ForwardingFileSystem {
+public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+        ++opened[name];
+        return ForwardingFileSystem::openForReadingIn(folder, name);
+    }
+
+    mutable QMap<QString, int> opened;
+};
+
+}  // namespace
+
+void DuplicatesTest::eachFileIsReadOnce_data() {
+    QTest::addColumn<qsizetype>("bytes");
+    QTest::addColumn<QByteArray>("lastBytes");  // of the files a to e, one day apart
+    QTest::addColumn<QStringList>("remaining");
+    QTest::newRow("small files, a run of copies")
+        << qsizetype(100) << QByteArray("abbbe")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e"), QStringLiteral("u"),
+                       QStringLiteral("z")};
+    QTest::newRow("files larger than one block, their ends differing")
+        << qsizetype(2 * 1024 * 1024 + 3) << QByteArray("abcde")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                       QStringLiteral("e"), QStringLiteral("u"), QStringLiteral("z")};
+}
+
+// A file of a shared size is read once, however many neighbours it is compared with; a file of a
+// size of its own and an empty file are never read.
+void DuplicatesTest::eachFileIsReadOnce() {
+    QFETCH(qsizetype, bytes);
+    QFETCH(QByteArray, lastBytes);
+    QFETCH(QStringList, remaining);
+    Harness h;
+    const QStringList compared{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                               QStringLiteral("e")};
+    for (qsizetype i = 0; i < compared.size(); ++i) {
+        QByteArray content(bytes, 'x');
+        content.back() = lastBytes[i];
+        h.tree.file(QStringLiteral("in/") + compared[i], content, QDateTime(QDate(2007, 1, int(i) + 1), QTime(0, 0)));
+    }
+    h.tree.file(QStringLiteral("in/u"), QByteArray(bytes + 1, 'x'));
+    h.tree.file(QStringLiteral("in/z"), QByteArray());
+    CountingOpens files(h.files);
+    const OperationContext context{files, h.sink, h.stop, false, false, h.tree.path(QStringLiteral("user")), h.now};
+    S_DeleteDuplicateFiles(context, h.in(), QStringLiteral("0"));
+    QCOMPARE(h.tree.names(QStringLiteral("in")), remaining);
+    for (const QString& name : compared) QCOMPARE(files.opened.value(name), 1);
+    QCOMPARE(files.opened.value(QStringLiteral("u")), 0);
+    QCOMPARE(files.opened.value(QStringLiteral("z")), 0);
 }
 
 QTEST_GUILESS_MAIN(DuplicatesTest)

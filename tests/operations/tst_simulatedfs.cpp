@@ -3,6 +3,8 @@
 #include "support/PathActions.h"
 #include "support/TempTree.h"
 
+#include <QFile>
+#include <QHash>
 #include <QTest>
 
 using namespace kolvex;
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void folderIsEmptyOnceEveryWalkedEntryIsTaken();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
+    void walkedFileGoesWithoutALookupUntilTaken();
 };
 
 void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
@@ -334,6 +337,39 @@ void SimulatedFileSystemTest::refusesWhatTheRealSystemWould() {
     QVERIFY(sim.folderExists(tree.path(QStringLiteral("dir"))));
     if (!to.isEmpty() && to != u"b.txt")
         QVERIFY(!sim.exists(target));
+}
+
+// A file judged by a walk of its folder (its state tells its inode) is deleted and found unchanged
+// without a look-up, as the disk never changes under the picture: taken away from the disk
+// meanwhile, it still goes. Once the picture has taken it, or its folder, it is gone; a state that
+// tells only the kind needs a look-up.
+void SimulatedFileSystemTest::walkedFileGoesWithoutALookupUntilTaken() {
+    TempTree tree;
+    for (const char* name : {"a", "b", "c"}) tree.file(QStringLiteral("in/") + QLatin1StringView(name), "x");
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString inPath = tree.path(QStringLiteral("in"));
+    const auto in = sim.openFolder(inPath);
+    QHash<QString, ItemState> judged;
+    for (const DirEntry& entry : sim.listFilesIn(*in).value_or(QList<DirEntry>()))
+        judged.insert(entry.name, entry.state);
+    QCOMPARE(judged.size(), 3);
+    QVERIFY(judged.value(QStringLiteral("a")).inode != 0);
+
+    QVERIFY(QFile::remove(tree.path(QStringLiteral("in/a"))));
+    ItemState kindOnly;
+    kindOnly.kind = ItemState::Kind::File;
+    QVERIFY(sim.deleteIn(*in, QStringLiteral("a"), kindOnly) != Acted::Done);
+    QCOMPARE(sim.deleteIn(*in, QStringLiteral("a"), judged.value(QStringLiteral("a"))), Acted::Done);
+    QVERIFY(sim.deleteIn(*in, QStringLiteral("a"), judged.value(QStringLiteral("a"))) != Acted::Done);
+    QVERIFY(sim.unchangedIn(*in, QStringLiteral("b"), judged.value(QStringLiteral("b"))));
+    QCOMPARE(sim.deleteIn(*in, QStringLiteral("b"), judged.value(QStringLiteral("b"))), Acted::Done);
+    QVERIFY(!sim.unchangedIn(*in, QStringLiteral("b"), judged.value(QStringLiteral("b"))));
+    QCOMPARE(movePath(sim, inPath, tree.path(QStringLiteral("moved"))), Acted::Done);
+    QVERIFY(!sim.unchangedIn(*in, QStringLiteral("c"), judged.value(QStringLiteral("c"))));
+    QVERIFY(sim.deleteIn(*in, QStringLiteral("c"), judged.value(QStringLiteral("c"))) != Acted::Done);
+    QCOMPARE(tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    QVERIFY(real.changedPaths.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SimulatedFileSystemTest)

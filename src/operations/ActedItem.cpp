@@ -7,9 +7,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
-#include <climits>
-
 namespace kolvex {
 
 QString actionText(ActedItem::Action action) {
@@ -89,7 +86,7 @@ QString ageInDays(qint64 days) {
     // The count picks the plural form; a time in the future (below 0 days) keeps its sign.
     if (days < 0)
         return QCoreApplication::translate("Preview", "%1日前の更新").arg(days);
-    const int count = int(std::min<qint64>(days, INT_MAX));
+    const int count = translationCount(days);
     return QCoreApplication::translate("Preview", "%n日前の更新", nullptr, count);
 }
 

@@ -27,7 +27,8 @@ TransferConditions parseTransferConditions(const QString& keywords, const QStrin
 // The entries between the commas; an empty text holds no entry at all.
 QStringList splitListEntries(const QString& list);
 
-// "フォルダ" or "ﾌｫﾙﾀﾞ": the extension entry that stages folders as well as files.
+// "フォルダ" or "ﾌｫﾙﾀﾞ": the extension entry that stages folders as well as files. It is a stored
+// keyword the user types, the same in every language.
 bool isFolderWord(const QString& extension);
 
 // The wildcard patterns that stage the files, and the folders, for one keyword and extension.

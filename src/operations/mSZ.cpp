@@ -39,7 +39,8 @@ struct Judgement {
 };
 
 // The selection rule of a judgement word and how its detail rows begin; an unknown word selects
-// no file. Sizes are compared as numbers, which also holds for files of a terabyte and more.
+// no file. The words are the stored SZ_JUB values, the same in every language. Sizes are compared
+// as numbers, which also holds for files of a terabyte and more.
 Judgement judgementFor(const QString& word, double limit) {
     if (word == u"以上")
         return {[limit](const FileEntry& f) { return double(f.bytes()) >= limit; }, RunReport::Lead::None};

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 // Every text a person reads goes through QCoreApplication::translate with the Japanese text as
 // its source, so that translations/kolvex_en.ts gives it in English. The context of each call is
 // written out as a literal (lupdate reads it there) and names an area of the program, not a
@@ -24,3 +27,12 @@
 // labels and the history file's header are data and never pass through translate; where a
 // stored value is shown, it is mapped to its shown text and back (RegistrationColumns,
 // judgementText).
+
+namespace kolvex {
+
+// A count as translate's %n takes it; counts beyond an int are shown as the largest int.
+inline int translationCount(qint64 count) {
+    return int(std::clamp<qint64>(count, 0, INT_MAX));
+}
+
+}  // namespace kolvex

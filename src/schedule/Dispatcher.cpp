@@ -5,8 +5,6 @@
 #include "platform/PathNames.h"
 #include "platform/Translation.h"
 
-#include <climits>
-
 namespace kolvex {
 
 Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler deliverRows, OperationRunner runner,
@@ -23,11 +21,11 @@ Dispatcher::Dispatcher(QueueModel& queue, const AppContext& context, RowsHandler
 }
 
 QString Dispatcher::batchProgress(qsizetype ended, qsizetype queued) {
-    return QStringLiteral("%1/%2フォルダ完了").arg(ended).arg(queued);
+    return QCoreApplication::translate("StatusBar", "%1/%nフォルダ完了", nullptr, translationCount(queued)).arg(ended);
 }
 
 QString Dispatcher::batchStatus(const QString& operationName, const QString& progress) {
-    return QStringLiteral("%1処理を実行中です。（%2）").arg(operationName, progress);
+    return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2）").arg(operationName, progress);
 }
 
 QString Dispatcher::currentBatchProgress() const {
@@ -46,7 +44,7 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                       .arg(elapsedSecs % 60, 2, 10, zero)
                                 : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
     const QString lead = progress.isEmpty() ? QString() : progress + u'　';
-    const int count = int(std::min<qint64>(items, INT_MAX));
+    const int count = translationCount(items);
     // One arg() for all the pieces: a folder name holding "%3" stays as it is.
     //: %1 operation, %2 the registration's progress and a space, or nothing, %3 folder, %n items done,
     //: %4 time since the start

@@ -24,7 +24,7 @@ QString shortest(double value) {
 
 QString amountText(qint64 bytes) {
     if (bytes < 1024)
-        return QStringLiteral("%1 バイト").arg(bytes);
+        return QCoreApplication::translate("StatusBar", "%n バイト", nullptr, translationCount(bytes));
     const double kib = double(bytes) / 1024;
     // A number that one decimal would round up to 1024.0 KB is written in MB.
     if (std::nearbyint(kib * 10) < 1024 * 10)

@@ -1,7 +1,7 @@
 // The options dialog as a user sees it: every page whole at the smallest size the dialog allows
-// and at a large one, one Alt key per control, Tab along the buttons as they stand, the tree's
-// labels readable when it opens, each page starting at its first column, the subfolder depth of
-// a first start, and the "..." buttons in the tab order.
+// and at a large one, one Alt key per control in Japanese and in English, Tab along the buttons as they stand, the
+// tree's labels readable when it opens, each page starting at its first column, the subfolder depth of a first start,
+// and the "..." buttons in the tab order.
 #include "OptionsFixture.h"
 #include "support/SettingTexts.h"
 #include "support/VisibleLayout.h"
@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 using namespace kolvex;
 using namespace kolvex::test;
@@ -27,6 +28,7 @@ class TestOptionsFit : public QObject {
 private Q_SLOTS:
     void everyPageIsWhole_data();
     void everyPageIsWhole();
+    void everyPageHasItsOwnAltKeys_data();
     void everyPageHasItsOwnAltKeys();
     void tabFollowsTheButtons();
     void treeLabelsAreReadableWhenItOpens();
@@ -63,7 +65,19 @@ void TestOptionsFit::everyPageIsWhole() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
+void TestOptionsFit::everyPageHasItsOwnAltKeys_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Japanese") << false;
+    QTest::newRow("English") << true;
+}
+
 void TestOptionsFit::everyPageHasItsOwnAltKeys() {
+    QFETCH(bool, english);
+    QTranslator translator;  // removes itself when it goes
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral("kolvex_en"), QStringLiteral(KOLVEX_TRANSLATIONS_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     OptionsFixture f;
     OptionsDialog& dialog = f.open();
     dialog.show();

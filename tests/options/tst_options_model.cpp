@@ -6,6 +6,7 @@
 #include "support/TempTree.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/NumericText.h"
+#include "ui/options/RegistrationInput.h"
 #include "ui/options/RegistrationPage.h"
 #include "ui/options/RegistrationRows.h"
 #include "ui/options/WorkingCopy.h"
@@ -149,6 +150,11 @@ void TestOptionsModel::englishRowsStoreTheSameValues() {
              QStringList({QStringLiteral("or larger"), QStringLiteral("exactly"), QStringLiteral("or smaller")}));
     QCOMPARE(cellFlag(Column::Recycle, rows[1].cells[5]), true);
     QCOMPARE(flagCell(Column::Subfolder, false), QStringLiteral("No"));
+    QCOMPARE(cellFlag(Column::Subfolder, QString()), false);  // only the ticked text reads as ticked
+    // The edit pane reads the flags from English cells and writes them back alike.
+    const RegistrationInput input = inputFromRow(OperationCode::SZ, rows[0]);
+    QVERIFY(input.subfolders && !input.recycle);
+    QCOMPARE(rowFromInput(OperationCode::SZ, input).cells.mid(4, 2), rows[0].cells.mid(4, 2));
     OperationSettings stored;
     storeRows(OperationCode::SZ, rows, stored);
     for (QString OperationSettings::*list :

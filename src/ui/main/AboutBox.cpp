@@ -1,6 +1,7 @@
 #include "ui/main/AboutBox.h"
 
 #include "platform/DesktopLauncher.h"
+#include "platform/Translation.h"
 #include "ui/common/Icons.h"
 #include "ui/common/JapaneseFont.h"
 #include "ui/main/ProgramVersion.h"
@@ -28,7 +29,7 @@ AboutBox::AboutBox(DesktopLauncher& launcher, const QUrl& webPage, const QString
       m_folder(new QLabel(this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("frmVer"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(QCoreApplication::translate("MainWindow", "バージョン情報"));
     setFont(gothicFont());
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -36,7 +37,8 @@ AboutBox::AboutBox(DesktopLauncher& launcher, const QUrl& webPage, const QString
     image->setFixedSize(32, 32);
 
     m_title->setObjectName(QStringLiteral("lblTitle"));
-    auto* notice = new QLabel(QStringLiteral("© 2026 Kolvex プロジェクト　フリーソフトウェア"), this);
+    auto* notice =
+        new QLabel(QCoreApplication::translate("MainWindow", "© 2026 Kolvex プロジェクト　フリーソフトウェア"), this);
     notice->setObjectName(QStringLiteral("lblCopy"));
 
     const QString address = m_webPage.toString();
@@ -56,7 +58,7 @@ AboutBox::AboutBox(DesktopLauncher& launcher, const QUrl& webPage, const QString
     m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // the box keeps its size
     m_folder->setMinimumWidth(kFolderLineWidth);
-    m_folderText = QStringLiteral("保存場所：") + userFolder;
+    m_folderText = QCoreApplication::translate("MainWindow", "保存場所：%1").arg(userFolder);
 
     m_ok->setObjectName(QStringLiteral("btnEnd"));
     m_ok->setDefault(true);

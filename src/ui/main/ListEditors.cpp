@@ -4,6 +4,7 @@
 #include "platform/ErrorLogLabels.h"
 #include "platform/FileWriting.h"
 #include "platform/PathNames.h"
+#include "platform/Translation.h"
 #include "ui/main/ListFileEditor.h"
 
 #include <QUrl>
@@ -23,12 +24,14 @@ void createIfMissing(const FileSystem& fileSystem, const QString& path) {
 // Without a program for text files, the user may edit the list in Kolvex itself.
 void offerOwnEditor(AppContext& context, const QString& path, const QString& fileName, QWidget* parent) {
     const QString question =
-        QStringLiteral("%1 を開くプログラムが見つかりません。\nKolvex の簡易エディタで開きますか？").arg(fileName);
+        QCoreApplication::translate("MainWindow",
+                                    "%1 を開くプログラムが見つかりません。\nKolvex の簡易エディタで開きますか？")
+            .arg(fileName);
     if (!context.prompter.askYesNo(question, programTitle(), Prompter::QuestionIcon::Information))
         return;
     const std::optional<ListFileText> list = ListFileText::read(path);
     if (!list) {
-        context.prompter.error(QStringLiteral("%1 を読めませんでした。").arg(fileName));
+        context.prompter.error(QCoreApplication::translate("MainWindow", "%1 を読めませんでした。").arg(fileName));
         return;
     }
     auto* editor = new ListFileEditor(context.prompter, path, *list, parent);

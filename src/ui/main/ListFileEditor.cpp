@@ -2,6 +2,7 @@
 
 #include "platform/FileWriting.h"
 #include "platform/Prompter.h"
+#include "platform/Translation.h"
 #include "ui/common/JapaneseFont.h"
 
 #include <QFileInfo>
@@ -21,14 +22,14 @@ ListFileEditor::ListFileEditor(Prompter& prompter, QString path, ListFileText li
     setFont(gothicFont());
     setSizeGripEnabled(true);
 
-    auto* note = new QLabel(QStringLiteral("1行に1つずつ書いてください。"), this);
+    auto* note = new QLabel(QCoreApplication::translate("MainWindow", "1行に1つずつ書いてください。"), this);
     note->setObjectName(QStringLiteral("lblNote"));
     m_editor = new QPlainTextEdit(m_list.text(), this);
     m_editor->setObjectName(QStringLiteral("txtList"));
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_save = new QPushButton(QStringLiteral("保存(&S)"), this);
+    m_save = new QPushButton(QCoreApplication::translate("MainWindow", "保存(&S)"), this);
     m_save->setObjectName(QStringLiteral("btnSave"));
-    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("MainWindow", "閉じる(&C)"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setAutoDefault(false);
 
@@ -52,11 +53,12 @@ bool ListFileEditor::save() {
     const QString name = QFileInfo(m_path).fileName();
     const std::optional<QByteArray> bytes = m_list.bytesFor(m_editor->toPlainText());
     if (!bytes) {
-        m_prompter.warn(QStringLiteral("%1 の文字コードでは書けない文字があります。").arg(name));
+        m_prompter.warn(
+            QCoreApplication::translate("MainWindow", "%1 の文字コードでは書けない文字があります。").arg(name));
         return false;
     }
     if (!writeFileAtomically(m_path, *bytes)) {
-        m_prompter.error(QStringLiteral("%1 を保存できませんでした。").arg(name));
+        m_prompter.error(QCoreApplication::translate("MainWindow", "%1 を保存できませんでした。").arg(name));
         return false;
     }
     m_editor->document()->setModified(false);
@@ -65,8 +67,8 @@ bool ListFileEditor::save() {
 
 void ListFileEditor::reject() {
     if (m_editor->document()->isModified() &&
-        !m_prompter.askYesNo(QStringLiteral("変更が保存されていません。\n閉じますか？"), programTitle(),
-                             Prompter::QuestionIcon::Warning))
+        !m_prompter.askYesNo(QCoreApplication::translate("MainWindow", "変更が保存されていません。\n閉じますか？"),
+                             programTitle(), Prompter::QuestionIcon::Warning))
         return;
     QDialog::reject();
 }

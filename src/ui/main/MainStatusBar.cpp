@@ -1,6 +1,7 @@
 #include "ui/main/MainStatusBar.h"
 
 #include "platform/Clock.h"
+#include "platform/Translation.h"
 
 #include <QLabel>
 
@@ -8,17 +9,19 @@ namespace kolvex {
 
 namespace {
 
-// What the three right panels must have room for, whatever the font: the free space of a large
-// disk, a date and a time. The status text takes whatever width they leave.
-const QString kPanelSamples[] = {QString(), QStringLiteral("空き容量：9999.9GB"), QStringLiteral("0000/00/00"),
-                                 QStringLiteral("00:00")};
+// What the three right panels must have room for, whatever the font and language: the free space
+// of a large disk, a date and a time. The status text takes whatever width they leave.
+QStringList panelSamples() {
+    return {QString(), QCoreApplication::translate("StatusBar", "空き容量：%1").arg(QStringLiteral("9999.9GB")),
+            QStringLiteral("0000/00/00"), QStringLiteral("00:00")};
+}
 
 }  // namespace
 
 MainStatusBar::MainStatusBar(const Clock& clock, QWidget* parent) : QStatusBar(parent), m_clock(clock) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(true);
-    for (const QString& sample : kPanelSamples) {
+    for (const QString& sample : panelSamples()) {
         auto* panel = new QLabel(this);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);

@@ -1,5 +1,6 @@
 #include "ui/main/UndoCommand.h"
 
+#include "platform/Translation.h"
 #include "schedule/Dispatcher.h"
 #include "schedule/UndoSelection.h"
 #include "ui/main/MainStatusBar.h"
@@ -71,7 +72,7 @@ void UndoCommand::trigger() {
         return;
     }
     if (!m_dispatcher.startUndo(choice.request))
-        m_status.setStatusText(QStringLiteral("実行中の処理があるため、元に戻せません。"));
+        m_status.setStatusText(QCoreApplication::translate("History", "実行中の処理があるため、元に戻せません。"));
     m_menuItem.setEnabled(false);
 }
 

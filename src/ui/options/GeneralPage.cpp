@@ -1,5 +1,6 @@
 #include "ui/options/GeneralPage.h"
 
+#include "platform/Translation.h"
 #include "ui/options/FocusHighlighter.h"
 
 #include <QCheckBox>
@@ -26,22 +27,26 @@ GeneralPage::GeneralPage(FocusHighlighter& highlighter, QWidget* parent) : QWidg
     m_depth = new QLineEdit(this);
     m_depth->setObjectName(QStringLiteral("txtSub"));
     m_depth->setAlignment(Qt::AlignRight);
-    m_depthLabel = new QLabel(QStringLiteral("サブフォルダの処理階層数(&F)"), this);
+    m_depthLabel = new QLabel(QCoreApplication::translate("Options", "サブフォルダの処理階層数(&F)"), this);
     m_depthLabel->setBuddy(m_depth);
-    m_depthNote = new QLabel(QStringLiteral("（0:全階層）"), this);
-    m_closeToTray = addCheckBox(QStringLiteral("閉じるボタンでシステムトレイへ(&X)"), QStringLiteral("chkEnd"), this);
-    m_timerOff = addCheckBox(QStringLiteral("タイマーOFF(&T)"), QStringLiteral("chkTimer"), this);
-    m_startAtLogOn = addCheckBox(QStringLiteral("スタートアップへ登録(&U)"), QStringLiteral("chkStart"), this);
+    m_depthNote = new QLabel(QCoreApplication::translate("Options", "（0:全階層）"), this);
+    m_closeToTray = addCheckBox(QCoreApplication::translate("Options", "閉じるボタンでシステムトレイへ(&X)"),
+                                QStringLiteral("chkEnd"), this);
+    m_timerOff =
+        addCheckBox(QCoreApplication::translate("Options", "タイマーOFF(&T)"), QStringLiteral("chkTimer"), this);
+    m_startAtLogOn = addCheckBox(QCoreApplication::translate("Options", "スタートアップへ登録(&U)"),
+                                 QStringLiteral("chkStart"), this);
     highlighter.watch(m_depth);
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("cboLanguage"));
     // Each language by its own name, as language choosers show them.
-    m_language->addItem(QStringLiteral("自動"), QVariant::fromValue(int(LanguageChoice::Automatic)));
+    m_language->addItem(QCoreApplication::translate("Options", "自動"),
+                        QVariant::fromValue(int(LanguageChoice::Automatic)));
     m_language->addItem(QStringLiteral("日本語"), QVariant::fromValue(int(LanguageChoice::Japanese)));
     m_language->addItem(QStringLiteral("English"), QVariant::fromValue(int(LanguageChoice::English)));
-    auto* languageLabel = new QLabel(QStringLiteral("言語(&L)"), this);
+    auto* languageLabel = new QLabel(QCoreApplication::translate("Options", "言語(&L)"), this);
     languageLabel->setBuddy(m_language);
-    auto* languageNote = new QLabel(QStringLiteral("（次回の起動から）"), this);
+    auto* languageNote = new QLabel(QCoreApplication::translate("Options", "（次回の起動から）"), this);
     // Room for a depth of five digits, in whatever font.
     const QFontMetrics metrics = m_depth->fontMetrics();
     m_depth->setFixedWidth(m_depth->minimumSizeHint().width() - metrics.maxWidth() +

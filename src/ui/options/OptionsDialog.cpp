@@ -1,6 +1,7 @@
 #include "ui/options/OptionsDialog.h"
 
 #include "platform/ErrorLogLabels.h"
+#include "platform/Translation.h"
 #include "ui/common/WindowState.h"
 #include "ui/options/CategoryNodes.h"
 #include "ui/options/FocusHighlighter.h"
@@ -93,7 +94,7 @@ void OptionsDialog::createWidgets() {
     m_highlighter = new FocusHighlighter(this);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("OptionsSplitter"));
-    m_treeTitle = new QLabel(QStringLiteral("カテゴリ"), this);
+    m_treeTitle = new QLabel(QCoreApplication::translate("Options", "カテゴリ"), this);
     m_treeTitle->setObjectName(QStringLiteral("lblTitle0"));
     styleTitleBar(m_treeTitle);
     m_tree = new QTreeWidget(this);
@@ -116,11 +117,12 @@ void OptionsDialog::createWidgets() {
     m_separator->setObjectName(QStringLiteral("lblLine"));
     m_separator->setFrameShape(QFrame::HLine);
     m_separator->setFrameShadow(QFrame::Sunken);
-    m_addButton = makeButton(QStringLiteral("追加(&R)"), QStringLiteral("btnRegist0"), this);
-    m_updateButton = makeButton(QStringLiteral("更新(&U)"), QStringLiteral("btnRegist1"), this);
-    m_deleteButton = makeButton(QStringLiteral("削除(&D)"), QStringLiteral("btnRegist2"), this);
-    m_applyButton = makeButton(QStringLiteral("反映(&A)"), QStringLiteral("btnRegist3"), this);
-    m_previewButton = makeButton(QStringLiteral("試行(&I)"), QStringLiteral("btnPreview"), this);
+    m_addButton = makeButton(QCoreApplication::translate("Options", "追加(&R)"), QStringLiteral("btnRegist0"), this);
+    m_updateButton = makeButton(QCoreApplication::translate("Options", "更新(&U)"), QStringLiteral("btnRegist1"), this);
+    m_deleteButton = makeButton(QCoreApplication::translate("Options", "削除(&D)"), QStringLiteral("btnRegist2"), this);
+    m_applyButton = makeButton(QCoreApplication::translate("Options", "反映(&A)"), QStringLiteral("btnRegist3"), this);
+    m_previewButton =
+        makeButton(QCoreApplication::translate("Options", "試行(&I)"), QStringLiteral("btnPreview"), this);
 }
 
 void OptionsDialog::layOutWindow() {
@@ -200,7 +202,7 @@ void OptionsDialog::connectHandlers() {
 
 void OptionsDialog::loadFromSettings() {
     m_context.errorLog.guard(kModule, ErrorLogLabel::Form_Load, [&] {
-        setWindowTitle(QStringLiteral("オプション"));
+        setWindowTitle(QCoreApplication::translate("Options", "オプション"));
         takeSettings();
         fillTree();
         m_splitter->setSizes({treeWidthForLabels(), kDialogSize.width() - kTreeWidth});
@@ -374,7 +376,7 @@ void OptionsDialog::openNode(QTreeWidgetItem* node) {
                 m_editor->setFolderIsDestination(*clicked->code == OperationCode::TR);
                 break;
             case NodeKind::General:
-                m_pageTitle->setText(QStringLiteral("全般"));
+                m_pageTitle->setText(QCoreApplication::translate("Options", "全般"));
                 showPageFor(QStringLiteral("AL"));
                 break;
         }

@@ -4,6 +4,7 @@
 
 #include "platform/Autostart.h"
 #include "platform/ErrorLogLabels.h"
+#include "platform/Translation.h"
 #include "ui/common/FolderPicker.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/ProtectedFolderCheck.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr QLatin1StringView kModule = ErrorLogLabel::frmOption;
 
+// The entry's file name stays Japanese in every language: a change of language must find and
+// replace the entry written before.
 AutostartEntry startupEntry() {
     return AutostartEntry(programTitle() + QStringLiteral("へのショートカット"), programTitle());
 }
@@ -162,15 +165,16 @@ void OptionsDialog::browseForFolder(int index) {
     FolderPicker browser(m_context.prompter);
     const QString typed = m_editor->folderField(index)->text();
     browser.setStartFolder(!typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QDir::homePath());
-    browser.setTitle(QStringLiteral("フォルダを選択してください"));
+    browser.setTitle(QCoreApplication::translate("Options", "フォルダを選択してください"));
     const QString chosen = browser.pick();
     if (!chosen.isEmpty())
         m_editor->folderField(index)->setText(chosen);
 }
 
 void OptionsDialog::reject() {
-    if (m_changed && !m_context.prompter.askYesNo(QStringLiteral("設定が反映されていません。\n終了しますか？"),
-                                                  programTitle(), Prompter::QuestionIcon::Warning))
+    if (m_changed && !m_context.prompter.askYesNo(
+                         QCoreApplication::translate("Options", "設定が反映されていません。\n終了しますか？"),
+                         programTitle(), Prompter::QuestionIcon::Warning))
         return;
     QDialog::reject();
 }

@@ -6,16 +6,8 @@
 
 #include <QSet>
 
-#include <algorithm>
-#include <climits>
-
 namespace kolvex {
 namespace {
-
-// A count for a plural form.
-int count(qint64 items) {
-    return int(std::clamp<qint64>(items, 0, INT_MAX));
-}
 
 QString cell(OperationCode code, const RegistrationRow& row, Column column) {
     return row.cells.value(pageColumns(code).indexOf(column));
@@ -70,10 +62,10 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
             sum.items += totals->items;
             sum.bytes += totals->bytes;
         }
-        lines.append(deletions.size() > 1 && totals
-                         ? QCoreApplication::translate("Options", "%1: %n件 (%2)", nullptr, count(totals->items))
-                               .arg(line(deletion), amountText(totals->bytes))
-                         : line(deletion));
+        lines.append(deletions.size() > 1 && totals ? QCoreApplication::translate("Options", "%1: %n件 (%2)", nullptr,
+                                                                                  translationCount(totals->items))
+                                                          .arg(line(deletion), amountText(totals->bytes))
+                                                    : line(deletion));
     }
     const QString list = lines.join(u'\n') + u'\n';
     if (!allPreviewed)
@@ -86,9 +78,9 @@ ApplyQuestion applyQuestion(const QList<PermanentDeletion>& deletions,
         deletions.size() > 1
             ? QCoreApplication::translate("Options",
                                           "これらのフォルダから %n件 (%1) が完全に削除されます。反映しますか?", nullptr,
-                                          count(sum.items))
+                                          translationCount(sum.items))
             : QCoreApplication::translate("Options", "このフォルダから %n件 (%1) が完全に削除されます。反映しますか?",
-                                          nullptr, count(sum.items));
+                                          nullptr, translationCount(sum.items));
     return {list + question.arg(amountText(sum.bytes)), false};
 }
 

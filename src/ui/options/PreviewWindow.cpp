@@ -1,5 +1,6 @@
 #include "ui/options/PreviewWindow.h"
 
+#include "platform/Translation.h"
 #include "schedule/SizeText.h"
 #include "ui/common/JapaneseFont.h"
 #include "ui/common/WindowState.h"
@@ -41,7 +42,8 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 }  // namespace
 
 QString PreviewWindow::totals(qint64 items, qint64 bytes) {
-    return QStringLiteral("合計 %1件（%2）").arg(items).arg(amountText(bytes));
+    return QCoreApplication::translate("Preview", "合計 %n件（%1）", nullptr, translationCount(items))
+        .arg(amountText(bytes));
 }
 
 PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& errorLog, PreviewRequest request,
@@ -50,7 +52,7 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
       m_preview(std::make_unique<RegistrationPreview>(fileSystem, errorLog, std::move(request))),
       m_model(new PreviewItemsModel(this)) {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("試行"));
+    setWindowTitle(QCoreApplication::translate("Preview", "試行"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFont(gothicFont());
@@ -76,9 +78,9 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
 
     m_totals = label(QStringLiteral("lblTotals"), totals(0, 0), this);
     m_progress = label(QStringLiteral("lblProgress"), QString(), this);
-    m_stop = button(QStringLiteral("btnStop"), QStringLiteral("中止(&S)"), this);
-    QPushButton* copy = button(QStringLiteral("btnCopy"), QStringLiteral("コピー(&C)"), this);
-    QPushButton* close = button(QStringLiteral("btnClose"), QStringLiteral("閉じる"), this);
+    m_stop = button(QStringLiteral("btnStop"), QCoreApplication::translate("Preview", "中止(&S)"), this);
+    QPushButton* copy = button(QStringLiteral("btnCopy"), QCoreApplication::translate("Preview", "コピー(&C)"), this);
+    QPushButton* close = button(QStringLiteral("btnClose"), QCoreApplication::translate("Preview", "閉じる"), this);
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 1);
@@ -91,9 +93,11 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
     layout->addWidget(label(QStringLiteral("lblHeading"), heading, this));
     layout->addWidget(m_table, 1);
     layout->addLayout(progressRow);
-    layout->addWidget(label(
-        QStringLiteral("lblCaveat"),
-        QStringLiteral("一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"), this));
+    layout->addWidget(
+        label(QStringLiteral("lblCaveat"),
+              QCoreApplication::translate(
+                  "Preview", "一覧は試行した時点のものです。実際の実行では、その時点のファイルが対象になります。"),
+              this));
     layout->addLayout(buttons);
     resize(1000, 460);
     const WindowState state = WindowState::read(kStateSection);
@@ -108,7 +112,7 @@ PreviewWindow::PreviewWindow(const FileSystem& fileSystem, const ErrorLog& error
     connect(&m_timer, &QTimer::timeout, this, &PreviewWindow::takeWhatWasFound);
     // What is found is taken at the timer's ticks, so that `completed` reaches whoever connects
     // to it right after construction.
-    m_progress->setText(QStringLiteral("試行中…"));
+    m_progress->setText(QCoreApplication::translate("Preview", "試行中…"));
     m_preview->start();
     m_timer.start();
 }
@@ -139,19 +143,22 @@ void PreviewWindow::takeWhatWasFound() {
     m_model->append(m_preview->takeItems());
     const PreviewProgress progress = m_preview->progress();
     m_totals->setText(totals(progress.items, progress.bytes));
-    const QString folders = QStringLiteral("フォルダ %1 / %2").arg(progress.entriesDone).arg(progress.entriesTotal);
+    const QString folders =
+        QCoreApplication::translate("Preview", "フォルダ %1 / %2").arg(progress.entriesDone).arg(progress.entriesTotal);
     if (!progress.finished) {
-        m_progress->setText(QStringLiteral("試行中… %1件（%2）").arg(progress.items).arg(folders));
+        m_progress->setText(
+            QCoreApplication::translate("Preview", "試行中… %n件（%1）", nullptr, translationCount(progress.items))
+                .arg(folders));
         return;
     }
     m_model->append(m_preview->takeItems());  // what came between the two looks
     m_timer.stop();
     m_stop->setEnabled(false);
     if (progress.stopped) {
-        m_progress->setText(QStringLiteral("試行を中止しました。（%1）").arg(folders));
+        m_progress->setText(QCoreApplication::translate("Preview", "試行を中止しました。（%1）").arg(folders));
         return;
     }
-    m_progress->setText(QStringLiteral("試行が終わりました。（%1）").arg(folders));
+    m_progress->setText(QCoreApplication::translate("Preview", "試行が終わりました。（%1）").arg(folders));
     Q_EMIT completed(progress.items, progress.bytes);
 }
 

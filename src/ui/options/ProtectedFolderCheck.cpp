@@ -2,6 +2,7 @@
 
 #include "platform/NativeNames.h"
 #include "platform/ProtectedFolders.h"
+#include "platform/Translation.h"
 
 namespace kolvex {
 
@@ -11,14 +12,15 @@ std::optional<ValidationFailure> checkProtectedFolder(OperationCode code, const 
     const QString& folder = transfer ? input.source : input.folder;
     if (!isProtectedFolder(folder, userFolder))
         return std::nullopt;
-    const QString message = transfer ? QStringLiteral(
-                                           "%1 は保護されたフォルダのため、転送元には指定できません。\n"
-                                           "ルート、システムのフォルダ、ホームフォルダ、Kolvexのユーザーフォルダは"
-                                           "指定できません。")
-                                     : QStringLiteral(
-                                           "%1 は保護されたフォルダのため、削除を行う処理には指定できません。\n"
-                                           "ルート、システムのフォルダ、ホームフォルダ、Kolvexのユーザーフォルダは"
-                                           "指定できません。その下のフォルダを指定して下さい。");
+    const QString message =
+        transfer ? QCoreApplication::translate("Options",
+                                               "%1 は保護されたフォルダのため、転送元には指定できません。\n"
+                                               "ルート、システムのフォルダ、ホームフォルダ、Kolvexのユーザーフォルダは"
+                                               "指定できません。")
+                 : QCoreApplication::translate("Options",
+                                               "%1 は保護されたフォルダのため、削除を行う処理には指定できません。\n"
+                                               "ルート、システムのフォルダ、ホームフォルダ、Kolvexのユーザーフォルダは"
+                                               "指定できません。その下のフォルダを指定して下さい。");
     return ValidationFailure{message.arg(readableName(folder)), transfer ? EditField::Source : EditField::Folder};
 }
 

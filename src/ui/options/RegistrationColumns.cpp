@@ -150,7 +150,7 @@ QString flagCell(Column column, bool ticked) {
 }
 
 bool cellFlag(Column column, const QString& shown) {
-    return storedValue(column, shown) == u"1";
+    return shown == flagCell(column, true);
 }
 
 QStringList processEntries() {

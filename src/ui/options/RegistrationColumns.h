@@ -39,7 +39,8 @@ QString OperationSettings::*columnList(Column column);
 // whatever is decided by a cell is decided by its stored value.
 QString shownValue(Column column, const QString& stored);
 QString storedValue(Column column, const QString& shown);
-// The Subfolder or Recycle column as shown for a ticked or unticked box, and back.
+// The Subfolder or Recycle column as shown for a ticked or unticked box, and back (only the
+// ticked text reads as ticked).
 QString flagCell(Column column, bool ticked);
 bool cellFlag(Column column, const QString& shown);
 

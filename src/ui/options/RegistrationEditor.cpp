@@ -1,5 +1,6 @@
 #include "ui/options/RegistrationEditor.h"
 
+#include "platform/Translation.h"
 #include "ui/options/FocusHighlighter.h"
 #include "ui/options/OptionsStyle.h"
 #include "ui/options/RegistrationColumns.h"
@@ -61,34 +62,41 @@ RegistrationEditor::RegistrationEditor(FocusHighlighter& highlighter, QWidget* p
     : QWidget(parent), m_highlighter(highlighter) {
     setObjectName(QStringLiteral("picEdit"));
     m_keyword = addLineEdit(E::KeywordField, QStringLiteral("txtName"), false);
-    addLabel(E::KeywordLabel, QStringLiteral("転送キーワード(&K)"), QStringLiteral("lblName"), m_keyword);
+    addLabel(E::KeywordLabel, QCoreApplication::translate("Options", "転送キーワード(&K)"), QStringLiteral("lblName"),
+             m_keyword);
     m_extension = addLineEdit(E::ExtensionField, QStringLiteral("txtType"), false);
-    addLabel(E::ExtensionLabel, QStringLiteral("拡張子(&E)"), QStringLiteral("lblType"), m_extension);
+    addLabel(E::ExtensionLabel, QCoreApplication::translate("Options", "拡張子(&E)"), QStringLiteral("lblType"),
+             m_extension);
     m_source = addLineEdit(E::SourceField, QStringLiteral("txtPath0"), false);
-    addLabel(E::SourceLabel, QStringLiteral("転送元フォルダ(&O)"), QStringLiteral("lblPath0"), m_source);
+    addLabel(E::SourceLabel, QCoreApplication::translate("Options", "転送元フォルダ(&O)"), QStringLiteral("lblPath0"),
+             m_source);
     addBrowseButton(E::SourceButton, QStringLiteral("btnPath0"), 0);
     m_folder = addLineEdit(E::FolderField, QStringLiteral("txtPath1"), false);
-    m_folderLabel = addLabel(E::FolderLabel, QStringLiteral("実行フォルダ(&S)"), QStringLiteral("lblPath1"), m_folder);
+    m_folderLabel = addLabel(E::FolderLabel, QCoreApplication::translate("Options", "実行フォルダ(&S)"),
+                             QStringLiteral("lblPath1"), m_folder);
     addBrowseButton(E::FolderButton, QStringLiteral("btnPath1"), 1);
     m_size = addLineEdit(E::SizeField, QStringLiteral("txtSize"), true);
-    addLabel(E::SizeLabel, QStringLiteral("右記に指定したサイズのファイルを削除(&F)"), QStringLiteral("lblSize"),
-             m_size);
+    addLabel(E::SizeLabel, QCoreApplication::translate("Options", "右記に指定したサイズのファイルを削除(&F)"),
+             QStringLiteral("lblSize"), m_size);
     m_unit = addSelector(E::UnitSelector, QStringLiteral("comSize0"), unitEntries());
     m_comparison = addSelector(E::ComparisonSelector, QStringLiteral("comSize1"), comparisonEntries());
     m_process = addSelector(E::ProcessSelector, QStringLiteral("comSyori"), processEntries());
-    addLabel(E::ProcessLabel, QStringLiteral("処理(&P)"), QStringLiteral("lblSyori"), m_process);
+    addLabel(E::ProcessLabel, QCoreApplication::translate("Options", "処理(&P)"), QStringLiteral("lblSyori"),
+             m_process);
     m_start = addLineEdit(E::StartField, QStringLiteral("txtTime0"), true, 2);
-    addLabel(E::StartLabel, QStringLiteral("初期起動(&T)"), QStringLiteral("lblTime0"), m_start);
+    addLabel(E::StartLabel, QCoreApplication::translate("Options", "初期起動(&T)"), QStringLiteral("lblTime0"),
+             m_start);
     m_interval = addLineEdit(E::IntervalField, QStringLiteral("txtTime1"), true, 3);
-    addLabel(E::IntervalLabel, QStringLiteral("分、実行間隔(&M)"), QStringLiteral("lblTime1"), m_interval);
-    addLabel(E::EveryLabel, QStringLiteral("分おき"), QStringLiteral("lblTime2"), nullptr);
+    addLabel(E::IntervalLabel, QCoreApplication::translate("Options", "分、実行間隔(&M)"), QStringLiteral("lblTime1"),
+             m_interval);
+    addLabel(E::EveryLabel, QCoreApplication::translate("Options", "分おき"), QStringLiteral("lblTime2"), nullptr);
     m_days = addLineEdit(E::DaysField, QStringLiteral("txtDel"), true);
-    addLabel(E::DaysLabel, QStringLiteral("削除日付(&V)"), QStringLiteral("lblDel"), m_days);
-    addLabel(E::DaysNote, QStringLiteral("（入力した日数以前のファイル削除　0：日付指定無し）"),
+    addLabel(E::DaysLabel, QCoreApplication::translate("Options", "削除日付(&V)"), QStringLiteral("lblDel"), m_days);
+    addLabel(E::DaysNote, QCoreApplication::translate("Options", "（入力した日数以前のファイル削除　0：日付指定無し）"),
              QStringLiteral("lblDelNote"), nullptr);
-    m_subfolders = new QCheckBox(QStringLiteral("サブフォルダもチェック(&C)"), this);
+    m_subfolders = new QCheckBox(QCoreApplication::translate("Options", "サブフォルダもチェック(&C)"), this);
     m_subfolders->setObjectName(QStringLiteral("chkSub"));
-    m_recycle = new QCheckBox(QStringLiteral("ゴミ箱に移動(&L)"), this);
+    m_recycle = new QCheckBox(QCoreApplication::translate("Options", "ゴミ箱に移動(&L)"), this);
     m_recycle->setObjectName(QStringLiteral("chkGomi"));
     for (QCheckBox* box : {m_subfolders, m_recycle}) box->setFont(editFont());
     m_controls.insert(E::SubfolderCheck, m_subfolders);
@@ -213,7 +221,8 @@ void RegistrationEditor::setFieldSet(std::optional<OperationCode> code) {
 }
 
 void RegistrationEditor::setFolderIsDestination(bool destination) {
-    m_folderLabel->setText(destination ? QStringLiteral("転送先フォルダ(&S)") : QStringLiteral("実行フォルダ(&S)"));
+    m_folderLabel->setText(destination ? QCoreApplication::translate("Options", "転送先フォルダ(&S)")
+                                       : QCoreApplication::translate("Options", "実行フォルダ(&S)"));
 }
 
 void RegistrationEditor::clear() {

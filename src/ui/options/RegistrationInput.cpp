@@ -1,6 +1,7 @@
 #include "ui/options/RegistrationInput.h"
 
 #include "platform/PathNames.h"
+#include "platform/Translation.h"
 #include "ui/options/NumericText.h"
 #include "ui/options/RegistrationColumns.h"
 
@@ -26,9 +27,9 @@ QString cellFromInput(Column column, const RegistrationInput& input) {
         case Column::Interval:
             return input.interval;
         case Column::Subfolder:
-            return input.subfolders ? QStringLiteral("する") : QStringLiteral("しない");
+            return flagCell(Column::Subfolder, input.subfolders);
         case Column::Recycle:
-            return input.recycle ? QStringLiteral("入れる") : QStringLiteral("入れない");
+            return flagCell(Column::Recycle, input.recycle);
         case Column::Days:
             return input.days;
         case Column::Size:
@@ -41,8 +42,8 @@ QString cellFromInput(Column column, const RegistrationInput& input) {
     return {};
 }
 
-std::optional<ValidationFailure> fail(const char16_t* message, EditField field) {
-    return ValidationFailure{QString::fromUtf16(message), field};
+std::optional<ValidationFailure> fail(const QString& message, EditField field) {
+    return ValidationFailure{message, field};
 }
 
 }  // namespace
@@ -55,36 +56,38 @@ std::optional<ValidationFailure> checkInput(OperationCode code, RegistrationInpu
         if (input.extension.isEmpty())
             input.extension = star;
         if (input.source.isEmpty())
-            return fail(u"転送元フォルダを指定して下さい。", EditField::Source);
+            return fail(QCoreApplication::translate("Options", "転送元フォルダを指定して下さい。"), EditField::Source);
     }
     if (code == OperationCode::SZ) {
         if (input.size.isEmpty())
-            return fail(u"対象サイズを指定して下さい。", EditField::Size);
+            return fail(QCoreApplication::translate("Options", "対象サイズを指定して下さい。"), EditField::Size);
         if (input.unit.isEmpty())
-            return fail(u"対象サイズを指定して下さい。", EditField::Unit);
+            return fail(QCoreApplication::translate("Options", "対象サイズを指定して下さい。"), EditField::Unit);
         if (input.comparison.isEmpty())
-            return fail(u"対象サイズを指定して下さい。", EditField::Comparison);
+            return fail(QCoreApplication::translate("Options", "対象サイズを指定して下さい。"), EditField::Comparison);
     }
     if (input.folder.isEmpty())
-        return fail(u"フォルダを指定して下さい。", EditField::Folder);
+        return fail(QCoreApplication::translate("Options", "フォルダを指定して下さい。"), EditField::Folder);
     if (input.process.isEmpty())
-        return fail(u"処理を指定して下さい。", EditField::Process);
+        return fail(QCoreApplication::translate("Options", "処理を指定して下さい。"), EditField::Process);
     if (input.startMinute.isEmpty())
-        return fail(u"初期起動時間を指定して下さい。", EditField::StartMinute);
+        return fail(QCoreApplication::translate("Options", "初期起動時間を指定して下さい。"), EditField::StartMinute);
     const std::optional<double> minute = parseNumber(input.startMinute);
     if (!minute)
-        return fail(u"初期起動時間には数字を入力して下さい。", EditField::StartMinute);
+        return fail(QCoreApplication::translate("Options", "初期起動時間には数字を入力して下さい。"),
+                    EditField::StartMinute);
     if (roundedWhole(*minute) >= 60 || roundedWhole(*minute) < 0)
-        return fail(u"初期起動時間は00～59の間で指定してください。", EditField::StartMinute);
+        return fail(QCoreApplication::translate("Options", "初期起動時間は00～59の間で指定してください。"),
+                    EditField::StartMinute);
     if (input.interval.isEmpty())
-        return fail(u"実行間隔を指定して下さい。", EditField::Interval);
+        return fail(QCoreApplication::translate("Options", "実行間隔を指定して下さい。"), EditField::Interval);
     if (!parseNumber(input.interval))
-        return fail(u"実行間隔には数字を入力して下さい。", EditField::Interval);
+        return fail(QCoreApplication::translate("Options", "実行間隔には数字を入力して下さい。"), EditField::Interval);
     if (code == OperationCode::PK) {
         if (input.days.isEmpty())
             input.days = QStringLiteral("0");
         if (!parseNumber(input.days))
-            return fail(u"削除日付には数字を入力して下さい。", EditField::Days);
+            return fail(QCoreApplication::translate("Options", "削除日付には数字を入力して下さい。"), EditField::Days);
     }
     return std::nullopt;
 }
@@ -124,10 +127,10 @@ RegistrationInput inputFromRow(OperationCode code, const RegistrationRow& row) {
                 input.interval = cell;
                 break;
             case Column::Subfolder:
-                input.subfolders = cell == QStringLiteral("する");
+                input.subfolders = cellFlag(Column::Subfolder, cell);
                 break;
             case Column::Recycle:
-                input.recycle = cell == QStringLiteral("入れる");
+                input.recycle = cellFlag(Column::Recycle, cell);
                 break;
             case Column::Days:
                 input.days = cell;
@@ -149,9 +152,9 @@ RegistrationInput inputFromRow(OperationCode code, const RegistrationRow& row) {
 std::optional<QString> checkDepth(const QString& depth) {
     const std::optional<double> value = parseNumber(depth);
     if (!value)
-        return QStringLiteral("サブフォルダ階層は数字で入力してください。");
+        return QCoreApplication::translate("Options", "サブフォルダ階層は数字で入力してください。");
     if (roundedWhole(*value) > 128 || roundedWhole(*value) < 0)
-        return QStringLiteral("サブフォルダ階層は0～128までで入力してください。");
+        return QCoreApplication::translate("Options", "サブフォルダ階層は0～128までで入力してください。");
     return std::nullopt;
 }
 

@@ -76,11 +76,12 @@ inline QStringList visibleTexts(QWidget& root) {
     return texts;
 }
 
-// The texts among them that hold Japanese: kana, kanji or full-width forms. Only a text itself
+// The texts among them that hold Japanese: kana, kanji, Japanese punctuation or full-width forms.
+// The ideographic space is no language: rows and headings use it as a separator in English too. Only a text itself
 // counts, not the name of the object it was found on (visibleTexts puts that first, with ": ").
 inline QStringList japaneseTexts(const QStringList& texts) {
     static const QRegularExpression japanese(
-        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+        QStringLiteral("[\\x{3001}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     QStringList found;
     for (const QString& text : texts) {
         const qsizetype shown = text.indexOf(QStringLiteral(": "));

@@ -1,10 +1,12 @@
 // Opens the options dialog with a few sample registrations, shows its pages one after another
-// and saves them side by side as one PNG (scripts/screenshot-options runs it under Xvfb).
+// and saves them side by side as one PNG (scripts/screenshot-options runs it under Xvfb). A
+// second argument names a compiled translation to show the dialog in.
 #include "OptionsFixture.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace kolvex;
 using namespace kolvex::test;
@@ -45,6 +47,10 @@ void addSamples(Settings& settings) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString output = app.arguments().value(1, QStringLiteral("options-dialog.png"));
+    QTranslator translation;
+    const QString translationFile = app.arguments().value(2);
+    if (!translationFile.isEmpty() && !(translation.load(translationFile) && QCoreApplication::installTranslator(&translation)))
+        return 1;
     OptionsFixture f;
     addSamples(f.settings);
     OptionsDialog& dialog = f.open();

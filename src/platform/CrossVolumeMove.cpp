@@ -116,7 +116,9 @@ Acted moveByCopy(int fromFd, const QByteArray& name, const ItemState& judged, in
     struct stat st;
     if (::fstatat(toFd, newName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return Acted::Failed;  // taken: no copy made in vain (the rename below never overwrites either)
-    const UniqueFd in(::openat(fromFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO swapped in for the judged file must not hold the copy up; its state then
+    // differs from the judged one.
+    const UniqueFd in(::openat(fromFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!in.valid() || ::fstat(in.get(), &st) != 0)
         return Acted::Failed;
     if (!judged.stillHolds(stateFrom(st)))

@@ -35,7 +35,9 @@ bool lstatPath(const QString& path, struct stat& st) {
 }
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+// Without O_NONBLOCK, opening a FIFO put where a file was listed would wait for a writer forever;
+// a regular file reads the same either way. What was opened is told by the file's state().
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // Hands the entries of a folder open as `fd` but "." and ".." to `visit`. The folder is read in
 // large pieces straight into one buffer. The kind of an entry comes from the folder read itself;

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     const QString output = app.arguments().value(1, QStringLiteral("options-dialog.png"));
     QTranslator translation;
     const QString translationFile = app.arguments().value(2);
-    if (!translationFile.isEmpty() && !(translation.load(translationFile) && QCoreApplication::installTranslator(&translation)))
+    if (!translationFile.isEmpty() &&
+        !(translation.load(translationFile) && QCoreApplication::installTranslator(&translation)))
         return 1;
     OptionsFixture f;
     addSamples(f.settings);

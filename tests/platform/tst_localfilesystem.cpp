@@ -318,6 +318,15 @@ void LocalFileSystemTest::opensFileButNotThroughLink() {
     QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("link.bin")));
     QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("missing")));
     QVERIFY(!fs.openForReadingIn(*open, QStringLiteral("../outside.bin")));
+
+    // A FIFO put where a file was: opening it does not wait for a writer, and its state says
+    // it is no file, so nothing takes it for the file listed.
+    const QByteArray fifo = QFile::encodeName(tree.path(QStringLiteral("in/pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    auto pipe = fs.openForReadingIn(*open, QStringLiteral("pipe"));
+    QVERIFY(pipe);
+    QVERIFY(pipe->state());
+    QVERIFY(pipe->state()->kind != ItemState::Kind::File);
 }
 
 void LocalFileSystemTest::walksTheKindsAskedFor_data() {

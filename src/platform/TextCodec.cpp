@@ -54,14 +54,19 @@ QByteArray encodeLines(const QStringList& lines) {
     return bytes;
 }
 
-std::optional<QString> readTextFile(const QString& path) {
+std::optional<QByteArray> readFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return decodeText(bytes);
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString& path) {
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    return bytes ? std::optional<QString>(decodeText(*bytes)) : std::nullopt;
 }
 
 }  // namespace kolvex

@@ -23,5 +23,7 @@ QByteArray encodeLines(const QStringList& lines);
 
 // Reads and decodes a whole file; std::nullopt when it cannot be read.
 std::optional<QString> readTextFile(const QString& path);
+// The file's bytes as they are; nothing when it cannot be read whole.
+std::optional<QByteArray> readFileBytes(const QString& path);
 
 }  // namespace kolvex

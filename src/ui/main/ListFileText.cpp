@@ -2,7 +2,6 @@
 
 #include "platform/TextCodec.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
@@ -47,13 +46,8 @@ ListFileText ListFileText::fromBytes(const QByteArray& bytes) {
 }
 
 std::optional<ListFileText> ListFileText::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return fromBytes(bytes);
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    return bytes ? std::optional<ListFileText>(fromBytes(*bytes)) : std::nullopt;
 }
 
 std::optional<QByteArray> ListFileText::bytesFor(const QString& edited) const {

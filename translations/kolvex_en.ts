@@ -1183,11 +1183,19 @@ The root, system folders, your home folder and the Kolvex user folder cannot be 
         <translation>Running: %1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <source>%1処理を実行中です。（%2%3&#x3000;%n件&#x3000;%4）</source>
-        <extracomment>%1 operation, %2 the registration&apos;s progress and a space, or nothing, %3 folder, %n items done, %4 time since the start</extracomment>
+        <source>%1処理を実行中です。（%2&#x3000;%n件&#x3000;%3）</source>
+        <extracomment>%1 operation, %2 folder, %n items done, %3 time since the start</extracomment>
         <translation>
-            <numerusform>Running: %1 (%2%3, %n item, %4)</numerusform>
-            <numerusform>Running: %1 (%2%3, %n items, %4)</numerusform>
+            <numerusform>Running: %1 (%2, %n item, %3)</numerusform>
+            <numerusform>Running: %1 (%2, %n items, %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1処理を実行中です。（%2&#x3000;%3&#x3000;%n件&#x3000;%4）</source>
+        <extracomment>%1 operation, %2 the registration&apos;s progress, %3 folder, %n items done, %4 time since the start</extracomment>
+        <translation>
+            <numerusform>Running: %1 (%2, %3, %n item, %4)</numerusform>
+            <numerusform>Running: %1 (%2, %3, %n items, %4)</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -43,13 +43,16 @@ QString Dispatcher::runningStatus(const QString& operationName, const QString& f
                                       .arg(elapsedSecs / 60 % 60, 2, 10, zero)
                                       .arg(elapsedSecs % 60, 2, 10, zero)
                                 : QStringLiteral("%1:%2").arg(elapsedSecs / 60).arg(elapsedSecs % 60, 2, 10, zero);
-    const QString lead = progress.isEmpty() ? QString() : progress + u'　';
     const int count = translationCount(items);
     // One arg() for all the pieces: a folder name holding "%3" stays as it is.
-    //: %1 operation, %2 the registration's progress and a space, or nothing, %3 folder, %n items done,
-    //: %4 time since the start
-    return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2%3　%n件　%4）", nullptr, count)
-        .arg(operationName, lead, folder, elapsed);
+    if (progress.isEmpty()) {
+        //: %1 operation, %2 folder, %n items done, %3 time since the start
+        return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2　%n件　%3）", nullptr, count)
+            .arg(operationName, folder, elapsed);
+    }
+    //: %1 operation, %2 the registration's progress, %3 folder, %n items done, %4 time since the start
+    return QCoreApplication::translate("StatusBar", "%1処理を実行中です。（%2　%3　%n件　%4）", nullptr, count)
+        .arg(operationName, progress, folder, elapsed);
 }
 
 void Dispatcher::showProgress() {

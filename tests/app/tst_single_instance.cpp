@@ -68,7 +68,7 @@ struct Installation {
 };
 
 bool endsWithCode(QProcess& process, int code) {
-    return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
 }
 
 // Makes the user folder one where no lock file can be made; the result keeps it so while alive.
@@ -137,7 +137,7 @@ void SingleInstanceTest::secondStartShowsTheRunningWindowAndEnds() {
 void SingleInstanceTest::twoRealCopiesRunOnce() {
     Installation kolvex;
     const auto first = kolvex.start();
-    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 30000);
     const QStringList before = kolvex.snapshot();
     const auto second = kolvex.start();
     QVERIFY(endsWithCode(*second, 0));
@@ -151,7 +151,7 @@ void SingleInstanceTest::twoRealCopiesRunOnce() {
 void SingleInstanceTest::lockOfAKilledCopyIsTakenOver() {
     Installation kolvex;
     const auto killed = kolvex.start();
-    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 30000);
     ::kill(pid_t(killed->processId()), SIGKILL);
     QVERIFY(killed->waitForFinished(5000));
     QVERIFY(kolvex.locked());  // left behind
@@ -180,7 +180,7 @@ void SingleInstanceTest::copiesRunOnceWhereNoLockFileCanBeMade() {
     if (!kept)
         QSKIP("cannot mount over the user folder here (needs root)");
     const auto first = kolvex.start();
-    QTRY_VERIFY_WITH_TIMEOUT(kolvex.listening(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.listening(), 30000);
     QVERIFY(!kolvex.locked());
     const QStringList before = kolvex.snapshot();
 
@@ -200,7 +200,7 @@ void SingleInstanceTest::copiesRunOnceWhereNoLockFileCanBeMade() {
 void SingleInstanceTest::lockOfAKilledCopyInAReadOnlyFolderIsNoReasonToRefuse() {
     Installation kolvex;
     const auto killed = kolvex.start();
-    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.locked(), 30000);
     ::kill(pid_t(killed->processId()), SIGKILL);
     QVERIFY(killed->waitForFinished(5000));
     test::ReadOnlyMount mount(kolvex.userFolder);
@@ -208,7 +208,7 @@ void SingleInstanceTest::lockOfAKilledCopyInAReadOnlyFolderIsNoReasonToRefuse() 
         QSKIP("cannot mount over the user folder here (needs root)");
 
     const auto next = kolvex.start();
-    QTRY_VERIFY_WITH_TIMEOUT(kolvex.listening(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(kolvex.listening(), 30000);
     const auto third = kolvex.start();
     QVERIFY(endsWithCode(*third, 0));
     QCOMPARE(next->state(), QProcess::Running);

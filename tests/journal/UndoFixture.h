@@ -2,6 +2,7 @@
 
 #include "journal/RunJournal.h"
 #include "journal/Undo.h"
+#include "operations/OperationHarness.h"
 #include "operations/Operations.h"
 #include "platform/LocalFileSystem.h"
 #include "schedule/Queuer.h"
@@ -15,24 +16,6 @@
 
 namespace kolvex::test {
 
-// Keeps every reported row.
-class RowsSink final : public ResultSink {
-public:
-    struct Row {
-        QString process, text, path;
-        bool detail;
-    };
-    void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
-                      bool IsDetail) override {
-        rows.append({ProcessName, ResultText, Path, IsDetail});
-    }
-    bool hasRow(QStringView text, const QString& path) const {
-        return std::any_of(rows.begin(), rows.end(),
-                           [&](const Row& row) { return row.text.endsWith(text) && row.path == path; });
-    }
-    QList<Row> rows;
-};
-
 // A temporary HOME with its own trash, a user folder and the data folders: runs journaled as the
 // program journals them, and undone.
 struct UndoFixture {
@@ -41,7 +24,7 @@ struct UndoFixture {
     TempTree data;
     TempTree destination;
     LocalFileSystem fs;
-    RowsSink sink;
+    RecordingSink sink;
     std::atomic<bool> stop{false};
     std::atomic<bool> cancelled{false};  // a stop that no run clears, as the program's exit
     std::atomic<qint64> progress{0};

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -21,6 +22,11 @@ public:
     void AppendResult(const QString& ProcessName, const QString& ResultText, const QString& Path,
                       bool IsDetail) override {
         rows.append({ProcessName, ResultText, Path, IsDetail});
+    }
+    // Whether a row ends with the text and names the path.
+    bool hasRow(QStringView text, const QString& path) const {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const Row& row) { return row.text.endsWith(text) && row.path == path; });
     }
     QList<Row> rows;
 };

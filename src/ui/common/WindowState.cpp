@@ -1,6 +1,7 @@
 #include "ui/common/WindowState.h"
 
 #include "platform/FileWriting.h"
+#include "platform/ProgramPlaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,7 @@ QJsonValue textOf(const QByteArray& bytes) {
 }  // namespace
 
 QString windowStateFilePath() {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/kolvex/window-state.json");
+    return xdgFolder("XDG_STATE_HOME", u".local/state") + QStringLiteral("/kolvex/window-state.json");
 }
 
 WindowState::WindowState(QString path, QString window, QJsonObject values)

@@ -51,11 +51,10 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     // As the options dialog opens it: on the heap, gone when it closes (quitting closes it too).
-    auto* window =
-        new PreviewWindow(fs, errorLog,
-                          {OperationCode::PK, registration, QStringLiteral("0"), tree.filePath(QStringLiteral("user")),
-                           QString(), QDateTime::currentDateTime().addDays(1)},
-                          QStringLiteral("一括削除"));
+    auto* window = new PreviewWindow(fs, errorLog,
+                                     {OperationCode::PK, registration, Element<qint64>(0),
+                                      tree.filePath(QStringLiteral("user")), QDateTime::currentDateTime().addDays(1)},
+                                     QStringLiteral("一括削除"));
     window->show();
 
     qint64 last = clock.elapsed(), longest = 0, firstItems = -1;

@@ -44,8 +44,9 @@ qint64 benchRun(int detailRows, bool autoSave) {
             const QString name = operationName(code);
             const QString& folder = targetFolder(arguments);
             int count = 0;
+            const std::unique_ptr<OpenFolder> open = c.fileSystem.openFolder(folder);
             for (const DirEntry& file : c.fileSystem.listFiles(folder).value_or(QList<DirEntry>())) {
-                if (!c.fileSystem.deleteFile(file.path))
+                if (!open || c.fileSystem.deleteIn(*open, file.name, file.state) != Acted::Done)
                     continue;
                 ++count;
                 c.sink.AppendResult(name, QStringLiteral("　") + file.name + QStringLiteral("を削除しました。"),

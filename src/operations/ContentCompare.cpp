@@ -59,7 +59,7 @@ bool ContentComparer::openFirst(const ComparedFile& file, Opened& opened) {
 }
 
 bool ContentComparer::openAndStart(const ComparedFile& file, Opened& opened, QByteArray& buffer) const {
-    opened = {m_context.fileSystem.openForReadingIn(m_folder, file.name.toString()), file.index, std::nullopt};
+    opened = {m_context.fileSystem.openForReadingIn(m_folder, file.name), file.index, std::nullopt};
     if (!opened.file)
         return false;
     const qint64 size = file.bytes();

@@ -68,12 +68,13 @@ Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folde
 Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
                    const ItemState& judged, const QString& recycleFlag, const QString& shownPath) {
     FileSystem& fs = context.fileSystem;
-    const QString before = shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath;
+    // The path is made only where it is used: a dry run deletes many files without a journal.
+    const auto before = [&] { return shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath; };
     if (recycleFlag == u"1")
-        return trashItem(context, folder, name, judged, before);
+        return trashItem(context, folder, name, judged, before());
     const Acted acted = judged.isFolder() ? fs.removeTreeIn(folder, name, judged) : fs.deleteIn(folder, name, judged);
-    if (acted == Acted::Done)
-        journalDeletion(context, before, judged);
+    if (acted == Acted::Done && context.journal)
+        journalDeletion(context, before(), judged);
     return acted;
 }
 

@@ -23,6 +23,24 @@ public:
     qint64 bytes(qsizetype index) const { return m_files[index].state.size; }
     // The name within the listing's own text: valid while the listing lives.
     QStringView name(qsizetype index) const;
+    // A hint for reading files out of the listing's order (by size), where each lies far from the
+    // last one read: asks the processor for the places of the files `indexOf` gives for the items
+    // [begin, end), then for their names, all at once ahead of their use. Nothing changes.
+    template <typename Iterator, typename IndexOf>
+    void prefetch(Iterator begin, Iterator end, IndexOf indexOf) const {
+        // The empty statements of assembly keep GCC's vectoriser, which drops prefetches, off the loops.
+        for (Iterator item = begin; item != end; ++item) {
+            const qsizetype index = indexOf(*item);
+            __builtin_prefetch(&m_files[index]);
+            if (index + 1 < m_files.size())
+                __builtin_prefetch(&m_files[index + 1]);  // where its name ends
+            asm volatile("");
+        }
+        for (Iterator item = begin; item != end; ++item) {
+            __builtin_prefetch(m_names.constData() + m_files[indexOf(*item)].nameAt);
+            asm volatile("");
+        }
+    }
     // The file as an entry of its own, for the calls that take one.
     FileEntry entry(qsizetype index, const QString& folder) const;
 

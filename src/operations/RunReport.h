@@ -57,7 +57,7 @@ public:
     template <typename Why>
     bool deleteFile(const OpenFolder& folder, const FileEntry& file, const QString& recycleFlag, Why&& why,
                     Lead lead = Lead::IdeographicSpace) {
-        if (!acted(F_DeleteItem(m_context, folder, file.Name, file.state, recycleFlag), file.Name, file.Path()))
+        if (!acted(F_DeleteItem(m_context, folder, file.Name, file.state, recycleFlag), file))
             return false;
         fileDeleted(file, recycleFlag, std::forward<Why>(why), lead);
         return true;
@@ -66,7 +66,8 @@ public:
     // rows still in order), as deleteFile does after its deletion.
     template <typename Why>
     void fileDeleted(const FileEntry& file, const QString& recycleFlag, Why&& why, Lead lead = Lead::IdeographicSpace) {
-        const QString path = file.Path();
+        // Without rows or a listing the path is never read: not made for each of many files.
+        const QString path = m_context.reportEachItem || m_listsItems ? file.Path() : QString();
         itemDone(file.Name, path, lead);
         if (m_listsItems)
             listDeletion(path, false, file.bytes(), file.modifiedSecs(), recycleFlag, why());
@@ -82,6 +83,12 @@ public:
     bool acted(Acted outcome, const QString& name, const QString& path) const {
         if (outcome == Acted::Changed)
             keptChanged(name, path);
+        return outcome == Acted::Done;
+    }
+    // The same for a file, whose path is made only for the row.
+    bool acted(Acted outcome, const FileEntry& file) const {
+        if (outcome == Acted::Changed)
+            keptChanged(file.Name, file.Path());
         return outcome == Acted::Done;
     }
     // A detail row about an item that was not dealt with as chosen: `text` (of the "Results"

@@ -249,8 +249,7 @@ bool SimulatedFileSystem::unchangedIn(const OpenFolder& folder, const QString& n
 
 // While the picture holds no change, a folder shows the real one of its path: its files are read
 // by name through the real folder, held open, without walking the whole path for each.
-std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder,
-                                                                    const QString& name) const {
+std::unique_ptr<ReadableFile> SimulatedFileSystem::openForReadingIn(const OpenFolder& folder, QStringView name) const {
     if (!isPlainName(name))
         return nullptr;
     if (m_gone.isEmpty() && m_added.isEmpty()) {
@@ -360,6 +359,10 @@ void SimulatedFileSystem::take(const QString& path) {
 }
 
 void SimulatedFileSystem::markGone(const QString& path) {
+    // Grown four times over when full: each growth hashes every path again, and a run may take
+    // hundreds of thousands.
+    if (m_gone.size() >= m_gone.capacity())
+        m_gone.reserve(4 * (m_gone.size() + 16));
     m_gone.insert(path);
     // Paths taken one after another mostly share their folder, which is marked already.
     const qsizetype slash = path.lastIndexOf(u'/');

@@ -39,7 +39,7 @@ public:
     // Nothing changes under a simulation but what it does itself: an entry still there of the kind
     // judged is unchanged.
     bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override;
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override;
 
     Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
     Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;

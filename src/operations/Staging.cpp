@@ -109,7 +109,7 @@ std::optional<OpenStaging> makeStagingFolder(const OperationContext& context, co
 }
 
 std::optional<StagingOwner> stagingOwner(const FileSystem& fileSystem, const OpenFolder& folder) {
-    const auto marker = fileSystem.openForReadingIn(folder, kStagingMarkerName.toString());
+    const auto marker = fileSystem.openForReadingIn(folder, kStagingMarkerName);
     if (!marker)
         return std::nullopt;
     QByteArray bytes(kMarkerLimit + 1, Qt::Uninitialized);

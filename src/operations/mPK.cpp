@@ -42,10 +42,11 @@ void deleteWhileListing(const OperationContext& context, const OpenFolder& folde
     });
     const qint64 today = context.now.date().toJulianDay();
     bool stopped = false;
+    LocalTimes times;
     // The check point follows each deletion attempt, failed or not.
     const auto finishOldest = [&] {
         const DeletionPipeline::Outcome outcome = pipeline.takeOldest();
-        if (report.acted(outcome.acted, outcome.file.Name, outcome.file.Path())) {
+        if (report.acted(outcome.acted, outcome.file)) {
             const auto age = [&] {
                 return reasons::ageInDays(today - localTime(outcome.file.modifiedSecs())->dayNumber());
             };
@@ -56,7 +57,7 @@ void deleteWhileListing(const OperationContext& context, const OpenFolder& folde
     fs.walk(folder, {.files = true, .folders = false, .sizeAndTime = true}, [&](const WalkEntry& file) {
         // The age counts calendar days of the local date, not 24-hour periods. A file whose time
         // cannot be read has no age and is skipped.
-        const std::optional<LocalTime> modified = localTime(file.modifiedSecs);
+        const std::optional<LocalTime> modified = times.at(file.modifiedSecs);
         if (file.name == kThumbnailCache || !modified || today - modified->dayNumber() < limit)
             return true;
         // A pending stop is taken at the check of the oldest deletion under way, before another

@@ -1,5 +1,6 @@
 // Duplicate-file deletion: files of one folder with equal size and content lose all but the
 // oldest copy.
+#include "operations/CaselessOrder.h"
 #include "operations/ContentCompare.h"
 #include "operations/Framework.h"
 #include "operations/ListedFiles.h"
@@ -10,7 +11,9 @@
 #include "settings/OperationCode.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace kolvex {
@@ -21,19 +24,20 @@ namespace {
 // name that begins like the other needs the whole key parts made.
 int compareNameKeys(const QString& folder, QStringView a, QStringView b) {
     const qsizetype common = std::min(a.size(), b.size());
-    if (const int order = a.first(common).compare(b.first(common), Qt::CaseInsensitive))
+    if (const int order = compareCaseless(a.first(common), b.first(common)))
         return order;
     const QString nameA = a.toString();
     const QString nameB = b.toString();
     const QString keyA = nameA + u'\t' + joinPath(folder, nameA);
     const QString keyB = nameB + u'\t' + joinPath(folder, nameB);
-    return keyA.compare(keyB, Qt::CaseInsensitive);
+    return compareCaseless(keyA, keyB);
 }
 
 // One file in the sort by size: what orders it, copied out of the listing so that sorting reads
 // one compact array in order.
 struct SizedFile {
     qint64 bytes;
+    qint64 modifiedSecs;  // copied too: read in the order of sizes, the listing is far from the cache
     quint32 index;
 };
 
@@ -50,25 +54,37 @@ struct Copy {
     quint32 kept;
 };
 
-// The listing indexes in the order of size, then of the listing.
+// The listing indexes in the order of size, then of the listing: a stable radix sort on the
+// bytes, a pass for each digit of eight bits in which the sizes differ (two for the sizes of a
+// folder of small files), where a comparison sort spent more than the listing itself.
 std::vector<SizedFile> sortedBySize(const ListedFiles& files) {
+    constexpr int kDigits = 8;
     std::vector<SizedFile> sized;
     sized.reserve(size_t(files.size()));
-    for (qsizetype i = 0; i < files.size(); ++i) sized.push_back({files.bytes(i), quint32(i)});
-    std::sort(sized.begin(), sized.end(), [](const SizedFile& x, const SizedFile& y) {
-        return x.bytes != y.bytes ? x.bytes < y.bytes : x.index < y.index;
-    });
+    std::array<std::array<size_t, 256>, kDigits> counts{};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const auto bytes = quint64(files.bytes(i));
+        sized.push_back({files.bytes(i), files.state(i).modifiedSecs, quint32(i)});
+        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][(bytes >> (8 * digit)) & 0xFF];
+    }
+    std::vector<SizedFile> spare(sized.size());
+    for (int digit = 0; digit < kDigits; ++digit) {
+        std::array<size_t, 256>& count = counts[digit];
+        if (std::ranges::find(count, sized.size()) != count.end())
+            continue;  // every size has the same digit here
+        size_t at = 0;
+        for (size_t& slot : count) at += std::exchange(slot, at);  // each digit's first place
+        for (const SizedFile& file : sized) spare[count[(quint64(file.bytes) >> (8 * digit)) & 0xFF]++] = file;
+        sized.swap(spare);
+    }
     return sized;
 }
 
-// Sorts files of one size by the rest of their key Size TAB Modified TAB Name TAB Path, compared
-// as text without letter case: the local modified time to the second, then Name TAB Path. Names
-// equal but for letter case, whose keys are equal, keep a fixed order by their exact text.
+// Sorts files of one size, each with its stamp, by the rest of their key Size TAB Modified TAB
+// Name TAB Path, compared as text without letter case: the local modified time to the second, then
+// Name TAB Path. Names equal but for letter case, whose keys are equal, keep a fixed order by their
+// exact text.
 void sortOneSize(const QString& folder, const ListedFiles& files, std::vector<TimedFile>& run) {
-    for (TimedFile& file : run) {
-        const std::optional<LocalTime> modified = localTime(files.state(file.index).modifiedSecs);
-        file.stamp = modified ? modified->stamp() : kUnreadableTime;
-    }
     std::sort(run.begin(), run.end(), [&](const TimedFile& x, const TimedFile& y) {
         if (x.stamp != y.stamp)
             return x.stamp < y.stamp;
@@ -117,6 +133,7 @@ std::vector<Copy> findCopies(const OperationContext& context, const QString& fol
     std::vector<Copy> copies;
     const std::vector<SizedFile> sized = sortedBySize(files);
     std::vector<TimedFile> run;
+    LocalTimes times;
     for (auto begin = sized.begin(); begin != sized.end();) {
         auto end = begin + 1;
         while (end != sized.end() && end->bytes == begin->bytes) ++end;
@@ -124,7 +141,11 @@ std::vector<Copy> findCopies(const OperationContext& context, const QString& fol
             if (stopPending(context))
                 break;
             run.clear();
-            for (auto file = begin; file != end; ++file) run.push_back({0, file->index});
+            files.prefetch(begin, end, [](const SizedFile& file) { return file.index; });
+            for (auto file = begin; file != end; ++file) {
+                const std::optional<LocalTime> modified = times.at(file->modifiedSecs);
+                run.push_back({modified ? modified->stamp() : kUnreadableTime, file->index});
+            }
             sortOneSize(folder, files, run);
             if (!compareNeighbours(context, comparer, files, run, copies))
                 break;
@@ -149,6 +170,7 @@ void deleteCopies(RunReport& report, const OpenFolder& folder, const ListedFiles
         entries.reserve(2 * kBatch);  // never moves while the batch points into it
         chosen.clear();
         const FileEntry* kept = nullptr;
+        files.prefetch(copies.begin() + at, copies.begin() + end, [](const Copy& copy) { return copy.copy; });
         for (size_t i = at; i < end; ++i) {
             if (i == at || copies[i].kept != copies[i - 1].kept)
                 kept = &entries.emplace_back(files.entry(copies[i].kept, folder.path()));

@@ -126,7 +126,7 @@ public:
     // Whether the entry is still the item judged, unchanged (ItemState::stillHolds).
     virtual bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const;
     // Opens a file of an open folder for reading, never through a link; nullptr on failure.
-    virtual std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const = 0;
+    virtual std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const = 0;
 
     // The calls that act on a judged entry check it against `judged` right before they act, and
     // leave it as it is (Acted::Changed) when it is no longer the item in the state judged.
@@ -191,7 +191,7 @@ public:
     bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override {
         return m_queried.unchangedIn(folder, name, judged);
     }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override {
         return m_queried.openForReadingIn(folder, name);
     }
     std::optional<qint64> freeSpace(const QString& path) const override { return m_queried.freeSpace(path); }

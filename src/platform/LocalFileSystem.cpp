@@ -20,13 +20,14 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <cerrno>
+#include <typeinfo>
 
 namespace kolvex {
 namespace {
 
 // Names go to the system as the bytes they were read from (never through QFile::encodeName, which
 // would turn a name that is not UTF-8 into another file's name).
-QByteArray native(const QString& path) {
+QByteArray native(QStringView path) {
     return toNativeName(path);
 }
 
@@ -45,6 +46,7 @@ constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 // time and state are wanted.
 void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
     alignas(dirent64) char buffer[32 * 1024];
+    WalkEntry entry;  // one for all, so that its name keeps its room from entry to entry
     for (;;) {
         const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
         if (got <= 0)
@@ -59,7 +61,9 @@ void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
             const bool known = ent->d_type != DT_UNKNOWN;
             if (known && !(isFolder ? request.folders : request.files))
                 continue;
-            WalkEntry entry;
+            entry.size = 0;
+            entry.modifiedSecs = 0;
+            entry.state = {};
             if (!known || request.sizeAndTime) {
                 struct stat st;
                 if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -71,7 +75,7 @@ void walkEntries(int fd, WalkRequest request, const WalkVisitor& visit) {
                 entry.modifiedSecs = st.st_mtim.tv_sec;
                 entry.state = stateFrom(st);
             }
-            entry.name = fromNativeName(n);
+            readNativeName(n, entry.name);
             entry.isFolder = isFolder;
             if (!visit(entry))
                 return;
@@ -145,14 +149,15 @@ std::unique_ptr<OpenFolder> openedFolder(const QString& path, int fd) {
 }
 
 // The descriptor of a folder this service opened; -1 for any other (which then acts on nothing).
+// An exact type check, cheaper than a cast that searches the hierarchy (it comes for every file
+// opened or deleted): the class is final.
 int fdOf(const OpenFolder& folder) {
-    const auto* open = dynamic_cast<const DescriptorFolder*>(&folder);
-    return open ? open->fd() : -1;
+    return typeid(folder) == typeid(DescriptorFolder) ? static_cast<const DescriptorFolder&>(folder).fd() : -1;
 }
 
-// The bytes of a plain name of one folder; empty for anything else, which names no entry.
-QByteArray plainName(const QString& name) {
-    return isPlainName(name) ? native(name) : QByteArray();
+// A plain name's bytes; empty for any other text, which names no entry of the folder.
+NativeName plainName(QStringView name) {
+    return NativeName(isPlainName(name) ? name : QStringView());
 }
 
 }  // namespace
@@ -187,7 +192,7 @@ std::unique_ptr<OpenFolder> LocalFileSystem::openFolder(const QString& path) con
 }
 
 std::unique_ptr<OpenFolder> LocalFileSystem::openFolderIn(const OpenFolder& folder, const QString& name) const {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     if (entry.isEmpty() || fdOf(folder) < 0)
         return nullptr;
     return openedFolder(joinPath(folder.path(), name),
@@ -206,7 +211,7 @@ bool LocalFileSystem::walk(const OpenFolder& folder, WalkRequest request, const 
 }
 
 std::optional<ItemState> LocalFileSystem::stateIn(const OpenFolder& folder, const QString& name) const {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     if (entry.isEmpty() || fdOf(folder) < 0)
         return std::nullopt;
     return entryState(fdOf(folder), entry.constData());
@@ -219,8 +224,8 @@ std::optional<ItemState> LocalFileSystem::stateOf(const OpenFolder& folder) cons
     return stateFrom(st);
 }
 
-std::unique_ptr<ReadableFile> LocalFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
-    const QByteArray entry = plainName(name);
+std::unique_ptr<ReadableFile> LocalFileSystem::openForReadingIn(const OpenFolder& folder, QStringView name) const {
+    const NativeName entry = plainName(name);
     if (entry.isEmpty() || fdOf(folder) < 0)
         return nullptr;
     return openedFile(::openat(fdOf(folder), entry.constData(), kReadFlags));
@@ -229,7 +234,7 @@ std::unique_ptr<ReadableFile> LocalFileSystem::openForReadingIn(const OpenFolder
 // The check and the removal are two calls: what the name holds in between is what goes. unlinkat
 // without AT_REMOVEDIR never removes a folder.
 Acted LocalFileSystem::deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     const int fd = fdOf(folder);
     if (entry.isEmpty() || fd < 0 || judged.isFolder())
         return Acted::Failed;
@@ -239,7 +244,7 @@ Acted LocalFileSystem::deleteIn(const OpenFolder& folder, const QString& name, c
 }
 
 Acted LocalFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     const int fd = fdOf(folder);
     if (entry.isEmpty() || fd < 0 || !judged.isFolder())
         return Acted::Failed;
@@ -251,7 +256,7 @@ Acted LocalFileSystem::removeEmptyFolderIn(const OpenFolder& folder, const QStri
 }
 
 Acted LocalFileSystem::removeTreeIn(const OpenFolder& folder, const QString& name, const ItemState& judged) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     const int fd = fdOf(folder);
     if (entry.isEmpty() || fd < 0)
         return Acted::Failed;
@@ -264,11 +269,11 @@ Acted LocalFileSystem::removeTreeIn(const OpenFolder& folder, const QString& nam
 
 Acted LocalFileSystem::trashIn(const OpenFolder& folder, const QString& name, const ItemState& judged,
                                const QString& shownPath, QString* placedAt) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     if (entry.isEmpty() || fdOf(folder) < 0)
         return Acted::Failed;
     QByteArray placed;
-    const Acted acted = moveToUserTrash(fdOf(folder), entry, judged, native(shownPath), &placed);
+    const Acted acted = moveToUserTrash(fdOf(folder), entry.bytes(), judged, native(shownPath), &placed);
     if (acted == Acted::Done && placedAt)
         *placedAt = fromNativeName(placed);
     return acted;
@@ -276,8 +281,8 @@ Acted LocalFileSystem::trashIn(const OpenFolder& folder, const QString& name, co
 
 Acted LocalFileSystem::moveIn(const OpenFolder& from, const QString& name, const ItemState& judged,
                               const OpenFolder& to, const QString& newName) {
-    const QByteArray source = plainName(name);
-    const QByteArray target = plainName(newName);
+    const NativeName source = plainName(name);
+    const NativeName target = plainName(newName);
     const int fromFd = fdOf(from);
     const int toFd = fdOf(to);
     if (source.isEmpty() || target.isEmpty() || fromFd < 0 || toFd < 0)
@@ -288,7 +293,7 @@ Acted LocalFileSystem::moveIn(const OpenFolder& from, const QString& name, const
         return Acted::Done;
     if (errno != EXDEV || judged.isFolder())
         return Acted::Failed;  // a folder moves by rename only
-    return moveByCopy(fromFd, source, judged, toFd, target, m_stopCheck);
+    return moveByCopy(fromFd, source.bytes(), judged, toFd, target.bytes(), m_stopCheck);
 }
 
 int LocalFileSystem::deletionsAtOnce(const OpenFolder& folder) const {
@@ -301,7 +306,7 @@ int LocalFileSystem::deletionsAtOnce(const OpenFolder& folder) const {
 }
 
 bool LocalFileSystem::createFolderIn(const OpenFolder& folder, const QString& name) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     const int fd = fdOf(folder);
     if (entry.isEmpty() || fd < 0)
         return false;
@@ -312,7 +317,7 @@ bool LocalFileSystem::createFolderIn(const OpenFolder& folder, const QString& na
 }
 
 bool LocalFileSystem::createFileIn(const OpenFolder& folder, const QString& name, const QByteArray& content) {
-    const QByteArray entry = plainName(name);
+    const NativeName entry = plainName(name);
     const int folderFd = fdOf(folder);
     if (entry.isEmpty() || folderFd < 0)
         return false;

@@ -25,7 +25,7 @@ public:
     bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::optional<ItemState> stateIn(const OpenFolder& folder, const QString& name) const override;
     std::optional<ItemState> stateOf(const OpenFolder& folder) const override;
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override;
 
     Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;
     Acted removeEmptyFolderIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;

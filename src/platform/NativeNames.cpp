@@ -2,6 +2,8 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
+
 namespace kolvex {
 namespace {
 
@@ -84,13 +86,35 @@ TextBytes bytesOf(QStringView text) {
     return result;
 }
 
+// Copies a text of ASCII units other than NUL unit for unit, the common case, in one pass that
+// also checks it: false when a unit is not such, and then `out` holds nothing of use.
+template <typename From, typename To>
+bool copyPlainAscii(const From* units, qsizetype size, To* out) {
+    unsigned high = 0;
+    unsigned low = 0xFFFF;  // an OR and a minimum, which the compiler turns into vector code
+    for (qsizetype i = 0; i < size; ++i) {
+        high |= unsigned(units[i]);
+        low = std::min(low, unsigned(units[i]));
+        out[i] = To(units[i]);
+    }
+    return high < 0x80 && (size == 0 || low > 0);
+}
+
 }  // namespace
 
 // Both conversions write into a buffer sized for the longest result and cut it to size once:
 // names are converted for every entry of every folder walked.
 QString fromNativeName(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);  // no byte gives more than one UTF-16 unit
+    QString text;
+    readNativeName(bytes, text);
+    return text;
+}
+
+void readNativeName(QByteArrayView bytes, QString& text) {
+    text.resize(bytes.size());  // no byte gives more than one UTF-16 unit
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    if (copyPlainAscii(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out))
+        return;
     const char16_t* const begin = out;
     for (qsizetype i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -116,10 +140,12 @@ QString fromNativeName(QByteArrayView bytes) {
         i += length;
     }
     text.truncate(out - begin);
-    return text;
 }
 
 QByteArray toNativeName(QStringView text) {
+    QByteArray ascii(text.size(), Qt::Uninitialized);
+    if (copyPlainAscii(text.utf16(), text.size(), ascii.data()))
+        return ascii;
     const TextBytes name = bytesOf(text);
     if (name.stray)
         return {};
@@ -128,6 +154,17 @@ QByteArray toNativeName(QStringView text) {
     if (name.escaped && fromNativeName(name.bytes) != text)
         return {};
     return name.bytes;
+}
+
+NativeName::NativeName(QStringView text) {
+    if (text.size() < qsizetype(sizeof m_inline) && copyPlainAscii(text.utf16(), text.size(), m_inline)) {
+        m_inline[text.size()] = 0;
+        m_size = text.size();
+        return;
+    }
+    m_other = toNativeName(text);
+    m_data = m_other.constData();
+    m_size = m_other.size();
 }
 
 QByteArray toLosslessUtf8(QStringView text) {

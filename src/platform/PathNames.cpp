@@ -7,7 +7,7 @@
 namespace kolvex {
 
 // Written straight into one allocation: paths are joined for every item an operation acts on.
-QString joinPath(const QString& folder, const QString& name) {
+QString joinPath(const QString& folder, QStringView name) {
     const qsizetype slash = folder.endsWith(u'/') ? 0 : 1;
     QString path(folder.size() + slash + name.size(), Qt::Uninitialized);
     QChar* out = std::copy_n(folder.constData(), folder.size(), path.data());
@@ -39,8 +39,9 @@ bool isSystemPath(const QString& path) {
     return path.isEmpty() || !toNativeName(path).isEmpty();
 }
 
-bool isPlainName(const QString& name) {
-    if (name.isEmpty() || name.contains(u'/'))
+bool isPlainName(QStringView name) {
+    // A plain loop: Qt's search costs more than the rest for the short names it is asked about.
+    if (name.isEmpty() || std::find(name.begin(), name.end(), u'/') != name.end())
         return false;
     const bool dots = name.size() <= 2 && name.front() == u'.' && name.back() == u'.';  // "." or ".."
     return !dots;

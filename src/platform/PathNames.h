@@ -5,7 +5,7 @@
 namespace kolvex {
 
 // Joins a folder (with or without its trailing "/") and a name.
-QString joinPath(const QString& folder, const QString& name);
+QString joinPath(const QString& folder, QStringView name);
 // The path without trailing "/" (the root "/" stays itself).
 QString withoutTrailingSlash(const QString& path);
 // The path with exactly one trailing "/".
@@ -16,6 +16,6 @@ QString lastPathPart(const QString& path);
 // surrogate that stands for no byte of a name, reaches no file at all (see toNativeName).
 bool isSystemPath(const QString& path);
 // Whether a name given by a user or a list file stays a plain name inside one folder.
-bool isPlainName(const QString& name);
+bool isPlainName(QStringView name);
 
 }  // namespace kolvex

@@ -84,8 +84,11 @@ void JournalTest::killedRunKeepsWhatWasWritten() {
              {QStringLiteral("--user-folder"), f.user.root(), QStringLiteral("PK"),
               f.data.path(QStringLiteral("many/")), QStringLiteral("1"), QStringLiteral("0")});
     QVERIFY(op.waitForStarted());
-    std::optional<JournalRun> killed;
-    QTRY_VERIFY_WITH_TIMEOUT((killed = journal.run(earlier + 1)) && killed->items > 0, 60000);
+    const auto someWritten = [&] {
+        const std::optional<JournalRun> run = journal.run(earlier + 1);
+        return run.has_value() && run->items > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(someWritten(), 60000);
     ::kill(pid_t(op.processId()), SIGKILL);
     QVERIFY(op.waitForFinished());
     QCOMPARE(op.exitStatus(), QProcess::CrashExit);

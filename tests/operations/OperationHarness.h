@@ -54,7 +54,7 @@ public:
         count(On::Open);
         return ForwardingFileSystem::openForReading(path);
     }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override {
         count(On::Open);
         return ForwardingFileSystem::openForReadingIn(folder, name);
     }

@@ -281,7 +281,7 @@ public:
     StopAtRead(FileSystem& inner, std::atomic<bool>& stop, int stopAt)
         : ForwardingFileSystem(inner), m_stop(stop), m_stopAt(stopAt) {}
 
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override {
         auto file = ForwardingFileSystem::openForReadingIn(folder, name);
         return file ? std::make_unique<Counted>(std::move(file), *this) : nullptr;
     }
@@ -338,8 +338,8 @@ class CountingOpens final : public ForwardingFileSystem {
 public:
     using ForwardingFileSystem::ForwardingFileSystem;
 
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override {
-        ++opened[name];
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override {
+        ++opened[name.toString()];
         return ForwardingFileSystem::openForReadingIn(folder, name);
     }
 

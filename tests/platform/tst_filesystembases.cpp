@@ -33,7 +33,7 @@ public:
         return note(u"stateIn"), ItemState{};
     }
     std::optional<ItemState> stateOf(const OpenFolder&) const override { return note(u"stateOf"), ItemState{}; }
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder&, const QString&) const override {
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder&, QStringView) const override {
         return note(u"openForReadingIn"), std::make_unique<NoBytes>();
     }
     int deletionsAtOnce(const OpenFolder&) const override { return 8; }

@@ -33,7 +33,7 @@ std::unique_ptr<ReadableFile> FaultyFileSystem::openForReading(const QString& pa
     return ForwardingFileSystem::openForReading(path);
 }
 
-std::unique_ptr<ReadableFile> FaultyFileSystem::openForReadingIn(const OpenFolder& folder, const QString& name) const {
+std::unique_ptr<ReadableFile> FaultyFileSystem::openForReadingIn(const OpenFolder& folder, QStringView name) const {
     if (m_read.contains(clean(joinPath(folder.path(), name))))
         return nullptr;
     return ForwardingFileSystem::openForReadingIn(folder, name);

@@ -42,7 +42,7 @@ public:
     bool walkFolder(const QString& folder, WalkRequest request, const WalkVisitor& visit) const override;
     bool walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString& path) const override;
-    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, const QString& name) const override;
+    std::unique_ptr<ReadableFile> openForReadingIn(const OpenFolder& folder, QStringView name) const override;
     bool unchangedIn(const OpenFolder& folder, const QString& name, const ItemState& judged) const override;
     int deletionsAtOnce(const OpenFolder&) const override { return m_deletionsAtOnce; }
     Acted deleteIn(const OpenFolder& folder, const QString& name, const ItemState& judged) override;

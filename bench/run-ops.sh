@@ -20,7 +20,9 @@
 # Data lives in bench/data (about 6 GiB at scale 1); each set is generated once per size.
 # WF runs as a dry run; EM and EX run as dry runs and for real, PK for real: each real run starts
 # from a fresh copy written out to the disk. On a disk that discards freed blocks at each deletion
-# find alone can need minutes per run at scale 1.
+# find alone can need minutes per run at scale 1. The real runs of EM and PK write no journal
+# (their user folder does not exist, which kolvex-op tells once on stderr) but in the EM case that
+# says so; EX's writes one into the user folder its list lives in, emptied before each round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +52,8 @@ EM_FOLDERS=$(scaled 100000)
 EX_FILES=$(scaled 100000)
 PK_SMALL=$(scaled 100000) PK_LARGE=$(scaled 300000)
 PK_RUNS=$((runs < 3 ? runs : 3))
+# The real deletions of EM on a disk vary the most from round to round: at least five rounds.
+REAL_RUNS=$((runs > 5 ? runs : 5))
 
 # rmlint once replaced /dev/null with a regular file (it backs up an existing output file unless
 # told not to), after which every "> /dev/null" floor wrote real data. Refuse to measure then.
@@ -192,9 +196,16 @@ if wanted em; then
     bench em-filled "EM $EM_FOLDERS subfolders, none empty" warm "" \
         "$op --dry-run EM $data/em-filled/ 0" "find $data/em-filled -mindepth 1 -maxdepth 1 -type d -empty"
     generate half-empty em-half-template "$EM_FOLDERS"
-    runs=$PK_RUNS bench em-real "EM $EM_FOLDERS subfolders, half empty, real [<=1.1 find]" cold \
+    runs=$REAL_RUNS bench em-real "EM $EM_FOLDERS subfolders, half empty, real [<=1.1 find]" cold \
         "$(fresh_copy em-half-template em-real)" \
-        "$op EM $data/em-real/ 0" "find $data/em-real -mindepth 1 -maxdepth 1 -type d -empty -delete"
+        "$op --user-folder $data/no-user-folder EM $data/em-real/ 0" \
+        "find $data/em-real -mindepth 1 -maxdepth 1 -type d -empty -delete"
+    # The same with the journal that undo reads written into a user folder, as Kolvex runs it.
+    mkdir -p "$data/op-user"
+    runs=$REAL_RUNS bench em-real-journal "EM $EM_FOLDERS subfolders, half empty, real, journal" cold \
+        "bash -c 'rm -f $data/op-user/Journal.db* && rm -rf $data/em-real && cp -a $data/em-half-template $data/em-real && sync'" \
+        "$op --user-folder $data/op-user EM $data/em-real/ 0" \
+        "find $data/em-real -mindepth 1 -maxdepth 1 -type d -empty -delete"
     rm -rf "$data/em-real"
 fi
 
@@ -209,7 +220,8 @@ if wanted ex; then
     bench ex-listed "EX $EX_FILES files, all listed" warm "" \
         "$op --dry-run --user-folder $data/ex-user-all EX $data/ex/ 0" \
         "find $data/ex -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak' ! -name '*.png' ! -name '*.tmp' ! -name '*.doc' ! -name '*.log'"
-    runs=$PK_RUNS bench ex-real "EX $EX_FILES files, half unlisted, real [<=1.1 find]" cold "$(fresh_copy ex ex-real)" \
+    runs=$PK_RUNS bench ex-real "EX $EX_FILES files, half unlisted, real [<=1.1 find]" cold \
+        "bash -c 'rm -f $data/ex-user/Journal.db* && rm -rf $data/ex-real && cp -a $data/ex $data/ex-real && sync'" \
         "$op --user-folder $data/ex-user EX $data/ex-real/ 0" \
         "find $data/ex-real -maxdepth 1 -type f ! -name '*.txt' ! -name '*.jpg' ! -name '*.dat' ! -name '*.bak' -delete"
     rm -rf "$data/ex-real"
@@ -219,7 +231,7 @@ if wanted pk; then
     for count in "$PK_SMALL" "$PK_LARGE"; do
         generate tiny "pk-template-$count" "$count"
         runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" cold "$(fresh_copy "pk-template-$count" pk)" \
-            "$op PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
+            "$op --user-folder $data/no-user-folder PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
     done
     rm -rf "$data/pk"
 fi

@@ -100,8 +100,12 @@ JournalStore::JournalStore(const QString& userFolder) {
         return;
     }
     // WAL: a commit appends to the log, so a killed process or a failed write never damages what
-    // was committed before; FULL syncs each commit, which a batch of rows costs once.
-    m_open = execute(QStringLiteral("PRAGMA journal_mode=WAL")) && execute(QStringLiteral("PRAGMA synchronous=FULL")) &&
+    // was committed before. NORMAL syncs the log at checkpoints rather than at each commit: a run
+    // that deletes thousands of items commits a batch every few milliseconds, and waiting for the
+    // disk at each cost more than the deleting. A killed process loses no commit (the log is in
+    // the system's hands); a power cut may lose the last ones, never the journal's consistency.
+    m_open = execute(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+             execute(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
              execute(QStringLiteral("CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                     "started TEXT NOT NULL, code BLOB NOT NULL, folder BLOB NOT NULL)")) &&
              execute(QStringLiteral(

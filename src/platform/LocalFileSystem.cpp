@@ -10,6 +10,7 @@
 #include "platform/UniqueFd.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 #include <dirent.h>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <typeinfo>
 
@@ -138,8 +140,30 @@ public:
     DescriptorFolder(QString path, UniqueFd fd) : OpenFolder(std::move(path)), m_fd(std::move(fd)) {}
     int fd() const { return m_fd.get(); }
 
+    // Hands `read` a descriptor of the folder at the start of its entries: this one, which spares
+    // opening the folder again (a run looks into thousands of folders, each once), unless another
+    // walk reads it now (a visitor's own walk, another thread's), whose reading position is then
+    // left alone: the walk gets a descriptor of its own. False when the folder cannot be read.
+    template <typename Read>
+    bool readFromStart(Read&& read) const {
+        if (m_reading.exchange(true, std::memory_order_acquire)) {
+            const UniqueFd own(::openat(m_fd.get(), ".", kFolderFlags));
+            if (!own.valid())
+                return false;
+            read(own.get());
+            return true;
+        }
+        const auto release = qScopeGuard([this] { m_reading.store(false, std::memory_order_release); });
+        if (!std::exchange(m_atStart, false) && ::lseek(m_fd.get(), 0, SEEK_SET) != 0)
+            return false;
+        read(m_fd.get());
+        return true;
+    }
+
 private:
     UniqueFd m_fd;
+    mutable std::atomic<bool> m_reading{false};
+    mutable bool m_atStart = true;  // nothing read through m_fd yet; guarded by m_reading
 };
 
 std::unique_ptr<OpenFolder> openedFolder(const QString& path, int fd) {
@@ -199,15 +223,10 @@ std::unique_ptr<OpenFolder> LocalFileSystem::openFolderIn(const OpenFolder& fold
                         ::openat(fdOf(folder), entry.constData(), kFolderFlags | O_NOFOLLOW));
 }
 
-// The walk reads a descriptor of its own, so that the folder's reading position is never shared.
 bool LocalFileSystem::walk(const OpenFolder& folder, WalkRequest request, const WalkVisitor& visit) const {
     if (fdOf(folder) < 0)
         return false;
-    const UniqueFd fd(::openat(fdOf(folder), ".", kFolderFlags));
-    if (!fd.valid())
-        return false;
-    walkEntries(fd.get(), request, visit);
-    return true;
+    return static_cast<const DescriptorFolder&>(folder).readFromStart([&](int fd) { walkEntries(fd, request, visit); });
 }
 
 std::optional<ItemState> LocalFileSystem::stateIn(const OpenFolder& folder, const QString& name) const {

@@ -84,7 +84,8 @@ void SortKeysTest::caselessOrderOfRandomNames() {
     };
     for (int i = 0; i < 20000; ++i) {
         const QString a = name(), b = name();
-        QVERIFY2(sign(compareCaseless(a, b)) == sign(a.compare(b, Qt::CaseInsensitive)), qPrintable(a + QStringLiteral(" / ") + b));
+        QVERIFY2(sign(compareCaseless(a, b)) == sign(a.compare(b, Qt::CaseInsensitive)),
+                 qPrintable(a + QStringLiteral(" / ") + b));
     }
 }
 
@@ -104,7 +105,8 @@ void SortKeysTest::localTimesAreTheLibrarys_data() {
 // the far ends: each is what the C library's local time gives.
 void SortKeysTest::localTimesAreTheLibrarys() {
     QFETCH(QByteArray, zone);
-    if (zone.startsWith(':') && !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone.mid(1))))
+    if (zone.startsWith(':') &&
+        !QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone.mid(1))))
         QSKIP("this zone is not installed");
     const ZoneScope scope(zone);
     QList<qint64> moments;

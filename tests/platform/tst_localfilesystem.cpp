@@ -57,6 +57,7 @@ private Q_SLOTS:
     void opensFileButNotThroughLink();
     void walksTheKindsAskedFor_data();
     void walksTheKindsAskedFor();
+    void walksOfOneOpenFolderSeeItWhole();
     void reportsVolumeAndFreeSpace();
     void testDoubleFailsChosenPaths();
     void pathsTheSystemCannotTakeReachNothing();
@@ -327,6 +328,47 @@ void LocalFileSystemTest::opensFileButNotThroughLink() {
     QVERIFY(pipe);
     QVERIFY(pipe->state());
     QVERIFY(pipe->state()->kind != ItemState::Kind::File);
+}
+
+// One folder held open is walked again after a walk that stopped early, and inside a walk of
+// itself: every walk sees every entry, and the outer walk goes on where it was.
+void LocalFileSystemTest::walksOfOneOpenFolderSeeItWhole() {
+    test::TempTree tree;
+    QStringList names;
+    for (int i = 0; i < 2000; ++i) {  // more than one read of the folder holds
+        names.append(QStringLiteral("file-with-a-long-name-%1.txt").arg(i));
+        tree.file(names.last());
+    }
+    names.sort();
+    LocalFileSystem fs;
+    const std::unique_ptr<OpenFolder> open = fs.openFolder(tree.root());
+    QVERIFY(open);
+    const WalkRequest request{.files = true, .folders = false, .sizeAndTime = false};
+    const auto walkWhole = [&] {
+        QStringList seen;
+        const bool readable = fs.walk(*open, request, [&](const WalkEntry& entry) {
+            seen.append(entry.name);
+            return true;
+        });
+        seen.sort();
+        return readable ? seen : QStringList{QStringLiteral("unreadable")};
+    };
+    int first = 0;
+    QVERIFY(fs.walk(*open, request, [&](const WalkEntry&) { return ++first < 700; }));
+    QCOMPARE(walkWhole(), names);
+
+    QStringList outer;
+    int inner = 0;
+    QVERIFY(fs.walk(*open, request, [&](const WalkEntry& entry) {
+        outer.append(entry.name);
+        if (outer.size() == 10 || outer.size() == 1500)
+            inner += walkWhole() == names ? 1 : 0;
+        return true;
+    }));
+    outer.sort();
+    QCOMPARE(outer, names);
+    QCOMPARE(inner, 2);
+    QCOMPARE(walkWhole(), names);
 }
 
 void LocalFileSystemTest::walksTheKindsAskedFor_data() {

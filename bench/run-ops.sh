@@ -21,8 +21,9 @@
 # WF runs as a dry run; EM and EX run as dry runs and for real, PK for real: each real run starts
 # from a fresh copy written out to the disk. On a disk that discards freed blocks at each deletion
 # find alone can need minutes per run at scale 1. The real runs of EM and PK write no journal
-# (their user folder does not exist, which kolvex-op tells once on stderr) but in the EM case that
-# says so; EX's writes one into the user folder its list lives in, emptied before each round.
+# (their user folder holds a folder where the journal's file would be, which kolvex-op tells once
+# on stderr) but in the EM case that says so; EX's writes one into the user folder its list lives
+# in, emptied before each round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -188,6 +189,7 @@ fi
 # case of each deletes nothing, so it times the listing and the judging alone. The real runs
 # delete from a fresh copy: EM half of its subfolders (empty ones, which find deletes too), EX the
 # files of half of its extensions.
+mkdir -p "$data/no-journal/Journal.db"
 if wanted em; then
     generate folders em "$EM_FOLDERS"
     bench em "EM $EM_FOLDERS subfolders [<=1.1 find]" warm "" \
@@ -198,7 +200,7 @@ if wanted em; then
     generate half-empty em-half-template "$EM_FOLDERS"
     runs=$REAL_RUNS bench em-real "EM $EM_FOLDERS subfolders, half empty, real [<=1.1 find]" cold \
         "$(fresh_copy em-half-template em-real)" \
-        "$op --user-folder $data/no-user-folder EM $data/em-real/ 0" \
+        "$op --user-folder $data/no-journal EM $data/em-real/ 0" \
         "find $data/em-real -mindepth 1 -maxdepth 1 -type d -empty -delete"
     # The same with the journal that undo reads written into a user folder, as Kolvex runs it.
     mkdir -p "$data/op-user"
@@ -231,7 +233,7 @@ if wanted pk; then
     for count in "$PK_SMALL" "$PK_LARGE"; do
         generate tiny "pk-template-$count" "$count"
         runs=$PK_RUNS bench "pk-$count" "PK $count tiny files, synced [<=0.6 find]" cold "$(fresh_copy "pk-template-$count" pk)" \
-            "$op --user-folder $data/no-user-folder PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
+            "$op --user-folder $data/no-journal PK $data/pk/ 0 0" "find $data/pk -maxdepth 1 -type f -delete"
     done
     rm -rf "$data/pk"
 fi

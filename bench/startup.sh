@@ -55,16 +55,26 @@ mkdir -p "$data/in" "$data/out"
 now_ms() { echo "${EPOCHREALTIME/./}" | awk '{ printf "%.1f", $1 / 1000 }'; }
 
 # Milliseconds from the start of the command to its window shown: xdotool is asked every 5 ms.
+# So many connections now and then keep Xvfb from taking the program's own, which then ends
+# without a window: the round is started again (three times at most, else it counts nothing).
 shown_ms() {  # command...
-    local start end pid
-    start=$(now_ms)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
-    end=$(now_ms)
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }'
+    local start end pid attempt
+    for attempt in 1 2 3; do
+        start=$(now_ms)
+        "$@" >/dev/null 2>&1 &
+        pid=$!
+        until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.005
+        done
+        end=$(now_ms)
+        if kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }'
+            return
+        fi
+        wait "$pid" 2>/dev/null || true
+    done
 }
 
 # Milliseconds from the program's start (its execve) to its first scheduler tick (the first statfs

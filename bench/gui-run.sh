@@ -21,12 +21,7 @@ check_null() {
 check_null
 trap check_null EXIT
 
-if [ ! -x /usr/bin/time ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends time
-fi
+scripts/install-deps time
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target bench_gui_run kolvex-op kolvex-bench-data | grep -v "^\[" || true

@@ -67,17 +67,7 @@ check_null() {
 check_null
 trap check_null EXIT
 
-missing=()
-for tool in jdupes rmlint fdupes hyperfine; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps jdupes rmlint fdupes hyperfine time
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target kolvex-op kolvex-bench-data kolvex-read-once | grep -v "^\[" || true

@@ -68,13 +68,12 @@ Listing F_GetFolderList(const OperationContext& context, const OpenFolder& folde
 Acted F_DeleteItem(const OperationContext& context, const OpenFolder& folder, const QString& name,
                    const ItemState& judged, const QString& recycleFlag, const QString& shownPath) {
     FileSystem& fs = context.fileSystem;
-    // The path is made only where it is used: a dry run deletes many files without a journal.
     const auto before = [&] { return shownPath.isEmpty() ? joinPath(folder.path(), name) : shownPath; };
     if (recycleFlag == u"1")
         return trashItem(context, folder, name, judged, before());
     const Acted acted = judged.isFolder() ? fs.removeTreeIn(folder, name, judged) : fs.deleteIn(folder, name, judged);
-    if (acted == Acted::Done && context.journal)
-        journalDeletion(context, before(), judged);
+    if (acted == Acted::Done)
+        journalDeletion(context, before, judged);
     return acted;
 }
 
@@ -91,13 +90,9 @@ Acted removeEmptyFolder(const OperationContext& context, const OpenFolder& folde
                         const ItemState& judged) {
     const Acted acted = context.fileSystem.removeEmptyFolderIn(folder, name, judged);
     if (acted == Acted::Done)
-        journalDeletion(context, joinPath(folder.path(), name), judged);
+        journalDeletion(
+            context, [&] { return joinPath(folder.path(), name); }, judged);
     return acted;
-}
-
-void journalDeletion(const OperationContext& context, const QString& path, const ItemState& judged) {
-    if (context.journal)
-        context.journal->record({JournaledAction::Kind::Deleted, path, {}, judged});
 }
 
 std::unique_ptr<OpenFolder> S_MakeFolder(const OperationContext& context, const QString& path) {

@@ -76,8 +76,13 @@ Acted trashItem(const OperationContext& context, const OpenFolder& folder, const
 // Removes an empty folder while it is still the one judged, and records it as deleted for good.
 Acted removeEmptyFolder(const OperationContext& context, const OpenFolder& folder, const QString& name,
                         const ItemState& judged);
-// Records an item deleted for good, which cannot be brought back.
-void journalDeletion(const OperationContext& context, const QString& path, const ItemState& judged);
+// Records an item deleted for good, which cannot be brought back. `pathOf()` gives its path, made
+// only when there is a journal: a dry run deletes many items without one.
+template <typename PathOf>
+void journalDeletion(const OperationContext& context, PathOf&& pathOf, const ItemState& judged) {
+    if (context.journal)
+        context.journal->record({JournaledAction::Kind::Deleted, pathOf(), {}, judged});
+}
 
 // Makes sure that every folder along the absolute path exists, the upper ones first, and opens the
 // last. The levels are the user's chosen places and may pass through links. The first failure ends

@@ -17,11 +17,9 @@ qint64 floorDivide(qint64 a, qint64 b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
 
-// The calendar of a moment already shifted into the zone, counted in days and seconds from
-// 1970-01-01 (the proleptic Gregorian calendar, as the C library uses).
-LocalTime shiftedTime(qint64 shifted) {
-    const qint64 days = floorDivide(shifted, kSecsPerDay);
-    const qint64 secsOfDay = shifted - days * kSecsPerDay;
+// The date of a day counted from 1970-01-01 (the proleptic Gregorian calendar, as the C library
+// uses), at midnight.
+LocalTime calendarDay(qint64 days) {
     const qint64 z = days + 719468;  // days since 0000-03-01
     const qint64 era = floorDivide(z, 146097);
     const qint64 dayOfEra = z - era * 146097;
@@ -31,19 +29,41 @@ LocalTime shiftedTime(qint64 shifted) {
     const int day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
     const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     const int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day, int(secsOfDay / 3600), int(secsOfDay / 60 % 60), int(secsOfDay % 60)};
+    return {year, month, day, 0, 0, 0};
 }
 
-// The zone's offset at a moment, when it breaks down to just what that offset gives.
+LocalTime atSecondOfDay(LocalTime date, qint64 secsOfDay) {
+    date.hour = int(secsOfDay / 3600);
+    date.minute = int(secsOfDay / 60 % 60);
+    date.second = int(secsOfDay % 60);
+    return date;
+}
+
+// A moment already shifted into the zone, broken down.
+LocalTime shiftedTime(qint64 shifted) {
+    const qint64 day = floorDivide(shifted, kSecsPerDay);
+    return atSecondOfDay(calendarDay(day), shifted - day * kSecsPerDay);
+}
+
+// The broken-down time as a LocalTime; none for a year beyond eight digits.
+std::optional<LocalTime> fromParts(const std::tm& parts) {
+    // tm_year counts from 1900 and may itself be near the end of int.
+    if (parts.tm_year > kYearLimit - 1900 || parts.tm_year < -kYearLimit - 1900)
+        return std::nullopt;
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+// The zone's offset at a moment, when the moment breaks down to just what that offset gives.
 std::optional<long> plainOffset(qint64 secsSinceEpoch) {
 #ifdef _WIN32
     return std::nullopt;  // no offset in the broken-down time: every moment is asked for
 #else
     const std::time_t time = static_cast<std::time_t>(secsSinceEpoch);
     std::tm parts{};
-    const std::optional<LocalTime> local = localTime(secsSinceEpoch);
-    if (!local || !localtime_r(&time, &parts) ||
-        shiftedTime(secsSinceEpoch + parts.tm_gmtoff).stamp() != local->stamp())
+    if (!localtime_r(&time, &parts))
+        return std::nullopt;
+    const std::optional<LocalTime> local = fromParts(parts);
+    if (!local || shiftedTime(secsSinceEpoch + parts.tm_gmtoff).stamp() != local->stamp())
         return std::nullopt;
     return parts.tm_gmtoff;
 #endif
@@ -65,14 +85,9 @@ LocalTime LocalTimes::shifted(qint64 shiftedSecs) {
     const qint64 day = floorDivide(shiftedSecs, kSecsPerDay);
     if (day != m_day) {
         m_day = day;
-        m_date = shiftedTime(day * kSecsPerDay);
+        m_date = calendarDay(day);
     }
-    const qint64 secsOfDay = shiftedSecs - day * kSecsPerDay;
-    LocalTime time = m_date;
-    time.hour = int(secsOfDay / 3600);
-    time.minute = int(secsOfDay / 60 % 60);
-    time.second = int(secsOfDay % 60);
-    return time;
+    return atSecondOfDay(m_date, shiftedSecs - day * kSecsPerDay);
 }
 
 const LocalTimes::Hour& LocalTimes::hourOf(qint64 hour) {
@@ -103,10 +118,7 @@ std::optional<LocalTime> localTime(qint64 secsSinceEpoch) {
     if (!localtime_r(&time, &parts))
         return std::nullopt;
 #endif
-    // tm_year counts from 1900 and may itself be near the end of int.
-    if (parts.tm_year > kYearLimit - 1900 || parts.tm_year < -kYearLimit - 1900)
-        return std::nullopt;
-    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return fromParts(parts);
 }
 
 QString stampText(qint64 secsSinceEpoch) {

@@ -94,7 +94,8 @@ void deleteStaged(const OperationContext& context, RunReport& report, const Open
         const QList<DirEntry> folders = stagedFolders(context, *staging.folder);
         if (context.fileSystem.removeTreeIn(*staging.parent, staging.name, staging.state) == Acted::Done)
             for (const DirEntry& folder : folders)
-                journalDeletion(context, origins.of(folder.name, folder.path), folder.state);
+                journalDeletion(
+                    context, [&] { return origins.of(folder.name, folder.path); }, folder.state);
         return;
     }
     for (const DirEntry& folder : stagedFolders(context, *staging.folder))

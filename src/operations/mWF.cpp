@@ -63,9 +63,9 @@ std::vector<SizedFile> sortedBySize(const ListedFiles& files) {
     sized.reserve(size_t(files.size()));
     std::array<std::array<size_t, 256>, kDigits> counts{};
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const auto bytes = quint64(files.bytes(i));
-        sized.push_back({files.bytes(i), files.state(i).modifiedSecs, quint32(i)});
-        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][(bytes >> (8 * digit)) & 0xFF];
+        const qint64 bytes = files.bytes(i);
+        sized.push_back({bytes, files.state(i).modifiedSecs, quint32(i)});
+        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][(quint64(bytes) >> (8 * digit)) & 0xFF];
     }
     std::vector<SizedFile> spare(sized.size());
     for (int digit = 0; digit < kDigits; ++digit) {

@@ -74,23 +74,32 @@ std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::node(const QString
         return std::nullopt;
     if (path == u"/" || !path.startsWith(u'/'))
         return Node{path, nullptr};
-    // Look-ups come mostly for entries of one folder after another: its node is kept.
     const qsizetype slash = path.lastIndexOf(u'/');
     const QStringView parentPath = slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
-    if (!m_lastParent || m_lastParent->first != parentPath) {
-        const QString parentText = parentPath.toString();
-        m_lastParent.emplace(parentText, node(parentText));
-    }
-    const std::optional<Node>& parent = m_lastParent->second;
+    const std::optional<Node> parent = parentNode(parentPath);
     if (!parent)
         return std::nullopt;
     if (const auto added = m_added.constFind(path); added != m_added.cend())
         return Node{added->origin, &*added};
     if (parent->real.isEmpty())
         return std::nullopt;  // a new folder holds only what was added to it
-    if (parent->real == m_lastParent->first)
+    if (parent->real == parentPath)
         return Node{path, nullptr};  // the folder shows itself, and so does the entry
     return Node{joinPath(parent->real, lastPathPart(path)), nullptr};
+}
+
+// Look-ups come mostly for the entries of one folder after another, and between them for the
+// entries of a subfolder just walked: the nodes of the last two parents asked for are kept.
+std::optional<SimulatedFileSystem::Node> SimulatedFileSystem::parentNode(QStringView parentPath) const {
+    if (m_keptParents[1] && m_keptParents[1]->first == parentPath)
+        std::swap(m_keptParents[0], m_keptParents[1]);
+    if (m_keptParents[0] && m_keptParents[0]->first == parentPath)
+        return m_keptParents[0]->second;
+    QString text = parentPath.toString();
+    std::optional<Node> parent = node(text);
+    m_keptParents[1] = std::move(m_keptParents[0]);
+    m_keptParents[0].emplace(std::move(text), parent);
+    return parent;
 }
 
 bool SimulatedFileSystem::isFolder(const Node& n) const {
@@ -130,7 +139,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
     qsizetype handed = 0;
     // A walk of the folders alone (a listing of subfolders) remembers them, for openFolderIn.
     const bool listsFolders = request.folders && !request.files;
-    QSet<QString> folders;
+    ListedNames folders;
     if (!n->real.isEmpty()) {
         const bool filtered = changedBelow(prefix);
         Visit walk{prefix, nullptr, m_changes, 0, false};
@@ -140,7 +149,7 @@ bool SimulatedFileSystem::walkFolder(const QString& folder, WalkRequest request,
             if (filtered && (m_gone.contains(path) || m_added.contains(path)))
                 return true;
             if (listsFolders && entry.isFolder && n->real == clean)
-                folders.insert(entry.name);
+                folders.append(entry.name);
             walk.entry = &entry;
             walk.deleted = false;
             m_visit = &walk;
@@ -224,8 +233,10 @@ std::optional<ItemState> SimulatedFileSystem::stateIn(const OpenFolder& folder, 
     if (!isPlainName(name))
         return std::nullopt;
     const QString path = joinPath(folder.path(), name);
-    if (isFileBeingVisited(path))
+    if (isFileBeingVisited(path)) {
+        m_askedWhileVisited.emplace(path, m_changes);
         return kindOnly(false);  // the walk has just read it
+    }
     const auto n = node(path);
     if (!n)
         return std::nullopt;
@@ -304,13 +315,15 @@ bool SimulatedFileSystem::createFileIn(const OpenFolder& folder, const QString& 
 }
 
 void SimulatedFileSystem::changedAt(const QString& path) {
-    if (!m_lastParent)
-        return;
-    const QString& kept = m_lastParent->first;
-    const bool atOrBelow =
-        path == u"/" || (kept.startsWith(path) && (kept.size() == path.size() || kept[path.size()] == u'/'));
-    if (atOrBelow)
-        m_lastParent.reset();
+    for (std::optional<std::pair<QString, std::optional<Node>>>& kept : m_keptParents) {
+        if (!kept)
+            continue;
+        const QString& folder = kept->first;
+        const bool atOrBelow =
+            path == u"/" || (folder.startsWith(path) && (folder.size() == path.size() || folder[path.size()] == u'/'));
+        if (atOrBelow)
+            kept.reset();
+    }
 }
 
 bool SimulatedFileSystem::isFileBeingVisited(const QString& path) const {
@@ -340,7 +353,7 @@ void SimulatedFileSystem::take(const QString& path) {
         if (atOrAbove)
             m_listedFolders.reset();
         else if (slash > 0 && QStringView(path).left(slash) == listed)
-            m_listedFolders->second.remove(path.mid(slash + 1));
+            m_listedFolders->second.take(QStringView(path).mid(slash + 1));
     }
     if (m_lastWalked && m_lastWalked->whole) {
         const qsizetype slash = path.lastIndexOf(u'/');
@@ -401,8 +414,12 @@ bool SimulatedFileSystem::deleteFile(const QString& path, const ItemState& judge
         m_visit->deleted = true;
         return true;
     }
-    // So does a file judged by an earlier walk of its folder (the copies WF chose after sorting).
-    if (!showsWalkedFile(clean, judged) && !fileExists(clean))
+    // So does a file whose state was asked for while a walk handed it over, with nothing changed
+    // since (EM's thumbnail cache), and a file judged by an earlier walk of its folder (the copies
+    // WF chose after sorting).
+    const bool askedWhileVisited =
+        m_askedWhileVisited && m_askedWhileVisited->second == m_changes && m_askedWhileVisited->first == clean;
+    if (!askedWhileVisited && !showsWalkedFile(clean, judged) && !fileExists(clean))
         return false;
     take(clean);
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "operations/ListedNames.h"
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QSet>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -76,6 +78,7 @@ private:
     };
 
     std::optional<Node> node(const QString& path) const;
+    std::optional<Node> parentNode(QStringView parentPath) const;
     bool isFolder(const Node& node) const;
     bool isFile(const Node& node) const;
     // Whether anything below the folder was taken away or added in the picture.
@@ -88,7 +91,7 @@ private:
     // Notes the path as taken away, and the folders above it as holding a change.
     void markGone(const QString& path);
     void add(const QString& path, Added entry);
-    // Forgets the kept parent node when a change at `path` can alter it.
+    // Forgets the kept parent nodes that a change at `path` can alter.
     void changedAt(const QString& path);
     // Whether `path` is the file a walk is handing to its visitor right now, still untouched: it
     // is there without a look-up, since the walk has just read it.
@@ -120,6 +123,8 @@ private:
         qsizetype takenSince = 0;  // entries of the folder taken since
     };
     mutable std::optional<LastWalk> m_lastWalked;
+    // The last file whose state was asked for while a walk handed it over, and m_changes then.
+    mutable std::optional<std::pair<QString, quint64>> m_askedWhileVisited;
     QSet<QString> m_gone;  // paths taken away, with everything below them
     // Every folder with a path of m_gone below it, and perhaps some that had one, each with its
     // trailing "/": a walk of any other folder needs no look-up in m_gone for its entries.
@@ -127,11 +132,11 @@ private:
     QString m_lastMarked;          // the folder (with its "/") of the last path marked gone
     QMap<QString, Added> m_added;  // ordered, so that a folder's added entries stand together
     // The real subfolders that the last walk of folders alone handed over, by their folder.
-    mutable std::optional<std::pair<QString, QSet<QString>>> m_listedFolders;
+    mutable std::optional<std::pair<QString, ListedNames>> m_listedFolders;
     // The real folder last read from by name, held open.
     mutable std::optional<std::pair<QString, std::unique_ptr<OpenFolder>>> m_realFolder;
-    // The parent folder of the last path looked up, with what it names.
-    mutable std::optional<std::pair<QString, std::optional<Node>>> m_lastParent;
+    // The parent folders of the last two paths looked up, the latest first, with what they name.
+    mutable std::array<std::optional<std::pair<QString, std::optional<Node>>>, 2> m_keptParents;
 };
 
 }  // namespace kolvex

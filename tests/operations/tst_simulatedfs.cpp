@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTest>
 
 using namespace kolvex;
@@ -40,11 +41,15 @@ private Q_SLOTS:
     void deletionsDuringAWalkAnswerAsLookupsWould();
     void folderTakenAfterItsWalkAnswersAsALookupWould();
     void listedSubfolderOpensUntilTaken();
+    void listedSubfoldersOpenInAnyOrder_data();
+    void listedSubfoldersOpenInAnyOrder();
+    void lookupsBetweenAFolderAndItsSubfolderSeeBothChange();
     void folderIsEmptyOnceEveryWalkedEntryIsTaken_data();
     void folderIsEmptyOnceEveryWalkedEntryIsTaken();
     void refusesWhatTheRealSystemWould_data();
     void refusesWhatTheRealSystemWould();
     void walkedFileGoesWithoutALookupUntilTaken();
+    void fileAskedForDuringItsWalkGoesUntilThePictureChanges();
 };
 
 void SimulatedFileSystemTest::laterReadsSeeDeletionsMovesAndNewEntries() {
@@ -253,6 +258,78 @@ void SimulatedFileSystemTest::listedSubfolderOpensUntilTaken() {
              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("f")}));
 }
 
+// Listed subfolders are mostly opened in the listing's order, each perhaps taken after it was
+// opened; any other order of openings and takings answers the same: a subfolder opens while it
+// was listed and not taken. Steps: "o" opens, "t" takes, each followed by the subfolder's name.
+void SimulatedFileSystemTest::listedSubfoldersOpenInAnyOrder_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("in order") << "oa ta ob oc tc od oe";
+    QTest::newRow("backwards") << "oe te od oc tc ob oa oe oc";
+    QTest::newRow("taken before reached") << "tc oa ob oc od tb ob oe";
+    QTest::newRow("again and again") << "oa oa ta oa ob ob oa tb ob";
+    QTest::newRow("skipping ahead") << "od oe oa ob tb oc ob od";
+    QTest::newRow("not listed") << "oa of ob tf oc oz od";
+}
+
+void SimulatedFileSystemTest::listedSubfoldersOpenInAnyOrder() {
+    QFETCH(QString, steps);
+    TempTree tree;
+    const QStringList listed{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                             QStringLiteral("e")};
+    for (const QString& name : listed) tree.folder(QStringLiteral("in/") + name);
+    tree.file(QStringLiteral("in/f"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString inPath = tree.path(QStringLiteral("in"));
+    const auto in = sim.openFolder(inPath);
+    QCOMPARE(names(sim.listFoldersIn(*in)), listed);
+    QSet<QString> taken;
+    for (const QString& step : steps.split(u' ')) {
+        const QString name = step.mid(1);
+        if (step.startsWith(u't')) {
+            const bool there = listed.contains(name) && !taken.contains(name);
+            QCOMPARE(removeTreePath(sim, inPath + u'/' + name) == Acted::Done, there || name == u"f");
+            taken.insert(name);
+        } else {
+            QVERIFY2(bool(sim.openFolderIn(*in, name)) == (listed.contains(name) && !taken.contains(name)),
+                     qPrintable(step));
+        }
+    }
+    QVERIFY(real.changedPaths.isEmpty());
+}
+
+// Look-ups alternate between the entries of a folder and those of a subfolder just walked (EM's
+// thumbnail cache): what happens to either shows at the next look-up in each.
+void SimulatedFileSystemTest::lookupsBetweenAFolderAndItsSubfolderSeeBothChange() {
+    TempTree tree;
+    tree.file(QStringLiteral("in/a"));
+    tree.file(QStringLiteral("in/b"));
+    tree.file(QStringLiteral("in/sub/x"));
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString in = tree.path(QStringLiteral("in"));
+    QCOMPARE(deletePath(sim, in + QStringLiteral("/a")), Acted::Done);
+    QVERIFY(sim.fileExists(in + QStringLiteral("/sub/x")));
+    QVERIFY(sim.fileExists(in + QStringLiteral("/b")));
+    QVERIFY(sim.fileExists(in + QStringLiteral("/sub/x")));
+    const auto inFolder = sim.openFolder(in);
+    ItemState folder;
+    folder.kind = ItemState::Kind::Folder;
+    QVERIFY(sim.fileExists(in + QStringLiteral("/sub/x")));
+    QCOMPARE(sim.removeTreeIn(*inFolder, QStringLiteral("sub"), folder), Acted::Done);
+    QVERIFY(sim.fileExists(in + QStringLiteral("/b")));
+    QVERIFY(!sim.fileExists(in + QStringLiteral("/sub/x")));
+    QVERIFY(createFolderPath(sim, in + QStringLiteral("/sub")));
+    QVERIFY(!sim.fileExists(in + QStringLiteral("/sub/x")));
+    QVERIFY(sim.folderExists(in + QStringLiteral("/sub")));
+    QCOMPARE(movePath(sim, in, tree.path(QStringLiteral("moved"))), Acted::Done);
+    QVERIFY(!sim.folderExists(in + QStringLiteral("/sub")));
+    QVERIFY(!sim.fileExists(in + QStringLiteral("/b")));
+    QVERIFY(sim.fileExists(tree.path(QStringLiteral("moved/b"))));
+    QVERIFY(sim.folderExists(tree.path(QStringLiteral("moved/sub"))));
+    QVERIFY(!sim.fileExists(tree.path(QStringLiteral("moved/sub/x"))));
+}
+
 void SimulatedFileSystemTest::folderIsEmptyOnceEveryWalkedEntryIsTaken_data() {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("taken");
@@ -369,6 +446,42 @@ void SimulatedFileSystemTest::walkedFileGoesWithoutALookupUntilTaken() {
     QVERIFY(!sim.unchangedIn(*in, QStringLiteral("c"), judged.value(QStringLiteral("c"))));
     QVERIFY(sim.deleteIn(*in, QStringLiteral("c"), judged.value(QStringLiteral("c"))) != Acted::Done);
     QCOMPARE(tree.names(QStringLiteral("in")), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    QVERIFY(real.changedPaths.isEmpty());
+}
+
+// A file whose state was asked for while a walk handed it over is deleted without a look-up while
+// the picture changed nothing since, even when the disk lost it meanwhile; after any change, the
+// deletion looks it up.
+void SimulatedFileSystemTest::fileAskedForDuringItsWalkGoesUntilThePictureChanges() {
+    TempTree tree;
+    for (const char* name : {"in/a/Thumbs.db", "in/b/Thumbs.db", "in/other"}) tree.file(QString::fromLatin1(name), "x");
+    FaultyFileSystem real;
+    SimulatedFileSystem sim(real);
+    const QString inPath = tree.path(QStringLiteral("in"));
+    const auto in = sim.openFolder(inPath);
+    const QString thumbs = QStringLiteral("Thumbs.db");
+    const auto askDuringWalk = [&](const QString& sub) {
+        const auto folder = sim.openFolderIn(*in, sub);
+        std::optional<ItemState> state;
+        QVERIFY(folder &&
+                sim.walk(*folder, {.files = true, .folders = true, .sizeAndTime = false}, [&](const WalkEntry&) {
+                    state = sim.stateIn(*folder, thumbs);
+                    return true;
+                }));
+        QVERIFY(state && !state->isFolder());
+        QVERIFY(QFile::remove(tree.path(QStringLiteral("in/") + sub + u'/' + thumbs)));
+    };
+    ItemState kindOnly;
+    kindOnly.kind = ItemState::Kind::File;
+    askDuringWalk(QStringLiteral("a"));
+    const auto a = sim.openFolderIn(*in, QStringLiteral("a"));
+    QCOMPARE(sim.deleteIn(*a, thumbs, kindOnly), Acted::Done);
+    QVERIFY(sim.deleteIn(*a, thumbs, kindOnly) != Acted::Done);
+
+    askDuringWalk(QStringLiteral("b"));
+    const auto b = sim.openFolderIn(*in, QStringLiteral("b"));
+    QCOMPARE(deletePath(sim, tree.path(QStringLiteral("in/other"))), Acted::Done);
+    QVERIFY(sim.deleteIn(*b, thumbs, kindOnly) != Acted::Done);
     QVERIFY(real.changedPaths.isEmpty());
 }
 

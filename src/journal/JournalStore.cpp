@@ -4,12 +4,16 @@
 #include "platform/PathNames.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <memory>
 
 namespace kolvex {
 namespace {
@@ -134,26 +138,50 @@ bool JournalStore::execute(const QString& statement) {
     return false;
 }
 
+// Items go in through SQLite's own statement, on the connection's handle and so inside its
+// transaction: Qt's binding names each placeholder and wraps each value, which cost more than
+// SQLite's inserting. Values are bound as Qt binds them (a null byte array as NULL, text as UTF-16).
 bool JournalStore::insertItems(qint64 run, const QList<JournaledAction>& items) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral(
-        "INSERT INTO items (run, action, before, placed, device, inode, kind, size, mtime, mtime_ns, undoable) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    sqlite3* const db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                            ? *static_cast<sqlite3* const*>(handle.constData())
+                            : nullptr;
+    if (!db) {
+        m_error = QStringLiteral("the journal's connection is not SQLite");
+        return false;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO items (run, action, before, placed, device, inode, kind, size, mtime, "
+                           "mtime_ns, undoable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &prepared, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, &sqlite3_finalize);
+    const auto bindBytes = [&](int column, const QByteArray& bytes) {
+        return bytes.isNull()
+                   ? sqlite3_bind_null(prepared, column)
+                   : sqlite3_bind_blob(prepared, column, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    };
     for (const JournaledAction& item : items) {
-        const QVariantList values{run,
-                                  kindText(item.kind),
-                                  stored(item.before),
-                                  stored(item.placed),
-                                  qint64(item.identity.device),
-                                  qint64(item.identity.inode),
-                                  int(item.identity.kind),
-                                  item.identity.size,
-                                  item.identity.modifiedSecs,
-                                  item.identity.modifiedNsecs,
-                                  item.undoable()};
-        for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-        if (!query.exec()) {
-            m_error = query.lastError().text();
+        const QString action = kindText(item.kind);
+        const QByteArray before = stored(item.before);
+        const QByteArray placed = stored(item.placed);
+        sqlite3_reset(prepared);
+        const bool bound = sqlite3_bind_int64(prepared, 1, run) == SQLITE_OK &&
+                           sqlite3_bind_text16(prepared, 2, action.utf16(), int(action.size() * sizeof(QChar)),
+                                               SQLITE_STATIC) == SQLITE_OK &&
+                           bindBytes(3, before) == SQLITE_OK && bindBytes(4, placed) == SQLITE_OK &&
+                           sqlite3_bind_int64(prepared, 5, qint64(item.identity.device)) == SQLITE_OK &&
+                           sqlite3_bind_int64(prepared, 6, qint64(item.identity.inode)) == SQLITE_OK &&
+                           sqlite3_bind_int(prepared, 7, int(item.identity.kind)) == SQLITE_OK &&
+                           sqlite3_bind_int64(prepared, 8, item.identity.size) == SQLITE_OK &&
+                           sqlite3_bind_int64(prepared, 9, item.identity.modifiedSecs) == SQLITE_OK &&
+                           sqlite3_bind_int64(prepared, 10, item.identity.modifiedNsecs) == SQLITE_OK &&
+                           sqlite3_bind_int(prepared, 11, item.undoable() ? 1 : 0) == SQLITE_OK;
+        if (!bound || sqlite3_step(prepared) != SQLITE_DONE) {
+            m_error = QString::fromUtf8(sqlite3_errmsg(db));
             return false;
         }
     }

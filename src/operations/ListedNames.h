@@ -26,7 +26,7 @@ private:
     qsizetype find(QStringView name) const;
 
     QList<QString> m_names;
-    std::vector<bool> m_taken;  // by place; shorter while the later names were not taken
+    std::vector<bool> m_taken;     // by place; shorter while the later names were not taken
     mutable qsizetype m_next = 0;  // where the next look-up is expected
     mutable std::optional<QHash<QStringView, qsizetype>> m_index;  // views of m_names, by place
 };

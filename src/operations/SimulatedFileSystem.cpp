@@ -16,6 +16,11 @@ QString parentOf(const QString& path) {
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+// Whether `folder` is `path` or lies below it: a change at `path` reaches it.
+bool reaches(const QString& path, const QString& folder) {
+    return path == u"/" || (folder.startsWith(path) && (folder.size() == path.size() || folder[path.size()] == u'/'));
+}
+
 QString childPrefix(const QString& folder) {
     return folder == u"/" ? folder : folder + u'/';
 }
@@ -318,10 +323,7 @@ void SimulatedFileSystem::changedAt(const QString& path) {
     for (std::optional<std::pair<QString, std::optional<Node>>>& kept : m_keptParents) {
         if (!kept)
             continue;
-        const QString& folder = kept->first;
-        const bool atOrBelow =
-            path == u"/" || (folder.startsWith(path) && (folder.size() == path.size() || folder[path.size()] == u'/'));
-        if (atOrBelow)
+        if (reaches(path, kept->first))
             kept.reset();
     }
 }
@@ -348,9 +350,7 @@ void SimulatedFileSystem::take(const QString& path) {
     if (m_listedFolders) {
         const QString& listed = m_listedFolders->first;
         const qsizetype slash = path.lastIndexOf(u'/');
-        const bool atOrAbove =
-            listed.startsWith(path) && (listed.size() == path.size() || listed[path.size()] == u'/' || path == u"/");
-        if (atOrAbove)
+        if (reaches(path, listed))
             m_listedFolders.reset();
         else if (slash > 0 && QStringView(path).left(slash) == listed)
             m_listedFolders->second.take(QStringView(path).mid(slash + 1));

@@ -284,15 +284,14 @@ void SimulatedFileSystemTest::listedSubfoldersOpenInAnyOrder() {
     const auto in = sim.openFolder(inPath);
     QCOMPARE(names(sim.listFoldersIn(*in)), listed);
     QSet<QString> taken;
+    const auto stillListed = [&](const QString& name) { return listed.contains(name) && !taken.contains(name); };
     for (const QString& step : steps.split(u' ')) {
         const QString name = step.mid(1);
         if (step.startsWith(u't')) {
-            const bool there = listed.contains(name) && !taken.contains(name);
-            QCOMPARE(removeTreePath(sim, inPath + u'/' + name) == Acted::Done, there || name == u"f");
+            QCOMPARE(removeTreePath(sim, inPath + u'/' + name) == Acted::Done, stillListed(name) || name == u"f");
             taken.insert(name);
         } else {
-            QVERIFY2(bool(sim.openFolderIn(*in, name)) == (listed.contains(name) && !taken.contains(name)),
-                     qPrintable(step));
+            QVERIFY2(bool(sim.openFolderIn(*in, name)) == stillListed(name), qPrintable(step));
         }
     }
     QVERIFY(real.changedPaths.isEmpty());
